@@ -1,0 +1,27 @@
+# One interface target carries the warning and sanitizer flags; every target links it.
+add_library(zenquo_build_flags INTERFACE)
+target_compile_options(zenquo_build_flags INTERFACE
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror=return-type)
+if(ZENQUO_WERROR)
+  target_compile_options(zenquo_build_flags INTERFACE -Werror)
+endif()
+if(ZENQUO_SANITIZE)
+  target_compile_options(zenquo_build_flags INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(zenquo_build_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
+# A rules library: plain C++, no Qt at all.
+function(zenquo_rules_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC zenquo_build_flags)
+endfunction()
+
+# A window library: Qt Widgets on top of the rules.
+function(zenquo_ui_library name)
+  add_library(${name} STATIC ${ARGN})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC zenquo_build_flags Qt6::Widgets Qt6::Svg)
+endfunction()

@@ -1,0 +1,20 @@
+#include "app/clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace zenquo {
+
+double SystemClock::now() const {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+LocalDate SystemClock::today() const {
+  std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+}  // namespace zenquo

@@ -1,0 +1,29 @@
+#pragma once
+// Time comes in from outside so that tests can move it forward tick by tick.
+
+namespace zenquo {
+
+struct LocalDate {
+  int year = 2001;
+  int month = 1;
+  int day = 1;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Seconds on a clock that never goes back (midnight and changes of the system clock do not
+  // touch it). Every duration of the game is a difference of two of these readings.
+  virtual double now() const = 0;
+  // Today's date on the local calendar, for the history file.
+  virtual LocalDate today() const = 0;
+};
+
+// The real clocks of the machine.
+class SystemClock final : public Clock {
+ public:
+  double now() const override;
+  LocalDate today() const override;
+};
+
+}  // namespace zenquo

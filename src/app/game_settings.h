@@ -1,0 +1,60 @@
+#pragma once
+// The one record of settings that lives for the whole run and that every screen reads.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zenquo {
+
+enum WayToPlay : std::int16_t { calculate_value = 0, choose_formula = 1, figure_formula = 2 };
+enum GameType : std::int16_t { ten_problem_game = 1, time_trial_game_type = 2, combat_game_type = 3 };
+
+inline constexpr int hint_delay_none = 1000;
+
+struct GameSettings {
+  std::int16_t game_code = 101;
+  std::int16_t way_to_play = calculate_value;
+  std::int16_t game_type = ten_problem_game;
+  bool time_trial_game = false;
+  bool combat_game = false;
+  std::int16_t hint_delay = 30;
+  bool sound_on = true;
+  std::int16_t help_topic = 0;
+  std::string player_name;
+  std::string first_name;
+  std::string data_file_path = "vexdata.txt";
+  std::vector<std::string> known_players;  // known_player_count is its size
+  bool new_player = true;
+  bool figure_tutorial_seen = false;
+  std::int16_t time_trial_seconds = 0;
+  std::int16_t last_game_score = 0;
+  std::string game_title;
+
+  // The function catalogue, filled once at start-up. Index 0 is unused so that entry n is
+  // family n or variant n, as everywhere else in the game.
+  std::array<std::string, 22> family_formulas;
+  std::array<std::string, 34> variant_formulas;
+  std::array<std::string, 34> scaled_variant_formulas;
+  std::array<std::int16_t, 23> family_last_variant{};
+};
+
+// Game codes: 101..121 practice function n, 202..221 Algebra level 1..20, 222 level 21.
+inline bool is_practice_code(int game_code) { return game_code < 200; }
+inline bool is_algebra_code(int game_code) { return game_code > 200; }
+bool is_valid_game_code(int game_code);
+
+// The level shown on the board and the summary: the function number or the Algebra level.
+int level_number(int game_code);
+
+// "Alex Doe" -> "Alex"; a name that begins with a blank has an empty first name.
+std::string first_name_of(const std::string& player_name);
+
+// "Practice Game" + 15 blanks + the family's formula, or "Algebra Game" + 26 blanks + the level.
+std::string game_title(const GameSettings& settings);
+// "Zenquo" + 14 blanks (practice) or 23 blanks (Algebra) + the title.
+std::string window_caption(const GameSettings& settings);
+
+inline constexpr const char* product_name = "Zenquo";
+
+}  // namespace zenquo

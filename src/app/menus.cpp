@@ -1,0 +1,205 @@
+#include "app/menus.h"
+
+namespace zenquo {
+
+void refresh_menus(GameSettings& s, MenuState& m) {
+  // 1. Choose Formula needs at least five formulas to offer.
+  m.ways_play[choose_formula].enabled = s.game_code > 202;
+
+  // 2. While choosing formulas, the practice games and levels 1 and 2 cannot be picked.
+  const bool choosing = s.way_to_play == choose_formula;
+  m.individual_submenu_enabled = !choosing;
+  for (auto& item : m.functionxy) item.enabled = !choosing;
+  for (int n = 1; n <= 21; ++n) m.levelxy[n].enabled = !(choosing && n <= 2);
+
+  // 3. Hints exist only when the formula must be figured out.
+  m.hint_delay_submenu_enabled = s.way_to_play == figure_formula;
+
+  // 4. A Time Trial Game allows no hint before 30 seconds.
+  for (auto& item : m.hint_delay) item.enabled = true;
+  if (s.game_type == time_trial_game_type) {
+    if (s.hint_delay < 30) s.hint_delay = 30;
+    for (int i = 0; i <= 4; ++i) m.hint_delay[i].enabled = false;
+  }
+
+  // 5.
+  for (int i = 0; i <= 12; ++i) m.hint_delay[i].checked = 5 * (i + 1) == s.hint_delay;
+  if (s.hint_delay == hint_delay_none) m.hint_delay[12].checked = true;
+
+  // 6.
+  for (int i = 0; i < 3; ++i) m.ways_play[i].checked = i == s.way_to_play;
+
+  // 7.
+  for (auto& item : m.levelxy) item.checked = false;
+  for (auto& item : m.functionxy) item.checked = false;
+  if (is_practice_code(s.game_code)) {
+    const int i = s.game_code - 101;
+    if (i >= 0 && i <= 20) m.functionxy[i].checked = true;
+  } else {
+    const int n = s.game_code - 201;
+    if (n >= 1 && n <= 21) m.levelxy[n].checked = true;
+  }
+
+  // 8.
+  m.sound_control[0].checked = s.sound_on;
+  m.sound_control[1].checked = !s.sound_on;
+
+  // 9.
+  m.combat.checked = s.combat_game;
+  m.time_trial.checked = !s.combat_game && s.time_trial_game;
+  m.ten_problem.checked = !s.combat_game && !s.time_trial_game;
+}
+
+CommandEffect apply_menu_command(GameSettings& s, const MenuCommand& c) {
+  switch (c.kind) {
+    case MenuCommand::level:
+      s.game_code = static_cast<std::int16_t>(201 + c.index);
+      return CommandEffect::reload_board;
+    case MenuCommand::function:
+      s.game_code = static_cast<std::int16_t>(101 + c.index);
+      return CommandEffect::reload_board;
+    case MenuCommand::way:
+      s.way_to_play = static_cast<std::int16_t>(c.index);
+      return CommandEffect::reload_board;
+    case MenuCommand::ten_problem:
+      s.game_type = ten_problem_game;
+      s.time_trial_game = false;
+      s.combat_game = false;
+      return CommandEffect::reload_board;
+    case MenuCommand::time_trial:
+      s.game_type = time_trial_game_type;
+      s.time_trial_game = true;
+      s.combat_game = false;
+      return CommandEffect::reload_board;
+    case MenuCommand::combat:
+      s.game_type = combat_game_type;
+      s.combat_game = true;
+      s.time_trial_game = false;
+      return CommandEffect::reload_board;
+    case MenuCommand::hint_delay:
+      s.hint_delay = static_cast<std::int16_t>(c.index == 12 ? hint_delay_none : 5 * c.index + 5);
+      return CommandEffect::reload_board;
+    case MenuCommand::sound_on:
+      s.sound_on = true;
+      return CommandEffect::none;
+    case MenuCommand::sound_off:
+      s.sound_on = false;
+      return CommandEffect::none;
+    case MenuCommand::help:
+      s.help_topic = static_cast<std::int16_t>(c.index);
+      return CommandEffect::open_help;
+    case MenuCommand::about:
+      return CommandEffect::about;
+    case MenuCommand::exit:
+      return CommandEffect::exit;
+  }
+  return CommandEffect::none;
+}
+
+namespace {
+
+constexpr const char* board_level_captions[22] = {
+    "",
+    "Level 1  either of two functions",
+    "Level 2  any of three functions",
+    "Level 3  any of four functions",
+    "Level 4  any of five functions",
+    "Level 5 - any of six functions",
+    "Level 6-  any of seven functions",
+    "Level 7 - any of eight functions",
+    "Level 8 -  any of nine functions",
+    "Level 9 - any of ten functions",
+    "Level 10 - any of 11 functions",
+    "Level 11 -  any of 12 functions",
+    "Level 12 -  any of 13 functions",
+    "Level 13 -  any of 14 functions",
+    "Level 14 -  any of 15 functions",
+    "Level 15 -  any of 16 functions",
+    "Level 16 -  any of 17 functions",
+    "Level 17 -  any of 18 functions",
+    "Level 18 -  any of 19 functions",
+    "Level 19 -  any of 20 functions",
+    "Level 20 -  any of 21 functions",
+    "Level 21 - Quorvant! More Parameters",
+};
+
+constexpr const char* summary_level_captions[8] = {
+    "",
+    "Level  1  Either of two functions.",
+    "Level  2  Any of three functions",
+    "Level  3  Any of four functions",
+    "Level  4  Any of five functions",
+    "Level  5  Any of six functions",
+    "Level  6  Any of seven functions",
+    "Level  7  Any of eight functions",
+};
+
+constexpr const char* function_captions[21] = {
+    "Function 1  z = Maximum(x,y) or z =Minimum(x,y)",
+    "Function 2  z = Maximum( |x| , |y| ) or z = Minimum( |x| , |y| )",
+    "Function 3  Average, z = (x + y)/2  Drop Remainder",
+    "Function 4  Average of Absolute Values, z = ( | x |  + | y| )/2",
+    "Function 5  z = x/y  or  z = y/x  Drop Remainder",
+    "Function 6  z = |x|/y  or  z = |y|/x  Drop Remainder",
+    "Function 7  z = ax + b  or  z = ay + b",
+    "Function 8   z = a|x| + b  or  z = a|y| + b",
+    "Function 9  z = ax \u00b2 + b  or  z = ay\u00b2  + b",
+    "Function 10  z = axy+ b",
+    "Function 11   z = a|xy|+ b",
+    "Function 12  z = x\u00b2/y  or  z = y\u00b2/x  Drop Remainder",
+    "Function 13  z = x\u00b3/y  or  z = y\u00b3/x  Drop Remainder",
+    "Function 14  z = |x\u00b3|/y  or  z = |y\u00b3|/x  Drop Remainder",
+    "Function 15  z = ax \u00b3+ b  or  z = ay\u00b3 + b",
+    "Function 16   z = a|x| \u00b3+ b  or  z = a|y|\u00b3 + b",
+    "Function 17  z = ax + by + c",
+    "Function 18   z = a|x| + b|y|+ c",
+    "Function 19  z = ax \u00b2 + by\u00b2 + c",
+    "Function 20  z = ax \u00b3+ by\u00b3+ c",
+    "Function 21  z = a|x| \u00b3+ b|y|\u00b3+ c",
+};
+
+}  // namespace
+
+std::string level_caption(MenuScreen screen, int n) {
+  if (n < 1 || n > 21) return {};
+  if (screen == MenuScreen::summary && n <= 7) return summary_level_captions[n];
+  return board_level_captions[n];
+}
+
+std::string function_caption(int i) { return i >= 0 && i <= 20 ? function_captions[i] : ""; }
+
+std::string way_caption(int i) {
+  static constexpr const char* captions[3] = {"Calculate Value", "Choose Formula", "Figure Formula and Calculate"};
+  return i >= 0 && i <= 2 ? captions[i] : "";
+}
+
+std::string hint_delay_caption(MenuScreen screen, int i) {
+  if (i == 0) return "5  Seconds";
+  if (i == 5) return screen == MenuScreen::board ? "30 seconds" : "30 Seconds";
+  if (i == 12) return "No Hint";
+  if (i < 0 || i > 12) return {};
+  return std::to_string(5 * i + 5) + " Seconds";
+}
+
+std::string sound_caption(int i) { return i == 0 ? "On" : "Off"; }
+
+std::vector<HelpEntry> help_entries(MenuScreen screen) {
+  const bool board = screen == MenuScreen::board;
+  return {
+      {"Instructions For Beginners", {MenuCommand::help, 1}},
+      {board ? " General Description" : "General Description", {MenuCommand::help, 16}},
+      {"Scoring", {MenuCommand::help, 17}},
+      {"Combat! Game Instructions", {MenuCommand::help, 21}},
+      {"Browsing (recommended)", {MenuCommand::help, 7}},
+      {board ? "What is algebra?" : "What Is Algebra?", {MenuCommand::help, 12}},
+      {"Why Play?", {MenuCommand::help, 18}},
+      {"Game Tips and Strategies", {MenuCommand::help, 20}},
+      {"About Zenquo", {MenuCommand::about, 0}},
+  };
+}
+
+std::vector<HelpEntry> glossary_entries() {
+  return {{"Absolute Value", {MenuCommand::help, 2}}, {"Drop Remainder", {MenuCommand::help, 3}}};
+}
+
+}  // namespace zenquo

@@ -1,0 +1,77 @@
+#pragma once
+// Stand-ins for the outside world: a clock a test moves by hand, draws a test fixes, and a sound
+// sink that records what was played.
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/clock.h"
+#include "app/random_source.h"
+#include "app/sound.h"
+
+namespace zenquo::testing {
+
+class FakeClock final : public Clock {
+ public:
+  double now() const override { return seconds; }
+  LocalDate today() const override { return date; }
+  void advance(double s) { seconds += s; }
+
+  double seconds = 1000.0;
+  LocalDate date{2001, 3, 7};
+};
+
+// Returns the scripted values in order, then falls back to a fixed generator, so a test fixes
+// only the draws it cares about. Seeding from the clock changes nothing.
+class ScriptedRandom final : public RandomSource {
+ public:
+  ScriptedRandom() = default;
+  explicit ScriptedRandom(std::vector<double> values) : values_(values.begin(), values.end()) {}
+  double next() override {
+    ++draws;
+    if (values_.empty()) return fallback_.next();
+    double v = values_.front();
+    values_.pop_front();
+    return v;
+  }
+  void seed_from_clock() override { ++seedings; }
+  void push(double v) { values_.push_back(v); }
+  std::size_t remaining() const { return values_.size(); }
+
+  int draws = 0;
+  int seedings = 0;
+
+ private:
+  std::deque<double> values_;
+  GameRandom fallback_{12345};
+};
+
+// A value r that makes int(k * r) + m come out as `value`.
+inline double r_for(int value, int k, int m = 0) { return (value - m + 0.5) / k; }
+
+struct SoundEvent {
+  bool is_beep;
+  Cue cue;
+  bool operator==(const SoundEvent&) const = default;
+};
+
+class RecordingSound final : public SoundSink {
+ public:
+  void play(Cue cue) override { events.push_back({false, cue}); }
+  void beep() override { events.push_back({true, Cue::cheer}); }
+  int count(Cue cue) const {
+    int n = 0;
+    for (const auto& e : events) n += !e.is_beep && e.cue == cue;
+    return n;
+  }
+  int beeps() const {
+    int n = 0;
+    for (const auto& e : events) n += e.is_beep;
+    return n;
+  }
+  void clear() { events.clear(); }
+  std::vector<SoundEvent> events;
+};
+
+}  // namespace zenquo::testing
