@@ -1,0 +1,53 @@
+#pragma once
+// Plays the game's wave files through Qt Multimedia. Every call returns at once and nothing can
+// fail the game: without an audio device or without the files the game simply goes on.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <map>
+
+#include "app/sound.h"
+
+class QSoundEffect;
+
+namespace zenquo {
+
+// The folders searched for a wave file, in order: the current folder, the folder "sounds" beside
+// the executable, then "../share/zenquo/sounds" relative to the executable (an installed game).
+QStringList cue_folders();
+
+// The path of the first folder's copy of `file_name`; empty when no folder has it.
+QString find_cue_file(const QString& file_name, const QStringList& folders);
+
+inline constexpr const char* beep_file = "beep.wav";
+
+class CuePlayer final : public QObject, public SoundSink {
+  Q_OBJECT
+ public:
+  explicit CuePlayer(QObject* parent = nullptr);
+  // Searches the given folders instead of cue_folders().
+  explicit CuePlayer(QStringList folders, QObject* parent = nullptr);
+  ~CuePlayer() override;
+
+  // Starts the cue and cuts off the cue still sounding. A cue whose file cannot be found or
+  // played sounds the alert beep instead, as the platform's own player does.
+  void play(Cue cue) override;
+  // beep.wav on a channel of its own, so that a beep never cuts off a cue; plus the platform's
+  // bell on desktops that have one (offscreen and Wayland have none).
+  void beep() override;
+
+  // The effect made for a file, or null while it has not been played yet or was not found.
+  const QSoundEffect* effect(const QString& file_name) const;
+
+ private:
+  QSoundEffect* effect_for(const QString& file_name);
+  void start_cue(const QString& file_name);
+  void on_status_changed(QSoundEffect* effect);
+
+  QStringList folders_;
+  bool folders_fixed_ = false;
+  std::map<QString, QSoundEffect*> effects_;
+  QSoundEffect* current_cue_ = nullptr;
+};
+
+}  // namespace zenquo

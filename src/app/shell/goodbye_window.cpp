@@ -1,0 +1,64 @@
+#include "app/shell/goodbye_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/game_settings.h"
+#include "app/shell/art.h"
+#include "app/shell/shell_texts.h"
+#include "app/shell/window_style.h"
+#include "app/sound.h"
+
+namespace zenquo {
+namespace {
+
+constexpr QSize goodbye_size(632, 449);
+
+QLabel* heading(QWidget& parent, const QString& text, const QRect& geometry, const char* object_name) {
+  auto* label = new QLabel(text, &parent);
+  label->setObjectName(QString::fromLatin1(object_name));
+  label->setFont(heading_font());
+  set_text_colour(*label, caption_dark_blue);
+  label->setGeometry(geometry);
+  return label;
+}
+
+}  // namespace
+
+GoodbyeWindow::GoodbyeWindow(AppContext& context) : context_(context) {
+  setObjectName(QStringLiteral("Good_bye_form"));
+  set_up_plain_window(*this, goodbye_size, screen_cyan, false);
+
+  heading(*this, QString::fromStdString(goodbye_text(context_.settings.first_name)), QRect(32, 32, 568, 40),
+          "goodbye_label");
+  auto* enjoy = heading(*this, QString::fromUtf8(enjoy_caption), QRect(32, 112, 340, 64), "enjoy_label");
+  auto* face = new QLabel(this);
+  face->setObjectName(QStringLiteral("smile_picture"));
+  face->setPixmap(render_art(Art::smiling_face, QSize(64, 64), devicePixelRatioF()));
+  face->setGeometry(enjoy->geometry().right() + 12, enjoy->y(), 64, 64);
+
+  auto* exit = hand_button(*this, QString::fromUtf8(exit_caption),
+                           QRect(goodbye_size.width() - 32 - 96, goodbye_size.height() - 32 - 36, 96, 36),
+                           "exit_command");
+  connect(exit, &QPushButton::clicked, this, &GoodbyeWindow::exit_clicked);
+
+  place_centred(*this, false);
+}
+
+void GoodbyeWindow::exit_clicked() {
+  if (context_.settings.sound_on) context_.sound.play(Cue::click);
+  leaving_ = true;
+  context_.screens.end_program();
+}
+
+void GoodbyeWindow::closeEvent(QCloseEvent* event) {
+  // A window manager may still offer a close (Alt+F4) although the title bar shows no button.
+  if (leaving_) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace zenquo

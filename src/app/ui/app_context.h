@@ -1,0 +1,53 @@
+#pragma once
+// What every screen of the program shares: the settings, the outside world, and the way to the
+// other screens.
+#include <QString>
+
+class QWidget;
+
+namespace zenquo {
+
+struct GameSettings;
+class Clock;
+class RandomSource;
+class SoundSink;
+
+// The hand-overs between screens. A screen never opens another screen itself; it asks here.
+class Screens {
+ public:
+  virtual ~Screens() = default;
+  // Closes the current board or score summary (which must have set its own leaving/reloading
+  // flag first, so no quit question is asked) and loads a fresh board for a new game.
+  virtual void reload_board() = 0;
+  // Closes the board (reloading already set) and opens the score summary.
+  virtual void show_score_summary() = 0;
+  // Opens the help window for settings.help_topic, or brings an open one to the front unchanged.
+  virtual void show_help() = 0;
+  // The About box, modal over `parent`.
+  virtual void show_about(QWidget* parent) = 0;
+  // After the splash: the sign-in screen. After a sign-in: the board.
+  virtual void show_sign_in() = 0;
+  virtual void show_board_after_sign_in() = 0;
+  // The goodbye screen, over whatever is open.
+  virtual void show_goodbye() = 0;
+  // Ends the program at once: every screen closes without a question.
+  virtual void end_program() = 0;
+};
+
+struct AppContext {
+  GameSettings& settings;
+  SoundSink& sound;
+  const Clock& clock;
+  RandomSource& random;
+  Screens& screens;
+};
+
+// "Are You Sure You Want To Quit?", title "Quit?", question icon, Yes/No with No the default.
+// True for Yes.
+bool confirm_quit(QWidget* parent);
+
+// Texts of the quit question, for tests that answer the box.
+inline const QString quit_question_text = QStringLiteral("Are You Sure You Want To Quit?");
+inline const QString quit_question_title = QStringLiteral("Quit?");
+
+}  // namespace zenquo

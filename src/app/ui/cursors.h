@@ -1,0 +1,10 @@
+#pragma once
+#include <QCursor>
+
+namespace zenquo {
+
+// The hand that marks everything the player may click: buttons, the start button and answer
+// squares that take an answer.
+QCursor hand_cursor();
+
+}  // namespace zenquo

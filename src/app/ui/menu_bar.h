@@ -1,0 +1,35 @@
+#pragma once
+// The menu bar of the board and of the score summary, built from the shared menu rules.
+#include <QObject>
+#include <functional>
+#include <map>
+
+#include "app/menus.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace zenquo {
+
+class GameMenuBar : public QObject {
+  Q_OBJECT
+ public:
+  // Fills `bar` with the screen's captions; every command goes to `on_command`.
+  GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(const MenuCommand&)> on_command);
+  // Shows the enabled and checked states.
+  void apply(const MenuState& state);
+  // The action of a command, for tests that pick menu entries.
+  QAction* action(const MenuCommand& command) const;
+  QMenu* individual_menu() const { return individual_menu_; }
+  QMenu* hint_delay_menu() const { return hint_delay_menu_; }
+
+ private:
+  QAction* add(QMenu* menu, const QString& caption, MenuCommand command, bool checkable);
+  std::function<void(const MenuCommand&)> on_command_;
+  std::map<std::pair<int, int>, QAction*> actions_;
+  QMenu* individual_menu_ = nullptr;
+  QMenu* hint_delay_menu_ = nullptr;
+};
+
+}  // namespace zenquo

@@ -1,0 +1,226 @@
+#include "board/board_view.h"
+
+namespace zenquo {
+
+namespace {
+
+constexpr int twips(int t) { return t / 15; }
+
+Control label(int left, int top, int width, int height, std::string caption = {}) {
+  Control c;
+  c.kind = ControlKind::label;
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  c.caption = std::move(caption);
+  return c;
+}
+
+Control picture(Picture p, int left, int top, int width, int height) {
+  Control c = label(left, top, width, height);
+  c.kind = ControlKind::image;
+  c.picture = p;
+  return c;
+}
+
+Control shape(int left, int top, int width, int height, Rgb colour) {
+  Control c = label(left, top, width, height);
+  c.kind = ControlKind::shape;
+  c.fore = colour;
+  return c;
+}
+
+// Columns of the problem table and the five answer squares, in twips as designed.
+constexpr int column_left[8] = {1875, 2835, 3795, 4755, 5715, 6675, 7635, 8595};
+constexpr int answer_left[5] = {4035, 5010, 6015, 7005, 8055};
+
+}  // namespace
+
+BoardView designed_board_view() {
+  BoardView v;
+
+  for (int i = 0; i < 29; ++i) {
+    int left, top;
+    if (i < 24) {
+      left = twips(column_left[i % 8]);
+      top = twips(i < 8 ? 480 : i < 16 ? 1065 : 1725);
+    } else {
+      left = twips(answer_left[i - 24]);
+      top = twips(2490);
+    }
+    Control& sq = v.puzzle_square[i];
+    sq = label(left, top, twips(525), twips(345));
+    sq.centred = true;
+    sq.font_size = 14.25;
+    sq.transparent = false;
+    sq.pointer = Pointer::no_drop;
+    if (i < 8) {  // x row: green squares, blue digits
+      sq.back = {0, 160, 0};
+      sq.fore = blue;
+    } else if (i < 16) {  // y row: red squares, black digits
+      sq.back = {224, 0, 0};
+      sq.fore = black;
+    } else if (i < 24) {  // z row: yellow squares, red digits
+      sq.back = yellow;
+      sq.fore = red;
+      sq.font_family = "Arial Narrow";
+    } else {  // answer squares: purple, yellow digits
+      sq.back = {176, 0, 176};
+      sq.fore = yellow;
+      sq.font_family = "Arial Narrow";
+    }
+    Control& frame = v.puzzle_square_background[i];
+    frame = picture(Picture::plain_backing, left - 2, top - 5, sq.width + 4, sq.height + 10);
+  }
+
+  for (int i = 0; i < 8; ++i) {
+    v.xy_back_shape[i] = shape(v.puzzle_square[i].left - 6, 23, v.puzzle_square[i].width + 12, 124, blue);
+    v.xy_back_shape[i].back = blue;
+    v.xy_back_shape[i].transparent = false;
+  }
+
+  v.X_label = label(twips(600), twips(480), 40, 23, "x =");
+  v.Y_label = label(twips(600), twips(1065), 40, 23, "y =");
+  v.z_label = label(twips(645), twips(1725), 40, 23, "z =");
+  for (Control* c : {&v.X_label, &v.Y_label, &v.z_label}) c->font_size = 14.25;
+
+  v.equal_sign_label = label(twips(3030), twips(2490), 20, 23, "=");
+  v.equal_sign_label.font_size = 14.25;
+  v.Q_label = label(twips(3045) + 24, twips(2490), twips(525), twips(345), "?");
+  v.Q_label.font_size = 14.25;
+  v.Q_label.centred = true;
+  v.Q_label.fore = black;
+  v.Q_background_image = picture(Picture::question_backing, v.Q_label.left - 2, v.Q_label.top - 5,
+                                 v.Q_label.width + 4, v.Q_label.height + 10);
+
+  v.formula_label = label(twips(3225), twips(4125), twips(8925), 22);
+  v.formula_label.font_size = 12;
+  v.formula_label.fore = red;
+
+  for (int i = 0; i < 5; ++i) {
+    Control& box = v.function_choice_command[i];
+    box = label(130, 150 + 25 * i, 20, 20);
+    box.kind = ControlKind::check_box;
+    Control& text = v.function_choice_label[i];
+    text = label(154, 150 + 25 * i, 420, 22);
+    text.font_size = 12;
+    text.fore = red;
+  }
+
+  v.start_image = picture(Picture::start_button, twips(510), twips(615), twips(630), twips(630));
+  v.start_image.visible = true;
+  v.start_image.pointer = Pointer::hand;
+  v.start_label = label(4, 20, 102, 20, "start");
+  v.start_label.visible = true;
+  v.start_label.centred = true;
+  v.start_label.font_size = 14.25;
+  v.start_background_panel = picture(Picture::start_panel, v.start_image.left - 6, v.start_image.top - 6,
+                                     v.start_image.width + 12, v.start_image.height + 12);
+  v.start_background_panel.visible = true;
+  v.start_dark = shape(v.start_image.left, v.start_image.top, v.start_image.width - 4, v.start_image.height - 4,
+                       {40, 40, 40});
+  v.start_dark.back = {40, 40, 40};
+  v.start_dark.transparent = false;
+
+  v.skip_problem_command = label(293, 351, 100, 25, "Skip Problem");
+  v.skip_problem_command.kind = ControlKind::button;
+  v.skip_problem_command.bold = false;
+
+  v.instruction_label = label(twips(2085), twips(90), 480, 20, "Click on the start button to begin.");
+  v.instruction_label.visible = true;
+  v.instruction_label.font_size = 11;
+
+  v.correct_image = picture(Picture::correct, 196, 195, 240, 90);
+  v.incorrect_image = picture(Picture::incorrect, 196, 195, 240, 90);
+  for (int k = 1; k <= 5; ++k) {
+    const Control& sq = v.puzzle_square[23 + k];
+    v.Big_red_X[k] = picture(Picture::red_cross, sq.left, sq.top - 4, sq.width, sq.height + 8);
+  }
+
+  v.puzzle_square_yellow = shape(0, 0, twips(525) + 2, twips(345) + 2, yellow);
+  v.puzzle_square_yellow_combat = shape(0, 0, twips(525), twips(345), yellow);
+
+  for (int i = 0; i < 6; ++i) {
+    Control& step = v.correct_step_label[i];
+    step = label(117, 210 + 23 * i, 500, 20);
+    step.fore = red;
+    step.font_family = "MS Sans Serif";
+    step.font_size = 9.75;
+  }
+
+  v.chalk_board = picture(Picture::chalk_board, 6, 187, 620, 190);
+  v.solutions_label = label(200, 3, 220, 24, "SOLUTIONS");
+  v.solutions_label.fore = {255, 255, 255};
+  v.solutions_label.font_size = 14.25;
+  v.solutions_label.centred = true;
+  v.solutions_label.visible = true;
+  // The game-over display sits inside the chalk board; its places are relative to the board.
+  v.advanced_game_over = label(0, 30, 620, 150);
+  v.advanced_well_done_label = label(20, 20, 580, 32);
+  v.advanced_well_done_label.fore = yellow;
+  v.advanced_well_done_label.font_size = 18;
+  v.advanced_well_done_label.italic = true;
+  v.advanced_well_done_label.centred = true;
+  v.advanced_well_done_label.visible = true;
+  v.game_over_face = picture(Picture::smiling_face, 280, 60, 60, 60);
+  v.game_over_face.visible = true;
+  v.game_over_label = label(20, 120, 580, 30, "Game Over ");
+  v.game_over_label.fore = {255, 255, 255};
+  v.game_over_label.font_size = 18;
+  v.game_over_label.centred = true;
+  v.game_over_label.visible = true;
+
+  v.status_bar_image = picture(Picture::status_bar, 0, twips(5715), twips(9690), twips(405));
+  v.status_bar_image.visible = true;
+  struct Slot { Control* c; int left; int width; };
+  for (Slot s : {Slot{&v.game_level_label, 4, 66}, Slot{&v.Problem_number_label, 72, 112},
+                 Slot{&v.average_score_label, 186, 124}, Slot{&v.time_bonus, 312, 104},
+                 Slot{&v.score_label, 418, 86}, Slot{&v.total_game_score_label, 506, 122}}) {
+    *s.c = label(s.left, v.status_bar_image.top + 4, s.width, 19);
+    s.c->visible = true;
+    s.c->fore = {255, 255, 255};
+    s.c->font_size = 9.75;
+  }
+
+  v.q_player_label = label(152, 202, 84, 20, "Q Player");
+  v.p_player_label = label(411, 202, 84, 20, "P Player");
+  v.q_player_score_label = label(152, 238, 84, 20, "Score 0");
+  v.p_player_score_label = label(411, 238, 84, 20, "Score 0");
+  for (Control* c : {&v.q_player_label, &v.p_player_label, &v.q_player_score_label, &v.p_player_score_label}) {
+    c->transparent = false;
+    c->back = black;
+    c->fore = {255, 255, 255};
+    c->font_size = 12;
+    c->centred = true;
+  }
+  v.q_player_border_shape = shape(152, 198, 84, 64, {0, 200, 0});
+  v.p_player_border_shape = shape(411, 198, 84, 64, {0, 200, 0});
+  v.q_combat_instructions_label =
+      label(152, 303, 440, 20, "Q Player - if you see the answer, press the \"Q\" key. ");
+  v.p_combat_instructions_label =
+      label(152, 327, 440, 20, "P Player - if you see the answer, press the \"P\" key. ");
+  v.combat_answer_explanation =
+      label(130, 170, 470, 20, "The correct answer is shown above.  Please click on the next problem button.");
+
+  for (int i = 0; i < 3; ++i) {
+    Control& box = v.initial_instructions_textbox[i];
+    box = label(0, 0, 560, 90);
+    box.kind = ControlKind::text_box;
+    box.transparent = false;
+    box.back = {255, 255, 225};
+    box.bold = false;
+    box.font_family = "Times New Roman";
+    box.font_size = 10;
+  }
+  v.initial_instructions_textbox[1].height = 150;
+  v.initial_instructions_textbox[2].width = 600;
+  v.initial_instructions_textbox[2].caption =
+      "Welcome to Zenquo!  Each problem is a table of x, y and z values made by one function "
+      "z = f(x, y).  Click on the start button at the top left to see your first problem.  "
+      "The Help menu explains the games, the ways to play and the scoring.";
+
+  return v;
+}
+
+}  // namespace zenquo

@@ -1,0 +1,106 @@
+#pragma once
+// What the board shows: every control with the state the game reads back (visibility, caption,
+// colours, pointer, enabled and checked states). The rules change this; the window only mirrors it.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zenquo {
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+inline constexpr Rgb black{0, 0, 0};
+inline constexpr Rgb red{255, 0, 0};
+inline constexpr Rgb blue{0, 0, 255};
+inline constexpr Rgb yellow{255, 255, 0};
+inline constexpr Rgb cyan{0, 255, 255};
+inline constexpr Rgb grey_out{200, 200, 200};     // a wrong formula choice
+inline constexpr Rgb shut_out{224, 224, 224};     // a Combat player who may not buzz in
+
+// The mouse pointer over a control. Over an answer square it is the square's clickable state.
+enum class Pointer { arrow, hand, no_drop, hourglass };
+
+enum class ControlKind { label, image, shape, check_box, button, text_box, panel };
+
+// The artwork a picture control shows.
+enum class Picture {
+  none,
+  plain_backing,   // always_black_background: the frame behind a square
+  yellow_backing,  // puzzle_square_background_yellow: the hidden column's frames
+  start_button,
+  start_panel,
+  correct,
+  incorrect,
+  red_cross,
+  chalk_board,
+  status_bar,
+  smiling_face,
+  question_backing,
+};
+
+struct Control {
+  ControlKind kind = ControlKind::label;
+  bool visible = false;
+  std::string caption;
+  int left = 0, top = 0, width = 0, height = 0;  // pixels
+  Rgb fore = black;
+  Rgb back = cyan;
+  bool transparent = true;  // labels: no background of their own
+  bool enabled = true;
+  bool checked = false;
+  Pointer pointer = Pointer::arrow;
+  std::string font_family = "Arial";
+  double font_size = 9.75;
+  bool bold = true;
+  bool italic = false;
+  bool centred = false;
+  Picture picture = Picture::none;
+
+  bool operator==(const Control&) const = default;
+};
+
+struct BoardView {
+  std::string caption;             // the window caption
+  Pointer board_pointer = Pointer::arrow;
+  bool key_preview = false;        // Q and P reach the Combat game only while this is on
+  bool chalk_board_in_front = false;
+  bool backdrops_behind = false;   // the column backdrops sent behind the other controls
+
+  std::array<Control, 29> puzzle_square;
+  std::array<Control, 29> puzzle_square_background;
+  std::array<Control, 8> xy_back_shape;
+  Control X_label, Y_label, z_label;
+  Control equal_sign_label, Q_label, Q_background_image;
+  Control formula_label;
+  std::array<Control, 5> function_choice_command;
+  std::array<Control, 5> function_choice_label;
+  Control start_image, start_label, start_background_panel, start_dark;
+  Control skip_problem_command;
+  Control instruction_label;
+  Control correct_image, incorrect_image;
+  std::array<Control, 6> Big_red_X;  // 1..5; element k covers puzzle_square(23 + k)
+  Control puzzle_square_yellow, puzzle_square_yellow_combat;
+  std::array<Control, 6> correct_step_label;
+  Control chalk_board, solutions_label;
+  Control advanced_game_over, advanced_well_done_label, game_over_face, game_over_label;
+  Control status_bar_image;
+  Control game_level_label, Problem_number_label, average_score_label, time_bonus, score_label,
+      total_game_score_label;
+  Control q_player_label, p_player_label, q_player_score_label, p_player_score_label;
+  Control q_player_border_shape, p_player_border_shape;
+  Control q_combat_instructions_label, p_combat_instructions_label;
+  Control combat_answer_explanation;
+  std::array<Control, 3> initial_instructions_textbox;
+};
+
+// The board as designed, before the load step moves anything: sizes and places in pixels
+// (twips divided by 15), designed captions, fonts, colours and visibility.
+BoardView designed_board_view();
+
+inline constexpr int board_width = 632;   // client area, pixels
+inline constexpr int board_height = 408;
+
+}  // namespace zenquo

@@ -1,0 +1,340 @@
+#include "board/ui/board_canvas.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+#include "app/ui/cursors.h"
+
+static void init_board_art() { Q_INIT_RESOURCE(board_art); }
+
+namespace zenquo {
+
+namespace {
+
+QColor colour(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QString picture_file(Picture p) {
+  switch (p) {
+    case Picture::plain_backing: return QStringLiteral(":/board/plain_backing.svg");
+    case Picture::yellow_backing: return QStringLiteral(":/board/yellow_backing.svg");
+    case Picture::start_button: return QStringLiteral(":/board/start_button.svg");
+    case Picture::start_panel: return QStringLiteral(":/board/start_panel.svg");
+    case Picture::correct: return QStringLiteral(":/board/correct.svg");
+    case Picture::incorrect: return QStringLiteral(":/board/incorrect.svg");
+    case Picture::red_cross: return QStringLiteral(":/board/red_cross.svg");
+    case Picture::chalk_board: return QStringLiteral(":/board/chalk_board.svg");
+    case Picture::status_bar: return QStringLiteral(":/board/status_bar.svg");
+    case Picture::smiling_face: return QStringLiteral(":/board/smiling_face.svg");
+    case Picture::question_backing: return QStringLiteral(":/board/question_backing.svg");
+    case Picture::none: break;
+  }
+  return {};
+}
+
+// A picture drawn from our SVG artwork at whatever size it is given.
+class PictureWidget : public QWidget {
+ public:
+  explicit PictureWidget(QWidget* parent) : QWidget(parent) {}
+  void set_picture(Picture p) {
+    if (p == picture_) return;
+    picture_ = p;
+    renderer_.load(picture_file(p));
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (picture_ == Picture::none) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer_.render(&painter, QRectF(rect()));
+  }
+
+ private:
+  Picture picture_ = Picture::none;
+  QSvgRenderer renderer_;
+};
+
+// A shape: filled with its back colour when not transparent, otherwise an outline.
+class ShapeWidget : public QWidget {
+ public:
+  explicit ShapeWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+  void set_look(const Control& c) {
+    filled_ = !c.transparent;
+    fill_ = colour(c.back);
+    line_ = colour(c.fore);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (filled_) {
+      painter.fillRect(rect(), fill_);
+    } else {
+      painter.setPen(QPen(line_, 3));
+      painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+  }
+
+ private:
+  bool filled_ = false;
+  QColor fill_, line_;
+};
+
+QFont font_of(const Control& c) {
+  QFont font(QString::fromStdString(c.font_family));
+  font.setPointSizeF(c.font_size);
+  font.setBold(c.bold);
+  font.setItalic(c.italic);
+  return font;
+}
+
+QCursor cursor_of(Pointer p) {
+  switch (p) {
+    case Pointer::hand: return hand_cursor();
+    case Pointer::no_drop: return QCursor(Qt::ForbiddenCursor);
+    case Pointer::hourglass: return QCursor(Qt::WaitCursor);
+    case Pointer::arrow: break;
+  }
+  return QCursor(Qt::ArrowCursor);
+}
+
+}  // namespace
+
+BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
+  init_board_art();
+  setFixedSize(board_width, board_height);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, colour(cyan));
+  setPalette(pal);
+
+  const BoardView design = designed_board_view();
+  using View = BoardView;
+
+  // Created back to front: what comes later lies on top.
+  bind(&View::status_bar_image, make(design.status_bar_image, this));
+  for (int i = 0; i < 8; ++i) {
+    backdrops_[i] = make(design.xy_back_shape[i], this);
+    bind_element(+[](const View& v, int k) { return &v.xy_back_shape[k]; }, i, backdrops_[i]);
+  }
+  for (int i = 0; i < 29; ++i)
+    bind_element(+[](const View& v, int k) { return &v.puzzle_square_background[k]; }, i,
+                 make(design.puzzle_square_background[i], this));
+  bind(&View::Q_background_image, make(design.Q_background_image, this));
+  for (int i = 0; i < 29; ++i) {
+    squares_[i] = make(design.puzzle_square[i], this);
+    squares_[i]->setObjectName(QStringLiteral("puzzle_square_%1").arg(i));
+    squares_[i]->installEventFilter(this);
+    squares_[i]->setMouseTracking(false);
+    bind_element(+[](const View& v, int k) { return &v.puzzle_square[k]; }, i, squares_[i]);
+  }
+  for (const Control View::*m : {&View::X_label, &View::Y_label, &View::z_label, &View::equal_sign_label,
+                                  &View::Q_label, &View::formula_label, &View::instruction_label})
+    bind(m, make(design.*m, this));
+  for (const Control View::*m : {&View::game_level_label, &View::Problem_number_label, &View::average_score_label,
+                                  &View::time_bonus, &View::score_label, &View::total_game_score_label})
+    bind(m, make(design.*m, this));
+  for (int i = 0; i < 5; ++i) {
+    auto* box = static_cast<QCheckBox*>(make(design.function_choice_command[i], this));
+    choices_[i] = box;
+    box->setObjectName(QStringLiteral("function_choice_command_%1").arg(i));
+    connect(box, &QCheckBox::clicked, this, [this, i] { emit choice_clicked(i); });
+    bind_element(+[](const View& v, int k) { return &v.function_choice_command[k]; }, i, box);
+    bind_element(+[](const View& v, int k) { return &v.function_choice_label[k]; }, i,
+                 make(design.function_choice_label[i], this));
+  }
+  bind(&View::start_background_panel, make(design.start_background_panel, this));
+  start_image_ = make(design.start_image, this);
+  start_image_->setObjectName(QStringLiteral("start_image"));
+  start_image_->installEventFilter(this);
+  bind(&View::start_image, start_image_);
+  bind(&View::start_dark, make(design.start_dark, this));
+  bind(&View::start_label, make(design.start_label, this));
+  for (int i = 0; i < 6; ++i)
+    bind_element(+[](const View& v, int k) { return &v.correct_step_label[k]; }, i,
+                 make(design.correct_step_label[i], this));
+
+  for (const Control View::*m : {&View::q_player_border_shape, &View::p_player_border_shape}) bind(m, make(design.*m, this));
+  for (const Control View::*m : {&View::q_player_label, &View::p_player_label, &View::q_player_score_label,
+                                  &View::p_player_score_label, &View::q_combat_instructions_label,
+                                  &View::p_combat_instructions_label}) {
+    QWidget* w = make(design.*m, this);
+    w->installEventFilter(this);
+    player_panel_.push_back(w);
+    bind(m, w);
+  }
+  bind(&View::combat_answer_explanation, make(design.combat_answer_explanation, this));
+  skip_ = static_cast<QPushButton*>(make(design.skip_problem_command, this));
+  skip_->setObjectName(QStringLiteral("skip_problem_command"));
+  connect(skip_, &QPushButton::clicked, this, &BoardCanvas::skip_clicked);
+  bind(&View::skip_problem_command, skip_);
+
+  bind(&View::puzzle_square_yellow, make(design.puzzle_square_yellow, this));
+  bind(&View::puzzle_square_yellow_combat, make(design.puzzle_square_yellow_combat, this));
+  for (int k = 1; k <= 5; ++k)
+    bind_element(+[](const View& v, int j) { return &v.Big_red_X[j]; }, k, make(design.Big_red_X[k], this));
+  bind(&View::correct_image, make(design.correct_image, this));
+  bind(&View::incorrect_image, make(design.incorrect_image, this));
+  for (int i = 0; i < 3; ++i)
+    bind_element(+[](const View& v, int k) { return &v.initial_instructions_textbox[k]; }, i,
+                 make(design.initial_instructions_textbox[i], this));
+
+  chalk_board_ = make(design.chalk_board, this);
+  bind(&View::chalk_board, chalk_board_);
+  bind(&View::solutions_label, make(design.solutions_label, chalk_board_));
+  QWidget* game_over = make(design.advanced_game_over, chalk_board_);
+  bind(&View::advanced_game_over, game_over);
+  for (const Control View::*m : {&View::advanced_well_done_label, &View::game_over_face, &View::game_over_label})
+    bind(m, make(design.*m, game_over));
+
+  sync(design);
+}
+
+QWidget* BoardCanvas::make(const Control& design, QWidget* parent) {
+  QWidget* w = nullptr;
+  switch (design.kind) {
+    case ControlKind::label: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      w = label;
+      break;
+    }
+    case ControlKind::image: w = new PictureWidget(parent); break;
+    case ControlKind::shape: w = new ShapeWidget(parent); break;
+    case ControlKind::check_box: w = new QCheckBox(parent); break;
+    case ControlKind::button: w = new QPushButton(parent); break;
+    case ControlKind::text_box: {
+      auto* box = new QPlainTextEdit(parent);
+      box->setReadOnly(true);
+      box->setFocusPolicy(Qt::NoFocus);
+      w = box;
+      break;
+    }
+    case ControlKind::panel: w = new QWidget(parent); break;
+  }
+  if (design.kind != ControlKind::check_box && design.kind != ControlKind::button) w->setFocusPolicy(Qt::NoFocus);
+  return w;
+}
+
+void BoardCanvas::bind(const Control BoardView::*member, QWidget* widget) {
+  bindings_.push_back({member, nullptr, 0, widget, std::nullopt});
+}
+
+void BoardCanvas::bind_element(const Control* (*element)(const BoardView&, int), int index, QWidget* widget) {
+  bindings_.push_back({nullptr, element, index, widget, std::nullopt});
+}
+
+void BoardCanvas::apply(const Control& c, QWidget* w) {
+  w->setGeometry(c.left, c.top, c.width, c.height);
+  w->setCursor(cursor_of(c.pointer));
+  const QString caption = QString::fromStdString(c.caption);
+  switch (c.kind) {
+    case ControlKind::label: {
+      auto* label = static_cast<QLabel*>(w);
+      label->setText(caption);
+      label->setFont(font_of(c));
+      label->setAlignment(c.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+      QPalette pal = label->palette();
+      pal.setColor(QPalette::WindowText, colour(c.fore));
+      pal.setColor(QPalette::Window, colour(c.back));
+      label->setPalette(pal);
+      label->setAutoFillBackground(!c.transparent);
+      label->setEnabled(c.enabled);
+      break;
+    }
+    case ControlKind::image: static_cast<PictureWidget*>(w)->set_picture(c.picture); break;
+    case ControlKind::shape: static_cast<ShapeWidget*>(w)->set_look(c); break;
+    case ControlKind::check_box: {
+      auto* box = static_cast<QCheckBox*>(w);
+      box->setChecked(c.checked);
+      box->setEnabled(c.enabled);
+      break;
+    }
+    case ControlKind::button: {
+      auto* button = static_cast<QPushButton*>(w);
+      button->setText(caption);
+      button->setFont(font_of(c));
+      button->setEnabled(c.enabled);
+      break;
+    }
+    case ControlKind::text_box: {
+      auto* box = static_cast<QPlainTextEdit*>(w);
+      if (box->toPlainText() != caption) box->setPlainText(caption);
+      box->setFont(font_of(c));
+      break;
+    }
+    case ControlKind::panel: break;
+  }
+  w->setVisible(c.visible);
+}
+
+void BoardCanvas::sync(const BoardView& view) {
+  for (auto& b : bindings_) {
+    const Control& c = b.member ? view.*(b.member) : *b.element(view, b.index);
+    // Only controls whose state changed are touched, so a timer tick costs little.
+    if (b.last && *b.last == c) continue;
+    b.last = c;
+    apply(c, b.widget);
+  }
+  if (view.backdrops_behind != backdrops_behind_ || !backdrops_behind_) {
+    backdrops_behind_ = view.backdrops_behind;
+    if (backdrops_behind_)
+      for (auto it = backdrops_.rbegin(); it != backdrops_.rend(); ++it) (*it)->lower();
+  }
+  if (view.chalk_board_in_front != chalk_in_front_) {
+    chalk_in_front_ = view.chalk_board_in_front;
+    if (chalk_in_front_) chalk_board_->raise();
+  }
+  setCursor(cursor_of(view.board_pointer));
+}
+
+QWidget* BoardCanvas::widget_for(const Control& control, const BoardView& view) const {
+  for (const auto& b : bindings_) {
+    const Control* c = b.member ? &(view.*(b.member)) : b.element(view, b.index);
+    if (c == &control) return b.widget;
+  }
+  return nullptr;
+}
+
+bool BoardCanvas::eventFilter(QObject* watched, QEvent* event) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w) return false;
+  const auto type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+    return false;
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  if (mouse->button() != Qt::LeftButton && type != QEvent::MouseMove) return false;
+  const QPoint pos = mouse->position().toPoint();
+  const int ux = pos.x(), uy = pos.y();
+
+  if (w == start_image_) {
+    if (type == QEvent::MouseButtonPress) emit start_pressed();
+    else if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) emit start_moved(ux, uy);
+    else if (type == QEvent::MouseButtonRelease && w->rect().contains(pos)) emit start_clicked();
+    return true;
+  }
+  for (int i = 0; i < 29; ++i) {
+    if (w != squares_[i]) continue;
+    if (type == QEvent::MouseButtonPress) emit square_pressed(i);
+    else if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) emit square_moved(i, ux, uy);
+    else if (type == QEvent::MouseButtonRelease && w->rect().contains(pos)) emit square_clicked(i);
+    return true;
+  }
+  for (QWidget* p : player_panel_) {
+    if (w == p && type == QEvent::MouseButtonRelease && w->rect().contains(pos)) {
+      emit player_panel_clicked();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace zenquo

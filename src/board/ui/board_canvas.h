@@ -1,0 +1,70 @@
+#pragma once
+// The board's controls as widgets. It mirrors a BoardView and reports what the player does;
+// it decides nothing.
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "board/board_view.h"
+
+class QLabel;
+class QCheckBox;
+class QPushButton;
+class QPlainTextEdit;
+
+namespace zenquo {
+
+class BoardCanvas : public QWidget {
+  Q_OBJECT
+ public:
+  explicit BoardCanvas(QWidget* parent = nullptr);
+  void sync(const BoardView& view);
+
+  // For tests and screenshots: the widget that shows a control of the view.
+  QWidget* widget_for(const Control& control, const BoardView& view) const;
+  QWidget* square(int i) const { return squares_[i]; }
+  QWidget* start_button() const { return start_image_; }
+  QCheckBox* choice(int i) const { return choices_[i]; }
+  QPushButton* skip_button() const { return skip_; }
+
+ signals:
+  void start_pressed();
+  void start_moved(int x, int y);
+  void start_clicked();
+  void square_pressed(int i);
+  void square_moved(int i, int x, int y);
+  void square_clicked(int i);
+  void choice_clicked(int i);
+  void skip_clicked();
+  void player_panel_clicked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Binding {
+    const Control BoardView::*member = nullptr;  // a single control, or
+    const Control* (*element)(const BoardView&, int) = nullptr;  // an element of an array
+    int index = 0;
+    QWidget* widget = nullptr;
+    std::optional<Control> last;  // what the widget shows now
+  };
+  QWidget* make(const Control& design, QWidget* parent);
+  void bind(const Control BoardView::*member, QWidget* widget);
+  void bind_element(const Control* (*element)(const BoardView&, int), int index, QWidget* widget);
+  void apply(const Control& control, QWidget* widget);
+
+  std::vector<Binding> bindings_;
+  std::array<QWidget*, 29> squares_{};
+  std::array<QWidget*, 8> backdrops_{};
+  std::array<QCheckBox*, 5> choices_{};
+  QWidget* start_image_ = nullptr;
+  QWidget* chalk_board_ = nullptr;
+  QPushButton* skip_ = nullptr;
+  std::vector<QWidget*> player_panel_;
+  bool backdrops_behind_ = false;
+  bool chalk_in_front_ = false;
+};
+
+}  // namespace zenquo

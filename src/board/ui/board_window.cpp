@@ -1,0 +1,134 @@
+#include "board/ui/board_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "app/game_settings.h"
+#include "app/ui/menu_bar.h"
+#include "app/ui/placement.h"
+#include "board/ui/board_canvas.h"
+#include "records/history_file.h"
+
+namespace zenquo {
+
+BoardWindow::BoardWindow(AppContext& context, QWidget* parent)
+    : QMainWindow(parent),
+      context_(context),
+      game_(context.settings, context.sound, context.clock, context.random) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  // Every key reaches the board's rules (the Q and P buzz-ins of the Combat game).
+  setFocusPolicy(Qt::StrongFocus);
+  canvas_ = new BoardCanvas(this);
+  setCentralWidget(canvas_);
+  menu_bar_ = new GameMenuBar(menuBar(), MenuScreen::board, [this](const MenuCommand& c) { menu_command(c); });
+
+  connect(canvas_, &BoardCanvas::start_clicked, this, [this] { game_.click_start(); after_event(); });
+  connect(canvas_, &BoardCanvas::start_pressed, this, [this] { game_.press_start(); after_event(); });
+  connect(canvas_, &BoardCanvas::start_moved, this, [this](int x, int y) { game_.move_over_start(x, y); after_event(); });
+  connect(canvas_, &BoardCanvas::square_clicked, this, [this](int i) { game_.click_square(i); after_event(); });
+  connect(canvas_, &BoardCanvas::square_pressed, this, [this](int i) { game_.press_square(i); after_event(); });
+  connect(canvas_, &BoardCanvas::square_moved, this,
+          [this](int i, int x, int y) { game_.move_over_square(i, x, y); after_event(); });
+  connect(canvas_, &BoardCanvas::choice_clicked, this, [this](int i) { game_.click_formula_choice(i); after_event(); });
+  connect(canvas_, &BoardCanvas::skip_clicked, this, [this] { game_.click_skip(); after_event(); });
+  connect(canvas_, &BoardCanvas::player_panel_clicked, this, [this] { game_.click_player_panel(); after_event(); });
+
+  timer1_.setInterval(100);
+  timer2_.setInterval(100);
+  connect(&timer1_, &QTimer::timeout, this, [this] { game_.timer1_tick(); after_event(); });
+  connect(&timer2_, &QTimer::timeout, this, [this] { game_.timer2_tick(); after_event(); });
+
+  game_.load();
+  sync();
+  adjustSize();
+  setFixedSize(sizeHint());
+  centre_on_screen(this, true);
+  timer1_.start();
+  timer2_.start();
+}
+
+BoardWindow::~BoardWindow() = default;
+
+void BoardWindow::sync() {
+  const BoardView& view = game_.view();
+  canvas_->sync(view);
+  const QString caption = QString::fromStdString(view.caption);
+  if (windowTitle() != caption) setWindowTitle(caption);
+  menu_bar_->apply(game_.menus());
+}
+
+void BoardWindow::after_event() {
+  sync();
+  for (BoardOutcome outcome : game_.take_outcomes()) {
+    switch (outcome) {
+      case BoardOutcome::open_score_summary:
+        timer1_.stop();
+        timer2_.stop();
+        context_.screens.show_score_summary();
+        return;  // this window is on its way out
+      case BoardOutcome::result_not_saved:
+        QMessageBox::warning(this, QString::fromUtf8(not_saved_title), QString::fromUtf8(not_saved_message));
+        break;
+      case BoardOutcome::board_reloaded:
+        centre_on_screen(this, true);
+        break;
+    }
+  }
+}
+
+void BoardWindow::menu_command(const MenuCommand& command) {
+  switch (apply_menu_command(context_.settings, command)) {
+    case CommandEffect::reload_board:
+      game_.begin_reload();
+      timer1_.stop();
+      timer2_.stop();
+      context_.screens.reload_board();
+      return;
+    case CommandEffect::none:  // Sound: the game goes on, only the check marks change
+      refresh_menus(context_.settings, game_.menus());
+      menu_bar_->apply(game_.menus());
+      return;
+    case CommandEffect::open_help: context_.screens.show_help(); return;
+    case CommandEffect::about: context_.screens.show_about(this); return;
+    case CommandEffect::exit: exit_command(); return;
+  }
+}
+
+void BoardWindow::exit_command() {
+  if (!confirm_quit(this)) return;
+  game_.begin_reload();
+  timer1_.stop();
+  timer2_.stop();
+  close();
+  context_.screens.show_goodbye();
+}
+
+void BoardWindow::closeEvent(QCloseEvent* event) {
+  if (game_.state().reloading) {
+    event->accept();
+    return;
+  }
+  if (!confirm_quit(this)) {
+    event->ignore();
+    return;
+  }
+  game_.begin_reload();
+  timer1_.stop();
+  timer2_.stop();
+  event->accept();
+  context_.screens.show_goodbye();
+}
+
+void BoardWindow::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  if (!text.isEmpty()) {
+    game_.key_press(text.at(0).unicode());
+    after_event();
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+}  // namespace zenquo

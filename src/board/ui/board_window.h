@@ -1,0 +1,45 @@
+#pragma once
+// The board screen: the menu bar, the controls and the two 100 ms timers around the board's rules.
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+#include "app/menus.h"
+#include "app/ui/app_context.h"
+#include "board/board_game.h"
+
+namespace zenquo {
+
+class BoardCanvas;
+class GameMenuBar;
+
+class BoardWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit BoardWindow(AppContext& context, QWidget* parent = nullptr);
+  ~BoardWindow() override;
+
+  BoardGame& game() { return game_; }
+  BoardCanvas* canvas() const { return canvas_; }
+  GameMenuBar* menus() const { return menu_bar_; }
+  // The Exit command of the menu bar.
+  void exit_command();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void menu_command(const MenuCommand& command);
+  void after_event();
+  void sync();
+
+  AppContext& context_;
+  BoardGame game_;
+  BoardCanvas* canvas_ = nullptr;
+  GameMenuBar* menu_bar_ = nullptr;
+  QTimer timer1_;
+  QTimer timer2_;
+};
+
+}  // namespace zenquo

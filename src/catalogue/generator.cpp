@@ -1,0 +1,412 @@
+#include "catalogue/generator.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "app/number_text.h"
+#include "app/rounding.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/hints.h"
+
+namespace zenquo {
+
+namespace {
+
+// A column position's band: int(k * r) + m, or no draw at all when k is 0 (position 4 is 0).
+struct Band {
+  int k;
+  int m;
+};
+
+// Each position pair has its own band, so after sorting only columns 1-2, 5-6 and 7-8 can share
+// an x, and column 4 always holds the row's only 0.
+constexpr std::array<Band, 9> wide_bands = {{{0, 0}, {6, -9}, {6, -9}, {3, -3}, {0, 0}, {4, 1}, {4, 1}, {5, 5}, {5, 5}}};
+// Cubes of wide-band values would be too large to work out by hand.
+constexpr std::array<Band, 9> narrow_bands = {{{0, 0}, {3, -5}, {3, -5}, {2, -2}, {0, 0}, {2, 1}, {2, 1}, {3, 3}, {3, 3}}};
+
+using Row = std::array<int, 9>;  // entries 1..8
+
+int band_value(RandomSource& random, const Band& band) {
+  return band.k == 0 ? 0 : draw(random, band.k, band.m);
+}
+
+void draw_narrow_row(RandomSource& random, Row& row) {
+  for (int position = 1; position <= 8; ++position) row[position] = band_value(random, narrow_bands[position]);
+}
+
+// The marker of a y value already shuffled; no band reaches it.
+constexpr int taken = -100;
+
+int draw_family(const GameSettings& settings, RandomSource& random) {
+  const int code = settings.game_code;
+  if (code <= 200) return code - 100;
+  int family = draw(random, code - 200, 1);
+  // Level 21 has no family 22: the first draw is thrown away and redrawn over the 21 families.
+  if (code > 221) family = draw(random, 21, 1);
+  return family;
+}
+
+// a of the families whose a multiplies the whole function: one of -4..-1, 1..4.
+int draw_multiplier(RandomSource& random) {
+  const int t = draw(random, 8, -4);
+  return t >= 0 ? t + 1 : t;
+}
+
+// a and b of the linear-style families: one of -2, -1, 1, 2.
+int draw_small_nonzero(RandomSource& random) {
+  const int t = draw(random, 4, -2);
+  return t >= 0 ? t + 1 : t;
+}
+
+bool divides_by_y(int variant) {
+  return variant == 7 || variant == 9 || variant == 19 || variant == 21 || variant == 23;
+}
+
+bool divides_by_x(int variant) {
+  return variant == 8 || variant == 10 || variant == 20 || variant == 22 || variant == 24;
+}
+
+int variant_of(int family, const ProblemFields& problem) {
+  const int first = first_variant_of(family);
+  switch (family) {
+    case 1: case 2: case 5: case 6: case 12:
+      return first + (problem.second_variant != 0 ? 1 : 0);
+    case 7: case 8: case 9:
+      return problem.formula_in_x ? first : first + 1;
+    case 13: case 14: case 15: case 16:
+      return problem.uses_x ? first : first + 1;
+    default:
+      return first;
+  }
+}
+
+// The quotient is taken in single precision and its remainder dropped, toward zero: -7/2 is -3.
+int quotient(int numerator, int divisor) {
+  return static_cast<int>(truncate_toward_zero(static_cast<float>(numerator) / static_cast<float>(divisor)));
+}
+
+// Index of a in the text tables ordered -2, -1, 1, 2; -1 for any other value.
+int part_index(int value) {
+  switch (value) {
+    case -2: return 0;
+    case -1: return 1;
+    case 1: return 2;
+    case 2: return 3;
+    default: return -1;
+  }
+}
+
+std::string part(const std::array<const char*, 4>& parts, int value) {
+  const int i = part_index(value);
+  return i < 0 ? std::string() : std::string(parts[i]);
+}
+
+using Parts = std::array<const char*, 4>;
+
+struct TwoParameterTexts {
+  Parts a_parts;
+  Parts b_parts;
+};
+
+// Variants 11..18 and 25..28, by variant number; unused entries are empty.
+const TwoParameterTexts& two_parameter_texts(int variant) {
+  static constexpr Parts b_plain = {" - 2", " - 1", " + 1", " + 2"};
+  static const std::array<TwoParameterTexts, 29> texts = [] {
+    std::array<TwoParameterTexts, 29> t{};
+    t[11] = {{"z = -2x ", "z = -x ", "z = x ", "z = 2x "}, b_plain};
+    t[12] = {{"z = -2y ", "z = -y ", "z = y ", "z = 2y "}, b_plain};
+    t[13] = {{"z = -2|x| ", "z = -|x| ", "z = |x| ", "z = 2|x| "}, b_plain};
+    t[14] = {{"z = -2|y| ", "z = -|y| ", "z = |y| ", "z = 2|y| "}, b_plain};
+    t[15] = {{"z = -2x\u00b2 ", "z = -x\u00b2 ", "z = x\u00b2 ", "z = 2x\u00b2 "}, b_plain};
+    t[16] = {{"z = -2y\u00b2 ", "z = -y\u00b2 ", "z = y\u00b2 ", "z = 2y\u00b2 "}, b_plain};
+    t[17] = {{"z = -2xy ", "z = -xy ", "z = xy ", "z = 2xy "}, {" - 2 ", " - 1 ", " + 1 ", " + 2 "}};
+    t[18] = {{"z = - 2|xy| ", "z = - |xy| ", "z = |xy| ", "z = 2|xy| "}, b_plain};
+    t[25] = {{"z = -2x\u00b3 ", "z = -x\u00b3 ", "z = x\u00b3 ", "z = 2x\u00b3 "}, b_plain};
+    t[26] = {{"z = -2y\u00b3 ", "z = -y\u00b3 ", "z = y\u00b3 ", "z = 2y\u00b3 "}, b_plain};
+    t[27] = {{"z = -2|x\u00b3| ", "z = -|x\u00b3| ", "z = |x\u00b3| ", "z = 2|x\u00b3| "}, b_plain};
+    t[28] = {{"z = -2|y\u00b3| ", "z = -|y\u00b3| ", "z = |y\u00b3| ", "z = 2|y\u00b3| "}, b_plain};
+    return t;
+  }();
+  return texts[variant];
+}
+
+// Variants 29..33, by variant number - 29.
+const std::array<TwoParameterTexts, 5> three_parameter_texts = {{
+    {{"z = -2x ", "z = -x ", "z = x ", "z = 2x "}, {" - 2y ", " - y ", " +  y ", " +  2y "}},
+    {{"z = - 2|x| ", "z = - |x| ", "z = |x| ", "z = 2|x| "}, {" - 2|y|", " - |y|", " + |y|", " + 2|y|"}},
+    {{"z = -2x\u00b2 ", "z = -x\u00b2 ", "z = x\u00b2 ", "z = 2x\u00b2 "},
+     {" - 2y\u00b2 ", " - y\u00b2 ", " +  y\u00b2 ", " +  2y\u00b2 "}},
+    {{"z = -2x\u00b3 ", "z = -x\u00b3 ", "z = x\u00b3 ", "z = 2x\u00b3 "},
+     {" - 2y\u00b3 ", " - y\u00b3 ", " +  y\u00b3 ", " +  2y\u00b3 "}},
+    {{"z = - 2|x\u00b3| ", "z = - |x\u00b3| ", "z = |x\u00b3| ", "z = 2|x\u00b3| "},
+     {" - 2|y\u00b3|", " - |y\u00b3|", " + |y\u00b3|", " + 2|y\u00b3|"}},
+}};
+
+struct QuotientText {
+  const char* plain;
+  const char* bracketed;
+};
+
+// Variants 7..10 and 19..24.
+QuotientText quotient_text(int variant) {
+  switch (variant) {
+    case 7: return {"z = x/y, drop remainder", "(x/y, drop remainder)"};
+    case 8: return {"z = y/x, drop remainder", "(y/x, drop remainder)"};
+    case 9: return {"z = |x|/y, drop remainder ", "(|x|/y, drop remainder)"};
+    case 10: return {"z = |y|/x, drop remainder", "(|y|/x, drop remainder)"};
+    case 19: return {"z = x\u00b2/y, drop remainder", "(x\u00b2/y, drop remainder)"};
+    case 20: return {"z = y\u00b2/x, drop remainder", "(y\u00b2/x, drop remainder)"};
+    case 21: return {"z = x\u00b3/y, drop remainder", "(x\u00b3/y, drop remainder)"};
+    case 22: return {"z = y\u00b3/x, drop remainder", "(y\u00b3/x, drop remainder)"};
+    case 23: return {"z = |x\u00b3|/y, drop remainder", "(|x\u00b3|/y, drop remainder)"};
+    case 24: return {"z = |y\u00b3|/x, drop remainder", "(|y\u00b3|/x, drop remainder)"};
+    default: return {"", ""};
+  }
+}
+
+}  // namespace
+
+std::int16_t z_value(int variant, int a, int b, int c, int x, int y) {
+  const int ax = std::abs(x);
+  const int ay = std::abs(y);
+  int z = 0;
+  switch (variant) {
+    // A negative multiplier scales the chosen value; it does not change which value is chosen.
+    case 1: z = x < y ? a * y : a * x; break;
+    case 2: z = y < x ? a * y : a * x; break;
+    case 3: z = ax < ay ? a * ay : a * ax; break;
+    case 4: z = ay < ax ? a * ay : a * ax; break;
+    case 5: z = a + quotient(x + y, 2); break;
+    case 6: z = a + quotient(ax + ay, 2); break;
+    case 7: z = a * quotient(x, y); break;
+    case 8: z = a * quotient(y, x); break;
+    case 9: z = a * quotient(ax, y); break;
+    case 10: z = a * quotient(ay, x); break;
+    case 11: z = a * x + b; break;
+    case 12: z = a * y + b; break;
+    case 13: z = a * ax + b; break;
+    case 14: z = a * ay + b; break;
+    case 15: z = a * x * x + b; break;
+    case 16: z = a * y * y + b; break;
+    case 17: z = a * x * y + b; break;
+    case 18: z = a * std::abs(x * y) + b; break;
+    case 19: z = a * quotient(x * x, y); break;
+    case 20: z = a * quotient(y * y, x); break;
+    case 21: z = a * quotient(x * x * x, y); break;
+    case 22: z = a * quotient(y * y * y, x); break;
+    case 23: z = a * quotient(std::abs(x * x * x), y); break;
+    case 24: z = a * quotient(std::abs(y * y * y), x); break;
+    case 25: z = a * x * x * x + b; break;
+    case 26: z = a * y * y * y + b; break;
+    case 27: z = a * std::abs(x * x * x) + b; break;
+    case 28: z = a * std::abs(y * y * y) + b; break;
+    case 29: z = a * x + b * y + c; break;
+    case 30: z = a * ax + b * ay + c; break;
+    case 31: z = a * x * x + b * y * y + c; break;
+    case 32: z = a * x * x * x + b * y * y * y + c; break;
+    case 33: z = a * std::abs(x * x * x) + b * std::abs(y * y * y) + c; break;
+    default: break;
+  }
+  return saturate16(z);
+}
+
+std::string formula_text_for(int variant, int a, int b, int c) {
+  switch (variant) {
+    case 1: return a == 1 ? "z = Maximum(x,y)" : "z = " + plain_number(a) + "(Maximum(x,y))";
+    case 2: return a == 1 ? "z = Minimum(x,y)" : "z = " + plain_number(a) + "(Minimum(x,y))";
+    case 3: return a == 1 ? "z = Maximum(|x|,|y|)" : "z = " + plain_number(a) + "(Maximum(|x|,|y|))";
+    case 4: return a == 1 ? "z = Minimum(|x|,|y|)" : "z = " + plain_number(a) + "(Minimum(|x|,|y|))";
+    case 5:
+      return a == 0 ? "z = (x + y)/2, drop remainder"
+                    : "z = " + plain_number(a) + "  + ((x + y)/2), drop remainder) ";
+    case 6:
+      return a == 0 ? "z = (|x| + |y|)/2, drop remainder"
+                    : "z = " + plain_number(a) + " + ((|x| + |y|)/2), drop remainder) ";
+    case 7: case 8: case 9: case 10:
+    case 19: case 20: case 21: case 22: case 23: case 24: {
+      const QuotientText text = quotient_text(variant);
+      return a == 1 ? std::string(text.plain) : "z = " + plain_number(a) + text.bracketed;
+    }
+    case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 18:
+    case 25: case 26: case 27: case 28: {
+      const TwoParameterTexts& texts = two_parameter_texts(variant);
+      return part(texts.a_parts, a) + part(texts.b_parts, b);
+    }
+    case 29: case 30: case 31: case 32: case 33: {
+      const TwoParameterTexts& texts = three_parameter_texts[variant - 29];
+      std::string c_part = c == -1 ? " - 1 " : c == 1 ? " +  1 " : "";
+      return part(texts.a_parts, a) + part(texts.b_parts, b) + c_part;
+    }
+    default: return {};
+  }
+}
+
+TutorialsShown generate_problem(GameSettings& settings, ProblemFields& problem, SquareCaptions& squares,
+                                RandomSource& random, SoundSink& sound) {
+  const int code = settings.game_code;
+  const bool level_21 = code > 221;
+
+  const int family = draw_family(settings, random);
+  problem.function_code = static_cast<std::int16_t>(100 + family);
+
+  // Both rows from the wide bands, interleaved column position by column position.
+  Row x_row{};
+  Row y_row{};
+  for (int position = 1; position <= 8; ++position) {
+    x_row[position] = band_value(random, wide_bands[position]);
+    y_row[position] = band_value(random, wide_bands[position]);
+  }
+
+  // Cubes get narrow rows: the cubed row for families 13 to 16, both rows for 20 and 21.
+  if (family >= 13 && family <= 16) {
+    problem.uses_x = true;
+    if (static_cast<int>(std::floor(2 * random.next() + 1)) == 2) problem.uses_x = false;
+    draw_narrow_row(random, problem.uses_x ? x_row : y_row);
+  } else if (family == 20 || family == 21) {
+    draw_narrow_row(random, x_row);
+    draw_narrow_row(random, y_row);
+  }
+
+  // Shuffle y. Bounded so that a broken random source cannot hang the board; a position not
+  // reached leaves that entry of y_values as the previous problem had it.
+  int shuffled = 0;
+  for (int tries = 0; tries < 1000 && shuffled < 8; ++tries) {
+    const int position = draw(random, 8, 1);
+    if (y_row[position] != taken) {
+      problem.y_values[++shuffled] = static_cast<std::int16_t>(y_row[position]);
+      y_row[position] = taken;
+    }
+  }
+
+  // Columns in ascending x; equal x are ordered by y, and an exact duplicate column is told
+  // apart by raising the right-hand y.
+  std::array<std::pair<int, int>, 8> columns{};
+  for (int column = 1; column <= 8; ++column) columns[column - 1] = {x_row[column], problem.y_values[column]};
+  std::sort(columns.begin(), columns.end());
+  for (std::size_t i = 1; i < columns.size(); ++i) {
+    if (columns[i] == columns[i - 1]) ++columns[i].second;
+  }
+  Row xs{};
+  Row ys{};
+  for (int column = 1; column <= 8; ++column) {
+    xs[column] = columns[column - 1].first;
+    ys[column] = columns[column - 1].second;
+  }
+
+  // With |x| = |y| the Maximum and Minimum (of absolute values) would not tell the rows
+  // apart, so y moves away.
+  if (family == 1 || family == 2) {
+    for (int column = 1; column <= 8; ++column) {
+      if (std::abs(xs[column]) == std::abs(ys[column])) ys[column] += 10;
+    }
+  }
+  for (int column = 1; column <= 8; ++column) {
+    problem.y_values[column] = static_cast<std::int16_t>(ys[column]);
+    squares[x_square(column)] = plain_number(xs[column]);
+    squares[y_square(column)] = plain_number(ys[column]);
+  }
+
+  // Variant choice and parameters, in the order the draws are made.
+  auto set_a = [&](int a) { problem.param_a = static_cast<std::int16_t>(a); };
+  switch (family) {
+    case 1: case 2: case 5: case 6: case 12:
+      problem.second_variant = static_cast<std::int16_t>(draw(random, 2));
+      set_a(draw_multiplier(random));
+      if (!level_21) set_a(1);
+      break;
+    case 13: case 14:
+      set_a(draw_multiplier(random));
+      if (!level_21) set_a(1);
+      break;
+    case 3:
+      set_a(draw(random, 9, -4));
+      if (!level_21) set_a(0);
+      break;
+    case 4:
+      set_a(draw(random, 8, -4));
+      if (!level_21) set_a(0);
+      break;
+    case 7: case 8: case 9: case 10: case 11: case 15: case 16:
+      if (family <= 9) {
+        problem.formula_in_x = true;
+        if (draw(random, 2) == 0) problem.formula_in_x = false;
+      }
+      set_a(draw_small_nonzero(random));
+      problem.param_b = static_cast<std::int16_t>(draw(random, 5, -2));
+      break;
+    default:  // 17..21
+      set_a(draw_small_nonzero(random));
+      problem.param_b = static_cast<std::int16_t>(draw_small_nonzero(random));
+      problem.param_c = static_cast<std::int16_t>(draw(random, 3, -1));
+      break;
+  }
+
+  // Both tutorial texts explain a Maximum problem, so the problem that shows one must be one.
+  TutorialsShown tutorials;
+  if (code == 101) {
+    if (settings.new_player && !settings.combat_game) {
+      settings.new_player = false;
+      tutorials.welcome_box = true;
+      problem.second_variant = 0;
+    }
+    if (!settings.figure_tutorial_seen && settings.way_to_play == figure_formula && !settings.combat_game) {
+      settings.figure_tutorial_seen = true;
+      tutorials.figure_box = true;
+      problem.second_variant = 0;
+    }
+  }
+  const int variant = variant_of(family, problem);
+  problem.variant_number = static_cast<std::int16_t>(variant);
+
+  // No quotient may divide by 0: a 0 in the divisor row is shown, and used, as 1.
+  if (divides_by_y(variant) || divides_by_x(variant)) {
+    Row& divisors = divides_by_y(variant) ? ys : xs;
+    for (int column = 1; column <= 8; ++column) {
+      if (divisors[column] != 0) continue;
+      divisors[column] = 1;
+      if (divides_by_y(variant)) {
+        problem.y_values[column] = 1;
+        squares[y_square(column)] = plain_number(1);
+      } else {
+        squares[x_square(column)] = plain_number(1);
+      }
+    }
+  }
+
+  const int a = problem.param_a;
+  const int b = problem.param_b;
+  const int c = problem.param_c;
+  for (int column = 1; column <= 8; ++column) {
+    squares[z_square(column)] = plain_number(z_value(variant, a, b, c, xs[column], ys[column]));
+  }
+
+  // The formula text; then the hints, which read the same fields.
+  problem.formula_text = formula_text_for(variant, a, b, c);
+  problem.hint_text = compose_hints(settings, problem);
+
+  // The new-problem cue sounds whatever the Sound setting says.
+  sound.play(Cue::new_problem);
+
+  // Hidden column and its answer; Choose Formula hides no value.
+  if (settings.way_to_play == calculate_value || settings.way_to_play == figure_formula) {
+    const int hidden = draw(random, 8, 1);
+    problem.missing_column = static_cast<std::int16_t>(hidden);
+    problem.correct_answer = saturate16(round_half_even(caption_value(squares[z_square(hidden)])));
+    const auto hidden_x = saturate16(round_half_even(caption_value(squares[x_square(hidden)])));
+    const auto hidden_y = saturate16(round_half_even(caption_value(squares[y_square(hidden)])));
+    problem.other_value = hidden_x == problem.correct_answer ? hidden_y : hidden_x;
+    if (settings.way_to_play == calculate_value) {
+      squares[x_square(1)] = squares[x_square(hidden)];
+      squares[y_square(1)] = squares[y_square(hidden)];
+      squares[z_square(1)] = "?";
+    } else {
+      squares[z_square(hidden)] = "?";
+    }
+  }
+  return tutorials;
+}
+
+}  // namespace zenquo

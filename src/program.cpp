@@ -1,0 +1,93 @@
+#include "program.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/shell/goodbye_window.h"
+#include "app/shell/splash_window.h"
+#include "app/shell/startup.h"
+#include "board/ui/board_window.h"
+#include "help/ui/help_window.h"
+#include "records/ui/sign_in_window.h"
+#include "summary/ui/score_summary_window.h"
+
+namespace zenquo {
+
+Program::Program(SoundSink& sound) : context_{settings_, sound, clock_, random_, *this} {}
+
+Program::~Program() {
+  // Windows go before the settings and the sound they refer to.
+  for (QWidget* w : std::initializer_list<QWidget*>{goodbye_, help_, summary_, board_, sign_in_, splash_}) delete w;
+}
+
+void Program::retire(QWidget* screen) {
+  if (!screen) return;
+  screen->close();
+  screen->deleteLater();
+}
+
+void Program::start() {
+  run_start_up(settings_, random_);
+  splash_ = new SplashWindow(context_);
+  splash_->show();
+}
+
+void Program::show_sign_in() {
+  retire(splash_);
+  sign_in_ = new SignInWindow(context_);
+  sign_in_->show();
+}
+
+void Program::show_board_after_sign_in() {
+  retire(sign_in_);
+  open_board();
+}
+
+void Program::open_board() {
+  board_ = new BoardWindow(context_);
+  board_->show();
+}
+
+void Program::reload_board() {
+  retire(board_);
+  retire(summary_);
+  open_board();
+}
+
+void Program::show_score_summary() {
+  retire(board_);
+  retire(summary_);
+  summary_ = new ScoreSummaryWindow(context_);
+  summary_->show();
+}
+
+void Program::show_help() {
+  if (help_) {
+    help_->raise();
+    help_->activateWindow();
+    return;
+  }
+  // A window of its own, so it stays open across the hand-over between board and summary.
+  help_ = new HelpWindow(context_);
+  help_->setAttribute(Qt::WA_DeleteOnClose);
+  help_->show();
+}
+
+void Program::show_about(QWidget* parent) {
+  QMessageBox::information(parent, QStringLiteral("About Zenquo"),
+                           QStringLiteral("Zenquo\nVersion 1.0\n\nA game of functions of two variables."));
+}
+
+void Program::show_goodbye() {
+  goodbye_ = new GoodbyeWindow(context_);
+  goodbye_->show();
+  goodbye_->raise();
+}
+
+void Program::end_program() {
+  ended_ = true;
+  // Every screen closes without a question: each one's own flag says it is leaving.
+  QApplication::exit(0);
+}
+
+}  // namespace zenquo

@@ -1,0 +1,68 @@
+#pragma once
+// The running program: the settings, the outside world, and which screens are open.
+#include <QPointer>
+#include <memory>
+
+#include "app/clock.h"
+#include "app/game_settings.h"
+#include "app/random_source.h"
+#include "app/ui/app_context.h"
+
+class QWidget;
+
+namespace zenquo {
+
+class BoardWindow;
+class GoodbyeWindow;
+class HelpWindow;
+class ScoreSummaryWindow;
+class SignInWindow;
+class SplashWindow;
+
+class Program final : public Screens {
+ public:
+  // `sound` plays the cues; tests pass a recording sink.
+  explicit Program(SoundSink& sound);
+  ~Program() override;
+
+  // Start-up, then the splash.
+  void start();
+
+  void reload_board() override;
+  void show_score_summary() override;
+  void show_help() override;
+  void show_about(QWidget* parent) override;
+  void show_sign_in() override;
+  void show_board_after_sign_in() override;
+  void show_goodbye() override;
+  void end_program() override;
+
+  GameSettings& settings() { return settings_; }
+  AppContext& context() { return context_; }
+  SplashWindow* splash() const { return splash_; }
+  SignInWindow* sign_in() const { return sign_in_; }
+  BoardWindow* board() const { return board_; }
+  ScoreSummaryWindow* summary() const { return summary_; }
+  HelpWindow* help() const { return help_; }
+  GoodbyeWindow* goodbye() const { return goodbye_; }
+  bool ended() const { return ended_; }
+
+ private:
+  void open_board();
+  // Closes a screen that has already set its own leaving flag, and frees it later.
+  static void retire(QWidget* screen);
+
+  GameSettings settings_;
+  SystemClock clock_;
+  GameRandom random_;
+  AppContext context_;
+  QPointer<SplashWindow> splash_;
+  QPointer<SignInWindow> sign_in_;
+  QPointer<BoardWindow> board_;
+  QPointer<ScoreSummaryWindow> summary_;
+  QPointer<HelpWindow> help_;
+  QPointer<GoodbyeWindow> goodbye_;
+  bool ended_ = false;
+};
+
+}  // namespace zenquo

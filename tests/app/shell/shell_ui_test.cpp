@@ -1,0 +1,374 @@
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/game_settings.h"
+#include "app/shell/cue_player.h"
+#include "app/shell/goodbye_window.h"
+#include "app/shell/splash_window.h"
+#include "app/shell/message_box_answerer.h"
+#include "app/shell/recording_screens.h"
+#include "support/fakes.h"
+#include "wave_file.h"
+
+using namespace zenquo;
+using namespace zenquo::testing;
+
+namespace {
+
+struct Harness {
+  GameSettings settings;
+  RecordingSound sound;
+  FakeClock clock;
+  ScriptedRandom random;
+  RecordingScreens screens;
+  AppContext context{settings, sound, clock, random, screens};
+};
+
+QColor text_colour(const QWidget& parent, const char* name) {
+  auto* label = parent.findChild<QLabel*>(QString::fromLatin1(name));
+  return label ? label->palette().color(QPalette::WindowText) : QColor();
+}
+
+bool shown(const QWidget& parent, const char* name) {
+  auto* widget = parent.findChild<QWidget*>(QString::fromLatin1(name));
+  return widget != nullptr && widget->isVisibleTo(&parent);
+}
+
+// A short tone, enough for the player to load.
+void write_cue(const QString& folder, const QString& name) {
+  std::vector<double> samples(2205);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.3 * std::sin(0.1 * static_cast<double>(i));
+  QVERIFY(cues::write_wave_file(QDir(folder).filePath(name).toStdString(), cues::to_pcm(samples)));
+}
+
+}  // namespace
+
+class ShellUiTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void splash_hands_over_at_tick_73();
+  void splash_shows_the_animation();
+  void splash_hands_over_at_any_key_data();
+  void splash_hands_over_at_any_key();
+  void splash_close_answered_no_goes_on();
+  void splash_close_answered_yes_says_goodbye();
+  void windows_have_their_sizes();
+  void goodbye_greets_the_first_name_data();
+  void goodbye_greets_the_first_name();
+  void goodbye_exit_ends_the_program_data();
+  void goodbye_exit_ends_the_program();
+  void goodbye_has_no_window_buttons_and_ignores_a_close();
+  void cue_lookup_order_data();
+  void cue_lookup_order();
+  void cue_found_in_the_current_folder_first();
+  void missing_cues_never_fail();
+  void missing_cue_sounds_the_beep();
+  void a_cue_cuts_off_the_one_playing();
+  void a_cue_still_loading_is_cut_off_too();
+  void unplayable_cue_sounds_the_beep();
+};
+
+void ShellUiTest::splash_hands_over_at_tick_73() {
+  Harness h;
+  SplashWindow splash(h.context);
+  splash.show();
+  QVERIFY(splash.animation_running());
+  for (int t = 1; t <= 72; ++t) splash.tick();
+  QCOMPARE(h.screens.count("show_sign_in"), 0);
+  splash.tick();
+  QCOMPARE(h.screens.count("show_sign_in"), 1);
+  QVERIFY(splash.state().leaving);
+  QVERIFY(!splash.animation_running());
+  // With a Screens that leaves the splash open, the splash closes itself without a question.
+  QVERIFY(!splash.isVisible());
+  QCOMPARE(h.screens.count("show_goodbye"), 0);
+  splash.tick();
+  QCOMPARE(h.screens.count("show_sign_in"), 1);
+  // The drum roll is the only sound, at the first tick, and it does not ask the Sound setting.
+  QCOMPARE(h.sound.events, (std::vector<SoundEvent>{{false, Cue::drum_roll}}));
+}
+
+void ShellUiTest::splash_shows_the_animation() {
+  Harness h;
+  SplashWindow splash(h.context);
+  splash.show();
+  const QColor blue(0, 0, 255);
+  QCOMPARE(text_colour(splash, "quillory_label"), blue);
+  QCOMPARE(text_colour(splash, "title_label"), blue);
+  QVERIFY(shown(splash, "quillory_label"));
+  QVERIFY(shown(splash, "press_any_key_label"));
+  QVERIFY(!shown(splash, "bulb_left"));
+  for (int t = 1; t <= 11; ++t) splash.tick();
+  QCOMPARE(text_colour(splash, "quillory_label"), QColor(255, 255, 0));
+  QCOMPARE(text_colour(splash, "quillory_label_black"), QColor(0, 0, 0));
+  splash.tick();
+  QVERIFY(!shown(splash, "bulb_right"));
+  splash.tick();
+  QVERIFY(shown(splash, "bulb_left"));
+  QVERIFY(shown(splash, "bulb_right"));
+  for (int t = 14; t <= 41; ++t) splash.tick();
+  QVERIFY(!shown(splash, "title_label"));
+  splash.tick();
+  QVERIFY(shown(splash, "title_label"));
+  QVERIFY(shown(splash, "title_black_label"));
+  QCOMPARE(text_colour(splash, "title_label"), QColor(26, 26, 230));
+  QCOMPARE(text_colour(splash, "title_black_label"), QColor(0, 0, 230));
+  QCOMPARE(splash.findChild<QLabel*>("press_any_key_label")->text(), QString("Press Any Key To Continue"));
+  QCOMPARE(splash.findChild<QLabel*>("quillory_label")->text(), QString("Quillory Presents"));
+  QCOMPARE(splash.windowTitle(), QString("Zenquo"));
+}
+
+void ShellUiTest::splash_hands_over_at_any_key_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("letter") << int(Qt::Key_A);
+  QTest::newRow("shift alone") << int(Qt::Key_Shift);
+  QTest::newRow("ctrl alone") << int(Qt::Key_Control);
+  QTest::newRow("tab") << int(Qt::Key_Tab);
+  QTest::newRow("escape") << int(Qt::Key_Escape);
+  QTest::newRow("enter") << int(Qt::Key_Return);
+}
+
+void ShellUiTest::splash_hands_over_at_any_key() {
+  QFETCH(int, key);
+  Harness h;
+  SplashWindow splash(h.context);
+  splash.show();
+  for (int t = 1; t <= 5; ++t) splash.tick();
+  QTest::keyPress(&splash, static_cast<Qt::Key>(key));
+  QCOMPARE(h.screens.count("show_sign_in"), 1);
+  QVERIFY(!splash.animation_running());
+  QTest::keyPress(&splash, Qt::Key_B);
+  for (int t = 1; t <= 80; ++t) splash.tick();
+  QCOMPARE(h.screens.count("show_sign_in"), 1);
+  QCOMPARE(h.screens.calls, (std::vector<std::string>{"show_sign_in"}));
+}
+
+void ShellUiTest::splash_close_answered_no_goes_on() {
+  Harness h;
+  SplashWindow splash(h.context);
+  splash.show();
+  for (int t = 1; t <= 20; ++t) splash.tick();
+  bool running_while_asked = true;
+  MessageBoxAnswerer answerer(QMessageBox::No, [&] { running_while_asked = splash.animation_running(); });
+  splash.close();
+  QCOMPARE(answerer.seen.size(), std::size_t(1));
+  QCOMPARE(answerer.seen[0].text, quit_question_text);
+  QVERIFY(!running_while_asked);
+  QVERIFY(splash.isVisible());
+  QVERIFY(splash.animation_running());
+  QCOMPARE(splash.state().splash_tick, std::int16_t(20));
+  QVERIFY(h.screens.calls.empty());
+  for (int t = 21; t <= 72; ++t) splash.tick();
+  QCOMPARE(h.screens.count("show_sign_in"), 0);
+  splash.tick();
+  QCOMPARE(h.screens.calls, (std::vector<std::string>{"show_sign_in"}));
+}
+
+void ShellUiTest::splash_close_answered_yes_says_goodbye() {
+  Harness h;
+  SplashWindow splash(h.context);
+  splash.show();
+  splash.tick();
+  MessageBoxAnswerer answerer(QMessageBox::Yes);
+  splash.close();
+  QCOMPARE(answerer.seen.size(), std::size_t(1));
+  QCOMPARE(h.screens.calls, (std::vector<std::string>{"show_goodbye"}));
+  QVERIFY(!splash.isVisible());
+  QVERIFY(!splash.animation_running());
+  for (int t = 2; t <= 80; ++t) splash.tick();
+  QCOMPARE(h.screens.count("show_sign_in"), 0);
+}
+
+void ShellUiTest::windows_have_their_sizes() {
+  Harness h;
+  SplashWindow splash(h.context);
+  GoodbyeWindow goodbye(h.context);
+  QCOMPARE(splash.size(), QSize(632, 423));
+  QCOMPARE(goodbye.size(), QSize(632, 449));
+  QVERIFY(!(splash.windowFlags() & Qt::WindowMaximizeButtonHint));
+  QVERIFY(splash.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+void ShellUiTest::goodbye_greets_the_first_name_data() {
+  QTest::addColumn<QString>("first_name");
+  QTest::addColumn<QString>("greeting");
+  QTest::newRow("before sign-in") << QString() << QString("Goodbye, !!!");
+  QTest::newRow("Alex") << QString("Alex") << QString("Goodbye, Alex!!!");
+  QTest::newRow("letters beyond ASCII") << QString::fromUtf8("Zoë") << QString::fromUtf8("Goodbye, Zoë!!!");
+}
+
+void ShellUiTest::goodbye_greets_the_first_name() {
+  QFETCH(QString, first_name);
+  QFETCH(QString, greeting);
+  Harness h;
+  h.settings.first_name = first_name.toStdString();
+  GoodbyeWindow goodbye(h.context);
+  QCOMPARE(goodbye.findChild<QLabel*>("goodbye_label")->text(), greeting);
+  QCOMPARE(goodbye.findChild<QLabel*>("enjoy_label")->text(), QString("Hope you enjoyed playing!"));
+  QVERIFY(goodbye.findChild<QLabel*>("smile_picture") != nullptr);
+}
+
+void ShellUiTest::goodbye_exit_ends_the_program_data() {
+  QTest::addColumn<bool>("sound_on");
+  QTest::newRow("sound on") << true;
+  QTest::newRow("sound off") << false;
+}
+
+void ShellUiTest::goodbye_exit_ends_the_program() {
+  QFETCH(bool, sound_on);
+  Harness h;
+  h.settings.sound_on = sound_on;
+  int clicks_before_end = -1;
+  h.screens.on_call = [&](const std::string&) { clicks_before_end = h.sound.count(Cue::click); };
+  GoodbyeWindow goodbye(h.context);
+  goodbye.show();
+  auto* exit = goodbye.findChild<QPushButton*>("exit_command");
+  QCOMPARE(exit->text(), QString("Exit"));
+  QCOMPARE(exit->cursor().shape(), Qt::PointingHandCursor);
+  QTest::mouseClick(exit, Qt::LeftButton);
+  QCOMPARE(h.screens.calls, (std::vector<std::string>{"end_program"}));
+  QCOMPARE(clicks_before_end, sound_on ? 1 : 0);
+  QCOMPARE(h.sound.events.size(), std::size_t(sound_on ? 1 : 0));
+}
+
+void ShellUiTest::goodbye_has_no_window_buttons_and_ignores_a_close() {
+  Harness h;
+  GoodbyeWindow goodbye(h.context);
+  goodbye.show();
+  const Qt::WindowFlags buttons = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                  Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint;
+  QCOMPARE(goodbye.windowFlags() & buttons, Qt::WindowFlags());
+  QVERIFY(!goodbye.close());
+  QVERIFY(goodbye.isVisible());
+  QVERIFY(h.screens.calls.empty());
+}
+
+void ShellUiTest::cue_lookup_order_data() {
+  QTest::addColumn<QString>("present");  // which of the folders 0, 1, 2 hold the file
+  QTest::addColumn<int>("expected");     // the folder found, -1 for none
+  QTest::newRow("none") << "" << -1;
+  QTest::newRow("only the last") << "2" << 2;
+  QTest::newRow("middle before last") << "12" << 1;
+  QTest::newRow("first before all") << "012" << 0;
+  QTest::newRow("first before last") << "02" << 0;
+}
+
+void ShellUiTest::cue_lookup_order() {
+  QFETCH(QString, present);
+  QFETCH(int, expected);
+  QTemporaryDir root;
+  QStringList folders;
+  for (int i = 0; i < 3; ++i) {
+    folders.append(root.filePath(QString::number(i)));
+    QVERIFY(QDir().mkpath(folders.back()));
+    if (present.contains(QString::number(i))) write_cue(folders.back(), "tada.wav");
+  }
+  const QString found = find_cue_file("tada.wav", folders);
+  QCOMPARE(found, expected < 0 ? QString() : QDir(folders[expected]).filePath("tada.wav"));
+  // A folder with a different file of a similar name does not count.
+  QCOMPARE(find_cue_file("TADA.wav", folders), QString());
+}
+
+void ShellUiTest::cue_found_in_the_current_folder_first() {
+  QTemporaryDir folder;
+  write_cue(folder.path(), "Musica.wav");
+  const QString previous = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(folder.path()));
+  const QStringList defaults = cue_folders();
+  CuePlayer player;
+  player.play(Cue::click);
+  QVERIFY(QDir::setCurrent(previous));
+  QCOMPARE(defaults.size(), 3);
+  QCOMPARE(QFileInfo(defaults[0]).canonicalFilePath(), QFileInfo(folder.path()).canonicalFilePath());
+  QCOMPARE(defaults[1], QDir(QCoreApplication::applicationDirPath()).filePath("sounds"));
+  const QSoundEffect* effect = player.effect("Musica.wav");
+  QVERIFY(effect != nullptr);
+  QCOMPARE(QFileInfo(effect->source().toLocalFile()).canonicalFilePath(),
+           QFileInfo(QDir(folder.path()).filePath("Musica.wav")).canonicalFilePath());
+}
+
+void ShellUiTest::missing_cues_never_fail() {
+  QTemporaryDir empty;
+  CuePlayer player(QStringList{empty.path()});
+  for (Cue cue : all_cues) player.play(cue);
+  player.beep();
+  for (Cue cue : all_cues) QCOMPARE(player.effect(QString::fromLatin1(cue_file(cue))), nullptr);
+  QCOMPARE(player.effect("beep.wav"), nullptr);
+}
+
+void ShellUiTest::missing_cue_sounds_the_beep() {
+  QTemporaryDir folder;
+  write_cue(folder.path(), "beep.wav");
+  CuePlayer player(QStringList{folder.path()});
+  QCOMPARE(player.effect("beep.wav"), nullptr);
+  player.play(Cue::right_answer);
+  QCOMPARE(player.effect("tada.wav"), nullptr);
+  QVERIFY(player.effect("beep.wav") != nullptr);
+}
+
+void ShellUiTest::a_cue_cuts_off_the_one_playing() {
+  QTemporaryDir folder;
+  write_cue(folder.path(), "laserppt.wav");
+  write_cue(folder.path(), "tada.wav");
+  write_cue(folder.path(), "beep.wav");
+  CuePlayer player(QStringList{folder.path()});
+  player.play(Cue::new_problem);
+  const QSoundEffect* laser = player.effect("laserppt.wav");
+  QVERIFY(laser != nullptr);
+  QTRY_COMPARE(laser->status(), QSoundEffect::Ready);
+  QVERIFY(laser->isPlaying());
+  player.play(Cue::right_answer);
+  const QSoundEffect* tada = player.effect("tada.wav");
+  QTRY_COMPARE(tada->status(), QSoundEffect::Ready);
+  QVERIFY(!laser->isPlaying());
+  QVERIFY(tada->isPlaying());
+  // A beep sounds beside the cue instead of cutting it off.
+  player.beep();
+  const QSoundEffect* beep = player.effect("beep.wav");
+  QTRY_COMPARE(beep->status(), QSoundEffect::Ready);
+  QVERIFY(beep->isPlaying());
+  QVERIFY(tada->isPlaying());
+}
+
+void ShellUiTest::a_cue_still_loading_is_cut_off_too() {
+  QTemporaryDir folder;
+  write_cue(folder.path(), "laserppt.wav");
+  write_cue(folder.path(), "tada.wav");
+  CuePlayer player(QStringList{folder.path()});
+  player.play(Cue::new_problem);
+  player.play(Cue::right_answer);
+  const QSoundEffect* laser = player.effect("laserppt.wav");
+  const QSoundEffect* tada = player.effect("tada.wav");
+  QTRY_COMPARE(laser->status(), QSoundEffect::Ready);
+  QTRY_COMPARE(tada->status(), QSoundEffect::Ready);
+  QVERIFY(tada->isPlaying());
+  QVERIFY(!laser->isPlaying());
+}
+
+void ShellUiTest::unplayable_cue_sounds_the_beep() {
+  QTemporaryDir folder;
+  {
+    QFile broken(QDir(folder.path()).filePath("tada.wav"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("this is no wave file at all, only text");
+  }
+  write_cue(folder.path(), "beep.wav");
+  CuePlayer player(QStringList{folder.path()});
+  player.play(Cue::right_answer);
+  const QSoundEffect* tada = player.effect("tada.wav");
+  QVERIFY(tada != nullptr);
+  QTRY_COMPARE(tada->status(), QSoundEffect::Error);
+  QVERIFY(player.effect("beep.wav") != nullptr);
+  QTRY_VERIFY(player.effect("beep.wav")->isPlaying());
+  // Later plays of the broken cue go straight to the beep.
+  player.play(Cue::right_answer);
+  QVERIFY(player.effect("beep.wav")->isPlaying());
+}
+
+QTEST_MAIN(ShellUiTest)
+#include "shell_ui_test.moc"
