@@ -1,12 +1,13 @@
 #include <QApplication>
-#include <QMainWindow>
 
-#include "app/game_settings.h"
+#include "app/shell/cue_player.h"
+#include "program.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(zenquo::product_name);
-  window.show();
+  QApplication::setApplicationName(QStringLiteral("Zenquo"));
+  zenquo::CuePlayer sound;
+  zenquo::Program program(sound);
+  program.start();
   return app.exec();
 }

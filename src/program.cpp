@@ -20,6 +20,13 @@ Program::~Program() {
   for (QWidget* w : std::initializer_list<QWidget*>{goodbye_, help_, summary_, board_, sign_in_, splash_}) delete w;
 }
 
+SplashWindow* Program::splash() const { return splash_; }
+SignInWindow* Program::sign_in() const { return sign_in_; }
+BoardWindow* Program::board() const { return board_; }
+ScoreSummaryWindow* Program::summary() const { return summary_; }
+HelpWindow* Program::help() const { return help_; }
+GoodbyeWindow* Program::goodbye() const { return goodbye_; }
+
 void Program::retire(QWidget* screen) {
   if (!screen) return;
   screen->close();
@@ -27,7 +34,7 @@ void Program::retire(QWidget* screen) {
 }
 
 void Program::start() {
-  run_start_up(settings_, random_);
+  start_up(settings_, random_);
   splash_ = new SplashWindow(context_);
   splash_->show();
 }

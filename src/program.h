@@ -39,12 +39,13 @@ class Program final : public Screens {
 
   GameSettings& settings() { return settings_; }
   AppContext& context() { return context_; }
-  SplashWindow* splash() const { return splash_; }
-  SignInWindow* sign_in() const { return sign_in_; }
-  BoardWindow* board() const { return board_; }
-  ScoreSummaryWindow* summary() const { return summary_; }
-  HelpWindow* help() const { return help_; }
-  GoodbyeWindow* goodbye() const { return goodbye_; }
+  // The screens open now (null when closed), for tests and screenshots.
+  SplashWindow* splash() const;
+  SignInWindow* sign_in() const;
+  BoardWindow* board() const;
+  ScoreSummaryWindow* summary() const;
+  HelpWindow* help() const;
+  GoodbyeWindow* goodbye() const;
   bool ended() const { return ended_; }
 
  private:

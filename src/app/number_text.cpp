@@ -7,7 +7,9 @@ namespace zenquo {
 std::string plain_number(long value) { return std::to_string(value); }
 
 std::string signed_number(long value) {
-  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+  std::string text = value < 0 ? std::string() : std::string(1, ' ');
+  text += std::to_string(value);
+  return text;
 }
 
 double caption_value(std::string_view caption) {

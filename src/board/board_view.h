@@ -5,12 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "app/colour.h"
+
 namespace zenquo {
 
-struct Rgb {
-  std::uint8_t r = 0, g = 0, b = 0;
-  bool operator==(const Rgb&) const = default;
-};
 
 inline constexpr Rgb black{0, 0, 0};
 inline constexpr Rgb red{255, 0, 0};

@@ -33,10 +33,11 @@ GoodbyeWindow::GoodbyeWindow(AppContext& context) : context_(context) {
   heading(*this, QString::fromStdString(goodbye_text(context_.settings.first_name)), QRect(32, 32, 568, 40),
           "goodbye_label");
   auto* enjoy = heading(*this, QString::fromUtf8(enjoy_caption), QRect(32, 112, 340, 64), "enjoy_label");
+  enjoy->resize(enjoy->sizeHint().width(), enjoy->height());
   auto* face = new QLabel(this);
   face->setObjectName(QStringLiteral("smile_picture"));
   face->setPixmap(render_art(Art::smiling_face, QSize(64, 64), devicePixelRatioF()));
-  face->setGeometry(enjoy->geometry().right() + 12, enjoy->y(), 64, 64);
+  face->setGeometry(enjoy->geometry().right() + 16, enjoy->y(), 64, 64);
 
   auto* exit = hand_button(*this, QString::fromUtf8(exit_caption),
                            QRect(goodbye_size.width() - 32 - 96, goodbye_size.height() - 32 - 36, 96, 36),

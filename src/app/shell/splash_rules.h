@@ -2,14 +2,9 @@
 // The splash animation as plain rules: the window runs a 100 ms timer and shows this state.
 #include <cstdint>
 
-namespace zenquo {
+#include "app/colour.h"
 
-struct Rgb {
-  int red = 0;
-  int green = 0;
-  int blue = 0;
-  bool operator==(const Rgb&) const = default;
-};
+namespace zenquo {
 
 inline constexpr Rgb splash_blue{0, 0, 255};
 

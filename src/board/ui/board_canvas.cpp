@@ -17,7 +17,7 @@ namespace zenquo {
 
 namespace {
 
-QColor colour(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor colour(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 QString picture_file(Picture p) {
   switch (p) {

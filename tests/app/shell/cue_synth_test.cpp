@@ -23,6 +23,16 @@ std::string tag(const std::vector<std::uint8_t>& b, std::size_t at) {
   return std::string(reinterpret_cast<const char*>(b.data() + at), 4);
 }
 
+// Every recipe made once for the whole suite: under the sanitizers each one takes a while.
+const std::vector<Samples>& made_once() {
+  static const std::vector<Samples> made = [] {
+    std::vector<Samples> all;
+    for (const auto& recipe : cue_recipes()) all.push_back(recipe.make());
+    return all;
+  }();
+  return made;
+}
+
 TEST(WaveFile, HeaderDescribesMonoSixteenBitPcm) {
   const std::vector<std::int16_t> pcm = {0, 1000, -1000, 32767, -32767};
   const auto bytes = wave_bytes(pcm);
@@ -58,9 +68,10 @@ TEST(CueRecipes, NameEveryCueFileOfTheGameAndTheBeep) {
 }
 
 TEST(CueRecipes, EachSoundIsShortAudibleUnclippedAndEndsInSilence) {
-  for (const auto& recipe : cue_recipes()) {
+  for (std::size_t i = 0; i < cue_recipes().size(); ++i) {
+    const auto& recipe = cue_recipes()[i];
     SCOPED_TRACE(recipe.file_name);
-    const Samples samples = recipe.make();
+    const Samples& samples = made_once()[i];
     const double seconds = static_cast<double>(samples.size()) / sample_rate;
     const double limit = recipe.file_name == "drumroll.wav" ? 6.0 : 2.5;
     EXPECT_GT(seconds, 0.1);
@@ -74,17 +85,18 @@ TEST(CueRecipes, EachSoundIsShortAudibleUnclippedAndEndsInSilence) {
 }
 
 TEST(CueRecipes, NoTwoSoundsAreAlike) {
-  std::vector<Samples> made;
-  for (const auto& recipe : cue_recipes()) made.push_back(recipe.make());
+  const auto& made = made_once();
   for (std::size_t i = 0; i < made.size(); ++i) {
     for (std::size_t j = i + 1; j < made.size(); ++j) {
-      EXPECT_NE(made[i], made[j]) << cue_recipes()[i].file_name << " and " << cue_recipes()[j].file_name;
+      EXPECT_FALSE(made[i] == made[j]) << cue_recipes()[i].file_name << " and " << cue_recipes()[j].file_name;
     }
   }
 }
 
 TEST(CueRecipes, AreTheSameOnEveryBuild) {
-  for (const auto& recipe : cue_recipes()) EXPECT_EQ(recipe.make(), recipe.make()) << recipe.file_name;
+  for (std::size_t i = 0; i < cue_recipes().size(); ++i) {
+    EXPECT_TRUE(cue_recipes()[i].make() == made_once()[i]) << cue_recipes()[i].file_name;
+  }
 }
 
 }  // namespace

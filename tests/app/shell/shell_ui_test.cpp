@@ -1,7 +1,7 @@
-#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -190,6 +190,11 @@ void ShellUiTest::windows_have_their_sizes() {
   GoodbyeWindow goodbye(h.context);
   QCOMPARE(splash.size(), QSize(632, 423));
   QCOMPARE(goodbye.size(), QSize(632, 449));
+  // The splash is centred and raised by 13 pixels at 96 dots per inch; the goodbye only centred.
+  const QRect display = QGuiApplication::primaryScreen()->geometry();
+  QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96.0);
+  QCOMPARE(splash.pos(), QPoint((display.width() - 632) / 2, (display.height() - 423) / 2 - 13));
+  QCOMPARE(goodbye.pos(), QPoint((display.width() - 632) / 2, (display.height() - 449) / 2));
   QVERIFY(!(splash.windowFlags() & Qt::WindowMaximizeButtonHint));
   QVERIFY(splash.windowFlags() & Qt::WindowCloseButtonHint);
 }

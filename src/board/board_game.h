@@ -1,0 +1,134 @@
+#pragma once
+// The rules of the board: a game from its load to its end, one event at a time. The window
+// forwards clicks, key presses and the ticks of its two 100 ms timers, mirrors view() after each
+// event and acts on the outcomes it takes from the queue.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/clock.h"
+#include "app/game_settings.h"
+#include "app/menus.h"
+#include "app/random_source.h"
+#include "app/sound.h"
+#include "board/board_state.h"
+#include "board/board_view.h"
+
+namespace zenquo {
+
+// What the window must do beyond mirroring the view.
+enum class BoardOutcome {
+  open_score_summary,  // "show scores": reloading is set; close the board, open the summary
+  result_not_saved,    // the finished game could not be appended: show the message box, play on
+  board_reloaded,      // "Play Again" rebuilt the board in place (menus and caption were redone)
+};
+
+class BoardGame {
+ public:
+  BoardGame(GameSettings& settings, SoundSink& sound, const Clock& clock, RandomSource& random);
+
+  // Sets the board up for a fresh game of the selected kind, from the designed board.
+  void load();
+
+  // The start button: click, mouse button pressed, pointer moved while pressed (position in
+  // pixels from the image's top-left corner).
+  void click_start();
+  void press_start();
+  void move_over_start(int x, int y);
+
+  // puzzle_square(i), i = 0..28; positions in pixels from the square's top-left corner.
+  void press_square(int i);
+  void move_over_square(int i, int x, int y);
+  void click_square(int i);
+
+  // function_choice_command(i), i = 0..4.
+  void click_formula_choice(int i);
+  void click_skip();
+  // A key pressed on the board: its character or key code ('q', 'Q', 'p', 'P' matter).
+  void key_press(char32_t key);
+  // A click on a player's name, score or buzz instruction.
+  void click_player_panel();
+
+  void timer1_tick();
+  void timer2_tick();
+
+  // The board is about to be closed by the program itself (a menu command, Exit), so closing it
+  // must ask no quit question.
+  void begin_reload() { s_.reloading = true; }
+
+  const BoardView& view() const { return s_.view; }
+  const BoardState& state() const { return s_; }
+  const MenuState& menus() const { return s_.menus; }
+  MenuState& menus() { return s_.menus; }
+
+  // The outcomes raised since the last call, oldest first.
+  std::vector<BoardOutcome> take_outcomes();
+
+ private:
+  enum class Side { q, p };
+  // Why nobody may answer any more, or why a player's turn ended.
+  enum class TurnEnd { wrong_square, wrong_formula, time_out, steal_time_up };
+
+  // Start sequence and layout.
+  void clear_last_problem();
+  void lay_out_problem();
+  void fill_answer_squares(SquareCaptions& squares);
+
+  // Problem clock and game end.
+  void reveal_hints();
+  void end_problem(double t);
+  void end_game();
+  void update_time_bonus(double t);
+  void blink_and_game_over_panel();
+
+  // Answers and what follows them.
+  void wrong_square(int i);
+  void right_square(int i);
+  void reveal_answer();
+  void show_solution();
+  void show_next_problem_button();
+
+  // The two-player game.
+  void buzz_in(Side side);
+  void end_turn(TurnEnd how, int chosen_square);
+  void combat_reveal(TurnEnd how, int chosen_square);
+  void answer_countdown();
+  void steal_countdown();
+  void win_point(Side side);
+  void write_player_score(Side side);
+  void set_player_back(Side side, Rgb colour);
+  static Side other_side(Side side);
+  bool& buzzed(Side side);
+  std::int16_t& points(Side side);
+  Control& player_label(Side side);
+  Control& player_score_label(Side side);
+  Control& border_shape(Side side);
+  Control& buzz_instructions(Side side);
+  std::optional<Side> answering_side() const;
+  bool both_players_done() const;
+
+  // Small helpers over the view.
+  bool one_player() const { return !settings_.combat_game; }
+  bool ten_problem_game() const { return !settings_.time_trial_game && !settings_.combat_game; }
+  double seconds_since(double reading) const { return clock_.now() - reading; }
+  void set_answer_squares_clickable(bool clickable);
+  void set_formula_choices_enabled(bool enabled);
+  void hide_answer_square(int k);
+  void frame_answer_square(int k);
+  bool square_holds_answer(int k) const;
+  void show_formula_line_answer();
+  void hide_formula_lines_1_to_4();
+  SquareCaptions square_captions() const;
+  void store_square_captions(const SquareCaptions& squares);
+  void cue(Cue c);
+  void beep();
+
+  GameSettings& settings_;
+  SoundSink& sound_;
+  const Clock& clock_;
+  RandomSource& random_;
+  BoardState s_;
+  std::vector<BoardOutcome> outcomes_;
+};
+
+}  // namespace zenquo

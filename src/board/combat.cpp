@@ -1,0 +1,203 @@
+// The two-player game: buzz-ins on Q and P, the answer and steal countdowns, the points, and the
+// reveal once nobody may answer any more.
+#include "app/number_text.h"
+#include "app/rounding.h"
+#include "board/board_game.h"
+#include "board/board_texts.h"
+
+namespace zenquo {
+
+namespace texts = board_texts;
+
+BoardGame::Side BoardGame::other_side(Side side) { return side == Side::q ? Side::p : Side::q; }
+
+bool& BoardGame::buzzed(Side side) { return side == Side::q ? s_.q_buzzed : s_.p_buzzed; }
+std::int16_t& BoardGame::points(Side side) { return side == Side::q ? s_.q_player_score : s_.p_player_score; }
+Control& BoardGame::player_label(Side side) {
+  return side == Side::q ? s_.view.q_player_label : s_.view.p_player_label;
+}
+Control& BoardGame::player_score_label(Side side) {
+  return side == Side::q ? s_.view.q_player_score_label : s_.view.p_player_score_label;
+}
+Control& BoardGame::border_shape(Side side) {
+  return side == Side::q ? s_.view.q_player_border_shape : s_.view.p_player_border_shape;
+}
+Control& BoardGame::buzz_instructions(Side side) {
+  return side == Side::q ? s_.view.q_combat_instructions_label : s_.view.p_combat_instructions_label;
+}
+
+std::optional<BoardGame::Side> BoardGame::answering_side() const {
+  if (s_.q_buzzed) return Side::q;
+  if (s_.p_buzzed) return Side::p;
+  return std::nullopt;
+}
+
+// Both have had their turn only once the second one is over, not while it is still being played:
+// the solution must not appear under the eyes of a player who is stealing.
+bool BoardGame::both_players_done() const { return s_.buzz_count > 1 && !answering_side(); }
+
+void BoardGame::set_player_back(Side side, Rgb colour) {
+  player_label(side).back = colour;
+  player_score_label(side).back = colour;
+}
+
+void BoardGame::write_player_score(Side side) {
+  const std::string shown = plain_number(points(side));
+  player_score_label(side).caption = texts::player_score_prefix + shown;
+  if (side == Side::p) {
+    s_.view.total_game_score_label.caption = texts::p_status_prefix + shown;
+  } else {
+    s_.view.time_bonus.caption = texts::q_status_prefix + shown;
+  }
+}
+
+void BoardGame::win_point(Side side) {
+  ++points(side);
+  write_player_score(side);
+  buzzed(side) = false;
+}
+
+void BoardGame::click_player_panel() { beep(); }
+
+void BoardGame::key_press(char32_t key) {
+  if (!settings_.combat_game || !s_.view.q_player_label.visible || !s_.view.key_preview) return;
+  if (key == U'q' || key == U'Q') {
+    if (!s_.q_buzzed) buzz_in(Side::q);
+  } else if (key == U'p' || key == U'P') {
+    if (!s_.p_buzzed) buzz_in(Side::p);
+  }
+}
+
+void BoardGame::buzz_in(Side side) {
+  BoardView& v = s_.view;
+  const Control& name = player_label(side);
+  if (!name.visible || name.back == shut_out) return;
+  const Side other = other_side(side);
+
+  v.skip_problem_command.visible = false;
+  s_.steal_open = false;
+  v.average_score_label.visible = true;
+  v.key_preview = false;
+  ++s_.buzz_count;
+  buzzed(side) = true;
+  buzzed(other) = false;
+  s_.buzz_time = clock_.now();
+  border_shape(side).visible = true;
+  set_player_back(other, shut_out);
+  v.instruction_label.visible = true;
+  v.instruction_label.caption = side == Side::q ? texts::q_answer_now : texts::p_answer_now;
+  v.q_combat_instructions_label.visible = false;
+  v.p_combat_instructions_label.visible = false;
+  set_answer_squares_clickable(true);
+  set_formula_choices_enabled(true);
+}
+
+void BoardGame::end_turn(TurnEnd how, int chosen_square) {
+  const auto answering = answering_side();
+  if (!answering) return;
+  const Side x = *answering;
+  const Side y = other_side(x);
+  BoardView& v = s_.view;
+
+  // 1.
+  buzzed(x) = false;
+  border_shape(x).visible = false;
+  --points(x);
+  write_player_score(x);
+  // 2.
+  set_answer_squares_clickable(false);
+  set_formula_choices_enabled(false);
+  // 3.
+  set_player_back(x, shut_out);
+  v.skip_problem_command.visible = false;
+  // 4, 5.
+  if (s_.buzz_count == 1) {
+    v.skip_problem_command.visible = true;
+    buzz_instructions(y).visible = true;
+    s_.steal_open = true;
+    s_.steal_start_time = clock_.now();
+    set_player_back(y, black);
+    v.key_preview = true;
+  } else {
+    combat_reveal(how, chosen_square);
+  }
+}
+
+void BoardGame::combat_reveal(TurnEnd how, int chosen_square) {
+  BoardView& v = s_.view;
+  for (Side side : {Side::q, Side::p}) {
+    player_label(side).visible = false;
+    player_score_label(side).visible = false;
+  }
+  v.instruction_label.caption = texts::click_next_problem;
+  show_next_problem_button();
+
+  switch (how) {
+    case TurnEnd::wrong_square:
+      // The solution follows the incorrect picture.
+      beep();
+      for (int k = first_answer_square; k <= 28; ++k) {
+        if (square_holds_answer(k)) {
+          frame_answer_square(k);
+        } else if (k != chosen_square) {
+          hide_answer_square(k);
+        }
+      }
+      break;
+    case TurnEnd::wrong_formula:
+      // The right formula and the solution follow the incorrect picture.
+      beep();
+      v.skip_problem_command.visible = false;
+      v.q_combat_instructions_label.visible = false;
+      v.p_combat_instructions_label.visible = false;
+      break;
+    case TurnEnd::time_out:
+    case TurnEnd::steal_time_up:
+      reveal_answer();
+      if (settings_.way_to_play == choose_formula) {
+        v.combat_answer_explanation.visible = true;
+        if (how == TurnEnd::time_out) v.z_label.visible = false;
+      }
+      show_solution();
+      break;
+  }
+}
+
+void BoardGame::answer_countdown() {
+  if (!settings_.combat_game) return;
+  BoardView& v = s_.view;
+  const auto answering = answering_side();
+  if (!answering) {
+    v.average_score_label.visible = false;
+    return;
+  }
+  s_.answer_elapsed = saturate16(round_half_even(seconds_since(s_.buzz_time)));
+  if (s_.answer_elapsed > s_.answer_limit) {
+    v.instruction_label.caption = *answering == Side::q ? texts::q_too_slow : texts::p_too_slow;
+    end_turn(TurnEnd::time_out, -1);
+  }
+  v.average_score_label.caption = texts::answer_time_prefix + plain_number(s_.answer_limit - s_.answer_elapsed);
+}
+
+void BoardGame::steal_countdown() {
+  BoardView& v = s_.view;
+  s_.steal_elapsed = saturate16(round_half_even(seconds_since(s_.steal_start_time)));
+  v.average_score_label.caption = texts::steal_time_prefix + plain_number(s_.steal_limit - s_.steal_elapsed);
+  v.average_score_label.visible = true;
+  if (s_.steal_elapsed <= s_.steal_limit) return;
+
+  // The steal time is up. Its own short notice would be overwritten within this same step, so
+  // the player is only ever told to move on.
+  s_.steal_open = false;
+  v.skip_problem_command.visible = false;
+  for (Side side : {Side::q, Side::p}) {
+    if (!buzz_instructions(side).visible) continue;
+    buzz_instructions(side).visible = false;
+    border_shape(side).visible = false;
+    set_answer_squares_clickable(false);
+    set_formula_choices_enabled(false);
+  }
+  combat_reveal(TurnEnd::steal_time_up, -1);
+}
+
+}  // namespace zenquo

@@ -1,0 +1,193 @@
+// The open problem's clock (hints, time bonus, Time Trial countdown), the end of each problem and
+// of the game. Every duration is a difference of two readings of the monotonic clock: a clock
+// that restarts at midnight would make a problem open across midnight pay a huge time bonus.
+#include <string>
+
+#include "app/number_text.h"
+#include "app/rounding.h"
+#include "board/board_game.h"
+#include "board/board_texts.h"
+#include "records/history_file.h"
+
+namespace zenquo {
+
+namespace texts = board_texts;
+
+namespace {
+
+// Whole seconds of a duration, fraction dropped, kept within 16 bits.
+std::int16_t whole_seconds(double t) { return saturate16(truncate_toward_zero(t)); }
+
+// The number a status caption shows after its fixed prefix.
+long shown_number(const std::string& caption, const char* prefix) {
+  const std::string p = prefix;
+  const std::string_view rest = caption.compare(0, p.size(), p) == 0
+                                    ? std::string_view(caption).substr(p.size())
+                                    : std::string_view(caption);
+  return round_half_even(caption_value(rest));
+}
+
+}  // namespace
+
+void BoardGame::timer1_tick() {
+  BoardView& v = s_.view;
+  // 1.
+  if (!s_.clock_running) return;
+  // 2.
+  reveal_hints();
+  // 3.
+  if (settings_.way_to_play != choose_formula) {
+    v.equal_sign_label.visible = true;
+    v.Q_label.visible = true;
+    v.Q_background_image.visible = true;
+  }
+  // 4.
+  if (one_player() && !s_.problem_solved) set_answer_squares_clickable(true);
+  // 5.
+  if (one_player()) v.instruction_label.visible = true;
+  v.board_pointer = Pointer::arrow;
+  // 6.
+  if (one_player()) {
+    v.score_label.visible = true;
+    v.time_bonus.visible = true;
+    if (ten_problem_game() && s_.problem_number >= 2) v.average_score_label.visible = true;
+  }
+
+  const double t = seconds_since(s_.problem_start_time);
+
+  // 7.
+  if (settings_.time_trial_game) {
+    const long remaining = long{settings_.time_trial_seconds} - s_.elapsed_seconds - whole_seconds(t);
+    v.Problem_number_label.caption =
+        remaining > 0 ? texts::time_left_prefix + signed_number(remaining) : std::string(texts::time_left_zero);
+  }
+
+  // 8.
+  if (v.start_label.visible || !s_.bonus_running) end_problem(t);
+
+  // 9.
+  if (one_player() && !s_.problem_solved && t < 60) update_time_bonus(t);
+}
+
+void BoardGame::reveal_hints() {
+  const BoardView& v = s_.view;
+  if (v.start_image.visible || v.correct_image.visible) return;
+  const double d = settings_.way_to_play == choose_formula ? hint_delay_none : settings_.hint_delay;
+  const double e = seconds_since(s_.problem_start_time);
+  Control& formula = s_.view.formula_label;
+  ProblemFields& p = s_.problem;
+
+  if (e > d && !formula.visible) {
+    beep();
+    formula.visible = true;
+    formula.caption = p.hint_text[1];
+    p.hint_stage = 1;
+  }
+  for (int k = 2; k <= 4; ++k) {
+    if (p.hint_stage == k - 1 && e > k * d) {
+      if (p.hint_text[k] != p.hint_text[k - 1]) beep();
+      formula.caption = p.hint_text[k];
+      p.hint_stage = static_cast<std::int16_t>(k);
+    }
+  }
+}
+
+void BoardGame::end_problem(double t) {
+  BoardView& v = s_.view;
+  // 1, 2.
+  s_.clock_running = false;
+  s_.elapsed_seconds = saturate16(long{s_.elapsed_seconds} + whole_seconds(t));
+  // 3. A Time Trial of instant answers can run on for ever, so the total stops at the limit of
+  // its 16 bits instead of wrapping round to a negative score.
+  if (one_player()) {
+    s_.total_score = saturate16(long{s_.total_score} + shown_number(v.score_label.caption, texts::score_prefix));
+    v.total_game_score_label.caption = texts::total_prefix + signed_number(s_.total_score);
+  }
+  // 4.
+  if (ten_problem_game()) {
+    v.average_score_label.visible = true;
+    const long average = round_down(static_cast<double>(s_.total_score) / s_.problem_number);
+    v.average_score_label.caption = texts::average_prefix + signed_number(average);
+  }
+  // 5, 6.
+  bool over;
+  if (settings_.combat_game) {
+    over = s_.p_player_score == 5 || s_.q_player_score == 5;
+  } else if (settings_.time_trial_game) {
+    over = s_.elapsed_seconds >= settings_.time_trial_seconds;
+  } else {
+    over = s_.problem_number == 10;
+  }
+  if (over) {
+    end_game();
+  } else {
+    show_next_problem_button();
+  }
+}
+
+void BoardGame::end_game() {
+  BoardView& v = s_.view;
+  const bool combat = settings_.combat_game;
+  // 1.
+  v.start_label.caption = combat ? texts::play_again : texts::show_scores;
+  v.instruction_label.caption = combat ? texts::click_play_again : texts::click_show_scores;
+  v.start_label.font_size = 12;
+  v.start_label.visible = true;
+  v.start_image.visible = true;
+  v.start_background_panel.visible = true;
+  // 2.
+  for (Side side : {Side::q, Side::p}) {
+    player_label(side).visible = false;
+    player_score_label(side).visible = false;
+    buzz_instructions(side).visible = false;
+    border_shape(side).visible = false;
+  }
+  v.skip_problem_command.visible = false;
+  // 3.
+  if (combat) {
+    const char* winner = s_.p_player_score < s_.q_player_score ? texts::player_q : texts::player_p;
+    v.advanced_well_done_label.caption = std::string(texts::well_done_prefix) + winner + texts::well_done_combat_end;
+  }
+  // 4.
+  v.correct_image.visible = false;
+  v.formula_label.visible = false;
+  v.chalk_board.visible = true;
+  v.chalk_board_in_front = true;
+  v.advanced_game_over.visible = true;
+  // 5.
+  if (!combat && !append_history_record(settings_, s_.total_score, clock_)) {
+    outcomes_.push_back(BoardOutcome::result_not_saved);
+  }
+}
+
+void BoardGame::update_time_bonus(double t) {
+  BoardView& v = s_.view;
+  if (settings_.way_to_play == figure_formula) {
+    s_.time_bonus = v.formula_label.visible && !v.start_image.visible
+                        ? std::int16_t{0}
+                        : saturate16(round_half_even(0.45 * (60 - t)));
+  } else if (t < 20) {
+    s_.time_bonus = saturate16(round_half_even(1.6 * (20 - t)));
+  }
+  v.time_bonus.caption = texts::time_bonus_prefix + signed_number(s_.time_bonus);
+  v.score_label.caption = texts::score_prefix + signed_number(100 + s_.time_bonus);
+}
+
+void BoardGame::blink_and_game_over_panel() {
+  BoardView& v = s_.view;
+  if (v.start_label.visible) {
+    s_.blink_ticks = static_cast<std::int16_t>((s_.blink_ticks + 1) % 8);
+    if (s_.blink_ticks == 0) v.start_label.fore = black;
+    if (s_.blink_ticks == 5) v.start_label.fore = yellow;
+  }
+  if (v.chalk_board.visible) {
+    ++s_.game_over_ticks;
+    if (s_.game_over_ticks == 10) cue(Cue::cheer);
+    if (s_.game_over_ticks == 40) {
+      v.chalk_board.visible = false;
+      v.chalk_board_in_front = false;
+    }
+  }
+}
+
+}  // namespace zenquo

@@ -1,0 +1,74 @@
+#include "help/ui/help_window.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/game_settings.h"
+#include "app/sound.h"
+#include "app/ui/cursors.h"
+#include "app/ui/placement.h"
+#include "help/help_topics.h"
+
+namespace zenquo {
+
+namespace {
+
+constexpr int window_width = 395;
+constexpr int window_height = 343;
+const QRect text_area(32, 47, 337, 251);
+constexpr int text_points = 12;
+
+QFont make_font(const char* family, int points, bool bold) {
+  QFont f(QString::fromLatin1(family), points);
+  f.setBold(bold);
+  return f;
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(AppContext& context, QWidget* parent)
+    : QDialog(parent), context_(context), topic_(context.settings.help_topic) {
+  setObjectName(QStringLiteral("definitions_form"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(window_width, window_height);
+  setWindowTitle(QString::fromLatin1(help_designed_caption));
+
+  const HelpTopic topic = help_topic(topic_);
+
+  title_ = new QLabel(QString::fromStdString(topic.title), this);
+  title_->setObjectName(QStringLiteral("definition_label"));
+  title_->setFont(make_font("Times New Roman", 18, true));
+  title_->move(12, 8);
+  title_->adjustSize();
+
+  text_ = new QPlainTextEdit(this);
+  text_->setObjectName(QStringLiteral("explanation"));
+  text_->setReadOnly(true);
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  text_->setFont(make_font("Arial", text_points, false));
+  text_->setGeometry(text_area);
+  text_->setPlainText(QString::fromStdString(topic.text));
+
+  ok_ = new QPushButton(QString::fromLatin1(help_ok_caption), this);
+  ok_->setObjectName(QStringLiteral("ok_command"));
+  ok_->setGeometry(window_width - 12 - 81, window_height - 8 - 30, 81, 30);
+  ok_->setCursor(hand_cursor());
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &HelpWindow::ok_clicked);
+
+  setWindowTitle(QString::fromStdString(help_window_caption(topic_)));
+  centre_on_screen(this, true);
+}
+
+void HelpWindow::ok_clicked() {
+  // The help window's OK always clicks, whatever the Sound setting says.
+  context_.sound.play(Cue::click);
+  close();
+}
+
+}  // namespace zenquo

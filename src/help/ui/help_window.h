@@ -1,0 +1,36 @@
+#pragma once
+// The help window: the title and text of the topic that GameSettings help_topic names when the
+// window opens. Modeless, so the screen beneath stays usable.
+#include <QDialog>
+
+#include "app/ui/app_context.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zenquo {
+
+class HelpWindow : public QDialog {
+  Q_OBJECT
+ public:
+  // Deletes itself once closed: the next Help command opens a fresh window on its own topic.
+  // Create it with new.
+  explicit HelpWindow(AppContext& context, QWidget* parent = nullptr);
+
+  int topic() const { return topic_; }
+  QLabel* title_label() const { return title_; }
+  QPlainTextEdit* text_box() const { return text_; }
+  QPushButton* ok_button() const { return ok_; }
+
+ private:
+  void ok_clicked();
+
+  AppContext& context_;
+  int topic_;
+  QLabel* title_ = nullptr;
+  QPlainTextEdit* text_ = nullptr;
+  QPushButton* ok_ = nullptr;
+};
+
+}  // namespace zenquo

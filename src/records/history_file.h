@@ -1,0 +1,60 @@
+#pragma once
+// The history file "vexdata.txt": one line per finished one-player game, appended and never
+// rewritten. It is the only store of a player's progress, so a record counts as saved only once
+// its whole line is on disk, and every reader skips what it cannot trust instead of failing.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/clock.h"
+#include "app/game_settings.h"
+
+namespace zenquo {
+
+struct HistoryRecord {
+  std::string name;
+  std::string date;  // "MM-DD-YYYY"
+  std::int16_t game_code = 0;
+  bool time_trial = false;
+  std::int16_t score = 0;
+  std::int16_t hint_delay = 0;
+  std::int16_t way_to_play = 0;
+};
+
+// One line without its line end. Empty when the line is not seven fields of the right kinds, or
+// when a game code, hint delay or way to play lies outside what the game can be set to (restoring
+// such a record would break the board). A line that is not valid UTF-8 comes from an older
+// single-byte writer: its texts are read as Latin-1 and returned in UTF-8.
+std::optional<HistoryRecord> parse_history_line(std::string_view line);
+
+// The line as written, ending in "\r\n".
+std::string format_history_line(const HistoryRecord& record);
+
+// Creates a missing file and leaves an existing one unchanged. False when it cannot be created
+// or opened for appending.
+bool ensure_history_file(const GameSettings& settings);
+
+// The distinct names of the file in the order first met; names are compared exactly.
+void load_known_players(GameSettings& settings);
+
+// The player's last record decides the game, way to play, hint delay and game type.
+void restore_player_settings(GameSettings& settings, const std::string& name);
+
+// Sets last_game_score, appends one line for settings.player_name, clock.today(), game_code,
+// time_trial_game, score, hint_delay, way_to_play. True only when the whole line is on disk.
+bool append_history_record(GameSettings& settings, std::int16_t score, const Clock& clock);
+
+// The scores of the signed-in player's records of this game, time trial flag and way to play,
+// oldest first.
+std::vector<std::int16_t> collect_game_scores(const GameSettings& settings);
+
+// The message box of a game whose result could not be appended.
+inline constexpr const char* not_saved_title = "Score Not Saved";
+inline constexpr const char* not_saved_message =
+    "Sorry, the result of this game could not be saved.  The folder of the game may be "
+    "read-only or the disk may be full.  You can go on playing, but this game will not count "
+    "in your scores.";
+
+}  // namespace zenquo

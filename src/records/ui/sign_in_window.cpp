@@ -1,0 +1,165 @@
+#include "records/ui/sign_in_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/game_settings.h"
+#include "app/shell/art.h"
+#include "app/shell/window_style.h"
+#include "app/sound.h"
+#include "records/sign_in_rules.h"
+#include "records/ui/sign_in_texts.h"
+
+namespace zenquo {
+namespace {
+
+constexpr QSize sign_in_size(632, 444);
+
+QLabel* label(QWidget& parent, const char* text, const QFont& font, const QRect& geometry, const char* object_name) {
+  auto* result = new QLabel(QString::fromUtf8(text), &parent);
+  result->setObjectName(QString::fromLatin1(object_name));
+  result->setFont(font);
+  result->setGeometry(geometry);
+  return result;
+}
+
+// Alphabetical as a reader expects it: letter case decides only between names that differ in
+// nothing else, so that "ann" sits beside "Ann" rather than after "Zoe".
+QStringList alphabetical(const std::vector<std::string>& names) {
+  QStringList list;
+  for (const auto& name : names) list.append(QString::fromStdString(name));
+  std::sort(list.begin(), list.end(), [](const QString& a, const QString& b) {
+    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
+  });
+  return list;
+}
+
+bool is_enter(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+SignInWindow::SignInWindow(AppContext& context) : context_(context) {
+  setObjectName(QStringLiteral("name_form"));
+  set_up_plain_window(*this, sign_in_size, screen_cyan, true);
+
+  const QFont heading = heading_font();
+  const QFont body = body_font(12);
+  auto* welcome = label(*this, welcome_caption, heading, QRect(40, 20, 300, 40), "Label1_1");
+  set_text_colour(*welcome, caption_dark_blue);
+  welcome->resize(welcome->sizeHint().width(), welcome->height());
+  auto* picture = new QLabel(this);
+  picture->setObjectName(QStringLiteral("welcome_picture"));
+  picture->setPixmap(render_art(Art::light_bulb, QSize(40, 60), devicePixelRatioF()));
+  picture->setGeometry(welcome->geometry().right() + 16, 10, 40, 60);
+  auto* please = label(*this, please_sign_in_caption, heading, QRect(40, 66, 300, 40), "Label1_0");
+  set_text_colour(*please, caption_dark_blue);
+
+  label(*this, first_time_caption, body, QRect(40, 126, 560, 24), "Label2");
+  player_name_textbox_ = new QLineEdit(this);
+  player_name_textbox_->setObjectName(QStringLiteral("player_name_textbox"));
+  player_name_textbox_->setFont(body);
+  player_name_textbox_->setGeometry(40, 158, 400, 30);
+  ok_button_ = hand_button(*this, QString::fromUtf8(ok_caption), QRect(456, 156, 80, 34), "ok_button");
+  ok_button_->setEnabled(false);
+
+  label(*this, otherwise_caption, body, QRect(40, 212, 560, 24), "Label3");
+  player_name_list_ = new QListWidget(this);
+  player_name_list_->setObjectName(QStringLiteral("player_name_list"));
+  player_name_list_->setFont(body);
+  player_name_list_->setGeometry(40, 244, 400, 160);
+  player_name_list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  player_name_list_->addItems(alphabetical(context_.settings.known_players));
+
+  exit_command_ = hand_button(*this, QString::fromUtf8(sign_in_exit_caption), QRect(516, 386, 88, 34), "exit_command");
+
+  setTabOrder(player_name_textbox_, ok_button_);
+  setTabOrder(ok_button_, player_name_list_);
+  setTabOrder(player_name_list_, exit_command_);
+
+  connect(player_name_textbox_, &QLineEdit::textChanged, this, [this] { ok_button_->setEnabled(true); });
+  connect(player_name_textbox_, &QLineEdit::returnPressed, this, &SignInWindow::sign_in_with_typed_name);
+  connect(ok_button_, &QPushButton::clicked, this, &SignInWindow::sign_in_with_typed_name);
+  connect(exit_command_, &QPushButton::clicked, this, &SignInWindow::exit_clicked);
+  player_name_list_->installEventFilter(this);
+  player_name_list_->viewport()->installEventFilter(this);
+
+  place_centred(*this, false);
+}
+
+bool SignInWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == player_name_list_ && is_enter(event)) {
+    sign_in_as_selected();
+    return true;
+  }
+  if (watched == player_name_list_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    sign_in_as_selected();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SignInWindow::sign_in_with_typed_name() {
+  const std::string typed = player_name_textbox_->text().toStdString();
+  if (const auto refusal = check_typed_name(typed, context_.settings.known_players)) {
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(refusal->title),
+                    QString::fromStdString(refusal->message), QMessageBox::Ok, this);
+    box.exec();
+    ok_button_->setEnabled(false);
+    // The text stays for correction. The box is first in the tab order already; it also takes
+    // the focus back, which a click on OK had moved there before OK was disabled.
+    player_name_textbox_->setFocus();
+    return;
+  }
+  if (context_.settings.sound_on) context_.sound.play(Cue::click);
+  sign_in_typed(context_.settings, typed);
+  leave_for_board();
+}
+
+void SignInWindow::sign_in_as_selected() {
+  // No entry selected means no name: an empty name could not be typed either, so nothing happens.
+  const QList<QListWidgetItem*> selected = player_name_list_->selectedItems();
+  if (selected.isEmpty()) return;
+  if (context_.settings.sound_on) context_.sound.play(Cue::click);
+  sign_in_listed(context_.settings, selected.front()->text().toStdString());
+  leave_for_board();
+}
+
+void SignInWindow::leave_for_board() {
+  leaving_ = true;
+  QPointer<SignInWindow> self(this);
+  context_.screens.show_board_after_sign_in();
+  if (self && self->isVisible()) self->close();
+}
+
+void SignInWindow::exit_clicked() {
+  if (context_.settings.sound_on) context_.sound.play(Cue::click);
+  if (confirm_quit(this)) context_.screens.show_goodbye();
+}
+
+void SignInWindow::closeEvent(QCloseEvent* event) {
+  if (leaving_) {
+    event->accept();
+    return;
+  }
+  if (confirm_quit(this)) {
+    leaving_ = true;
+    context_.screens.show_goodbye();
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace zenquo

@@ -1,0 +1,38 @@
+#pragma once
+// The sign-in screen (`name_form`): a new player types a name, a returning player picks theirs.
+#include <QWidget>
+
+#include "app/ui/app_context.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace zenquo {
+
+class SignInWindow final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SignInWindow(AppContext& context);
+
+  bool leaving() const { return leaving_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void sign_in_with_typed_name();
+  void sign_in_as_selected();
+  void exit_clicked();
+  void leave_for_board();
+
+  AppContext& context_;
+  bool leaving_ = false;
+  QLineEdit* player_name_textbox_ = nullptr;
+  QPushButton* ok_button_ = nullptr;
+  QListWidget* player_name_list_ = nullptr;
+  QPushButton* exit_command_ = nullptr;
+};
+
+}  // namespace zenquo

@@ -1,0 +1,408 @@
+#include "summary/ui/score_summary_window.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+#include "app/game_settings.h"
+#include "app/sound.h"
+#include "app/ui/cursors.h"
+#include "app/ui/menu_bar.h"
+#include "app/ui/placement.h"
+#include "records/history_file.h"
+#include "summary/next_game.h"
+#include "summary/summary_texts.h"
+
+// Resources of a static library must be registered by hand.
+static void init_summary_art() { Q_INIT_RESOURCE(summary_art); }
+
+namespace zenquo {
+
+namespace {
+
+constexpr int window_width = 632;
+constexpr int window_height = 434;
+constexpr int status_bar_height = 28;
+constexpr int animation_interval_ms = 500;
+constexpr int promotion_pause_ms = 10000;
+
+const QColor background(0, 0, 192);
+const QColor yellow(255, 255, 0);
+const QColor white(255, 255, 255);
+const QColor panel_edge(96, 112, 255);
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+QFont make_font(const char* family, int points, bool bold, bool italic = false) {
+  QFont f(QString::fromLatin1(family), points);
+  f.setBold(bold);
+  f.setItalic(italic);
+  return f;
+}
+
+QLabel* make_label(QWidget* parent, const QString& name, const QString& caption, const QFont& f, const QColor& colour) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setFont(f);
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, colour);
+  label->setPalette(p);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  label->adjustSize();
+  return label;
+}
+
+ShadowedLabel make_shadowed(QWidget* parent, const QString& name, const QString& shadow_name, const QString& caption,
+                            const QFont& f, const QColor& colour, int left, int top) {
+  ShadowedLabel s;
+  // The shadow is made first so that the caption stacks above it.
+  s.shadow = make_label(parent, shadow_name, caption, f, Qt::black);
+  s.label = make_label(parent, name, caption, f, colour);
+  s.move(left, top);
+  return s;
+}
+
+ShadowedLabel make_shadowed(QWidget* parent, const QString& name, const QString& caption, const QFont& f,
+                            const QColor& colour, int left, int top) {
+  return make_shadowed(parent, name, name + QStringLiteral("_shadow"), caption, f, colour, left, top);
+}
+
+QFrame* make_box(QWidget* parent, const QString& name, const QRect& area, const QColor& edge, int width) {
+  auto* box = new QFrame(parent);
+  box->setObjectName(name);
+  box->setGeometry(area);
+  box->setStyleSheet(QStringLiteral("QFrame#%1 { border: %2px solid %3; }").arg(name).arg(width).arg(edge.name()));
+  box->lower();
+  return box;
+}
+
+QPixmap render_svg(const QString& path, const QSize& size) {
+  QPixmap pixmap(size);
+  pixmap.fill(Qt::transparent);
+  QSvgRenderer renderer(path);
+  QPainter painter(&pixmap);
+  renderer.render(&painter);
+  return pixmap;
+}
+
+QLabel* make_picture(QWidget* parent, const QString& name, const QString& path, const QRect& area) {
+  auto* picture = new QLabel(parent);
+  picture->setObjectName(name);
+  picture->setGeometry(area);
+  picture->setPixmap(render_svg(path, area.size()));
+  return picture;
+}
+
+}  // namespace
+
+void ShadowedLabel::set_text(const QString& caption) {
+  for (QLabel* l : {shadow, label}) {
+    l->setText(caption);
+    l->adjustSize();
+  }
+}
+
+void ShadowedLabel::set_visible(bool visible) {
+  shadow->setVisible(visible);
+  label->setVisible(visible);
+}
+
+void ShadowedLabel::move(int left, int top) {
+  label->move(left, top);
+  shadow->move(left + 1, top + 1);
+}
+
+ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent) : QMainWindow(parent), context_(context) {
+  init_summary_art();
+  GameSettings& settings = context_.settings;
+  build();
+
+  // 1. Menus, and the end of the learning path has nothing to advance to.
+  refresh_menu_marks();
+  advance_->setEnabled(!is_last_step({settings.game_code, settings.way_to_play}));
+
+  // 2.
+  leaving_ = false;
+  promotion_screen_->setGeometry(board_->rect());
+  promotion_screen_->raise();
+  promotion_screen_->hide();
+  play_again_->setCursor(hand_cursor());
+
+  // 3.
+  setWindowTitle(text(window_caption(settings)));
+
+  // 4. Shown before the history file is read, so the player sees the screen at once.
+  centre_on_screen(this, true);
+  show();
+
+  // 5.
+  if (settings.sound_on) context_.sound.play(Cue::applause);
+
+  // 6. to 10.
+  view_ = make_summary_view(settings, collect_game_scores(settings));
+  show_view();
+
+  // 11.
+  animation_.emplace(view_.this_game_rank, view_.average_rank);
+  animation_timer_.setInterval(animation_interval_ms);
+  connect(&animation_timer_, &QTimer::timeout, this, &ScoreSummaryWindow::animation_tick);
+  animation_timer_.start();
+
+  // 12. The pause runs on a timer, so the animation and the menus go on underneath the overlay.
+  promotion_timer_.setSingleShot(true);
+  promotion_timer_.setInterval(promotion_pause_ms);
+  connect(&promotion_timer_, &QTimer::timeout, this, &ScoreSummaryWindow::end_promotion);
+  if (view_.promotion) {
+    congratulations_->setText(text(view_.congratulations));
+    old_rank_->setText(text(view_.old_rank));
+    new_rank_->setText(text(view_.new_rank));
+    // The buttons lie under the overlay; keep the keyboard from reaching them there too.
+    play_again_->setEnabled(false);
+    advance_->setEnabled(false);
+    promotion_screen_->show();
+    promotion_screen_->raise();
+    promotion_screen_->setFocus();
+    context_.sound.play(Cue::promotion);
+    promotion_timer_.start();
+  } else {
+    end_promotion();
+  }
+}
+
+ScoreSummaryWindow::~ScoreSummaryWindow() = default;
+
+void ScoreSummaryWindow::build() {
+  setFixedSize(window_width, window_height);
+  menu_bar_ = new GameMenuBar(menuBar(), MenuScreen::summary, [this](const MenuCommand& c) { menu_command(c); });
+
+  board_ = new QWidget(this);
+  board_->setObjectName(QStringLiteral("show_scores_form"));
+  board_->setAutoFillBackground(true);
+  QPalette p = board_->palette();
+  p.setColor(QPalette::Window, background);
+  board_->setPalette(p);
+  setCentralWidget(board_);
+  const int board_height = window_height - menuBar()->sizeHint().height();
+  board_->resize(window_width, board_height);
+
+  const QFont heading_font = make_font("Arial", 14, true);
+  const QFont caption_font = make_font("Arial", 10, true);
+  // At this size a digit is eight pixels wide: the step between the two value positions.
+  const QFont value_font = make_font("Arial", 12, true);
+  const QFont row_font = make_font("Arial", 9, true);
+
+  // Left panel.
+  make_shadowed(board_, QStringLiteral("score_summary_heading"), summary_text::heading, heading_font, yellow, 22, 10);
+  make_box(board_, QStringLiteral("this_game_box"), {12, 42, 200, 66}, yellow, 2);
+  make_shadowed(board_, QStringLiteral("this_game_label"), summary_text::this_game_box, caption_font, yellow, 24, 48);
+  player_score_ =
+      make_shadowed(board_, QStringLiteral("player_score"), QString(), value_font, white, value_left_designed, 74);
+
+  make_box(board_, QStringLiteral("highest_box"), {12, 116, 200, 84}, yellow, 2);
+  make_shadowed(board_, QStringLiteral("your_highest_label"), summary_text::highest_box_1, caption_font, yellow, 24,
+                122);
+  make_shadowed(board_, QStringLiteral("score_label"), summary_text::highest_box_2, caption_font, yellow, 24, 140);
+  player_highest_score_ = make_shadowed(board_, QStringLiteral("player_highest_score"), QString(), value_font, white,
+                                        value_left_designed, 166);
+
+  QFrame* average_frame = make_box(board_, QStringLiteral("average_box"), {12, 208, 200, 84}, yellow, 2);
+  your_last_10_game_ =
+      make_shadowed(board_, QStringLiteral("your_last_10_game_label"), QString(), caption_font, yellow, 24, 214);
+  ShadowedLabel average_caption =
+      make_shadowed(board_, QStringLiteral("average_label"), summary_text::average_box, caption_font, yellow, 24, 232);
+  player_average_score_ = make_shadowed(board_, QStringLiteral("player_average_score"), QString(), value_font, white,
+                                        value_left_designed, 258);
+  average_box_ = {average_frame, average_caption.label, average_caption.shadow};
+
+  // Middle panel: this game's rank.
+  make_box(board_, QStringLiteral("this_game_rank_panel"), {222, 8, 198, 290}, panel_edge, 1);
+  make_shadowed(board_, QStringLiteral("rank_heading"), summary_text::rank_heading, heading_font, yellow, 294, 12);
+  make_shadowed(board_, QStringLiteral("this_game_line"), summary_text::this_game_line, caption_font, yellow, 236, 38);
+  level_label_ = make_shadowed(board_, QStringLiteral("level_label"), QString(), caption_font, yellow, 236, 56);
+  level_number_label_ =
+      make_shadowed(board_, QStringLiteral("level_number_label"), QString(), caption_font, yellow, 236, 74);
+
+  // Right panel: the average's rank.
+  right_panel_ = new QWidget(board_);
+  right_panel_->setObjectName(QStringLiteral("average_rank_panel"));
+  right_panel_->setGeometry(428, 8, 198, 290);
+  make_box(right_panel_, QStringLiteral("average_rank_frame"), {0, 0, 198, 290}, panel_edge, 1);
+  make_shadowed(right_panel_, QStringLiteral("average_rank_heading"), summary_text::rank_heading, heading_font, yellow,
+                72, 4);
+  rank_for_10_ =
+      make_shadowed(right_panel_, QStringLiteral("rank_for_10_label"), QString(), caption_font, yellow, 14, 30);
+
+  for (int k = 0; k < RankAnimation::row_count; ++k) {
+    const bool average_row = k >= rank_count;
+    QWidget* parent = average_row ? right_panel_ : board_;
+    const int left = average_row ? 14 : 236;
+    const int top = (average_row ? 94 : 102) + 24 * (k % rank_count);
+    rank_rows_[static_cast<std::size_t>(k)] = make_shadowed(
+        parent, QStringLiteral("rank_name_label_%1").arg(k), QStringLiteral("rank_name_background_%1").arg(k),
+        text(rank_row_caption(k % rank_count, false)), row_font, white, left, top);
+  }
+
+  play_again_ = new QPushButton(summary_text::play_again, board_);
+  play_again_->setObjectName(QStringLiteral("PLAY_AGAIN_COMMAND"));
+  play_again_->setGeometry(12, 308, 300, 30);
+  connect(play_again_, &QPushButton::clicked, this, &ScoreSummaryWindow::play_again);
+  advance_ = new QPushButton(summary_text::advance, board_);
+  advance_->setObjectName(QStringLiteral("advance_level_command"));
+  advance_->setGeometry(320, 308, 300, 30);
+  advance_->setCursor(hand_cursor());
+  connect(advance_, &QPushButton::clicked, this, &ScoreSummaryWindow::advance);
+  QLabel* note = make_label(board_, QStringLiteral("different_level_note"), summary_text::different_level_note,
+                            make_font("Arial", 9, false), white);
+  note->move(14, 346);
+
+  const QRect bar(0, board_height - status_bar_height, window_width, status_bar_height);
+  make_picture(board_, QStringLiteral("status_bar_image"), QStringLiteral(":/summary/status_bar.svg"), bar);
+  high_scores_ = make_shadowed(board_, QStringLiteral("high_scores_label"), QString(), make_font("Arial", 9, true),
+                               yellow, 10, bar.top() + 6);
+
+  // The promotion overlay, in front of everything once shown.
+  promotion_screen_ = new QWidget(board_);
+  promotion_screen_->setObjectName(QStringLiteral("Promotion_screen_container"));
+  promotion_screen_->setAutoFillBackground(true);
+  promotion_screen_->setPalette(p);
+  promotion_screen_->setFocusPolicy(Qt::StrongFocus);
+  const QFont big = make_font("Times New Roman", 24, true, true);
+  const QFont line = make_font("Times New Roman", 20, true, true);
+  auto centred = [this](const QString& name, const QString& caption, const QFont& f, int top) {
+    QLabel* l = make_label(promotion_screen_, name, caption, f, yellow);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    l->setGeometry(0, top, window_width, 44);
+    return l;
+  };
+  congratulations_ = centred(QStringLiteral("congratulations_label"), QString(), big, 40);
+  centred(QStringLiteral("promoted_label"), summary_text::promoted, line, 110);
+  old_rank_ = centred(QStringLiteral("old_rank_label"), QString(), line, 160);
+  new_rank_ = centred(QStringLiteral("new_rank_label"), QString(), line, 206);
+  centred(QStringLiteral("keep_it_up_label"), summary_text::keep_it_up, line, 280);
+  make_picture(promotion_screen_, QStringLiteral("smiling_face_left"), QStringLiteral(":/summary/smiling_face.svg"),
+               {36, 150, 80, 80});
+  make_picture(promotion_screen_, QStringLiteral("smiling_face_right"), QStringLiteral(":/summary/smiling_face.svg"),
+               {window_width - 116, 150, 80, 80});
+}
+
+void ScoreSummaryWindow::show_view() {
+  for (int k = 0; k < RankAnimation::row_count; ++k) {
+    rank_rows_[static_cast<std::size_t>(k)].set_text(text(view_.rank_rows[static_cast<std::size_t>(k % rank_count)]));
+  }
+  high_scores_.set_text(text(view_.high_scores));
+  level_label_.set_text(text(view_.level_label));
+  level_number_label_.set_text(text(view_.level_number_label));
+
+  auto show_value = [](ShadowedLabel& label, const ValueBox& box, int top) {
+    label.set_text(text(box.text));
+    label.move(box.left, top);
+  };
+  show_value(player_score_, view_.player_score, player_score_.label->y());
+  show_value(player_highest_score_, view_.player_highest_score, player_highest_score_.label->y());
+  your_last_10_game_.set_text(text(view_.your_last_10_game));
+  rank_for_10_.set_text(text(view_.rank_for_10));
+
+  right_panel_->setVisible(view_.average_shown);
+  for (QWidget* w : average_box_) w->setVisible(view_.average_shown);
+  your_last_10_game_.set_visible(view_.average_shown);
+  player_average_score_.set_visible(view_.average_shown);
+  if (view_.average_shown)
+    show_value(player_average_score_, view_.player_average_score, player_average_score_.label->y());
+}
+
+void ScoreSummaryWindow::show_rank_rows() {
+  for (int k = 0; k < RankAnimation::row_count; ++k) {
+    rank_rows_[static_cast<std::size_t>(k)].set_visible(animation_->row_shown(k));
+  }
+}
+
+void ScoreSummaryWindow::animation_tick() {
+  animation_->tick();
+  show_rank_rows();
+}
+
+void ScoreSummaryWindow::end_promotion() {
+  promotion_timer_.stop();
+  promotion_screen_->hide();
+  play_again_->setEnabled(true);
+  advance_->setEnabled(!is_last_step({context_.settings.game_code, context_.settings.way_to_play}));
+  setTabOrder(play_again_, advance_);
+  play_again_->setFocus();
+}
+
+void ScoreSummaryWindow::play_again() {
+  if (context_.settings.sound_on) context_.sound.play(Cue::click);
+  leaving_ = true;
+  context_.screens.reload_board();
+}
+
+void ScoreSummaryWindow::advance() {
+  GameSettings& settings = context_.settings;
+  if (settings.sound_on) context_.sound.play(Cue::click);
+  const GameStep current{settings.game_code, settings.way_to_play};
+  const GameStep next = recommend_next_game(current);
+  // The message keeps the game's carriage returns; a message box breaks lines only at "\n".
+  QString message = text(advance_message(current, next));
+  message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QMessageBox box(QMessageBox::Information, QString::fromLatin1(summary_text::advance_box_title), message,
+                  QMessageBox::Ok | QMessageBox::Cancel, this);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Ok);
+  if (box.exec() != QMessageBox::Ok) return;
+  settings.way_to_play = next.way_to_play;
+  settings.game_code = next.game_code;
+  leaving_ = true;
+  context_.screens.reload_board();
+}
+
+void ScoreSummaryWindow::refresh_menu_marks() {
+  refresh_menus(context_.settings, menu_state_);
+  menu_bar_->apply(menu_state_);
+}
+
+void ScoreSummaryWindow::menu_command(const MenuCommand& command) {
+  switch (apply_menu_command(context_.settings, command)) {
+    case CommandEffect::reload_board:
+      leaving_ = true;
+      context_.screens.reload_board();
+      break;
+    case CommandEffect::none:
+      refresh_menu_marks();
+      break;
+    case CommandEffect::open_help:
+      context_.screens.show_help();
+      break;
+    case CommandEffect::about:
+      context_.screens.show_about(this);
+      break;
+    case CommandEffect::exit:
+      exit_command();
+      break;
+  }
+}
+
+void ScoreSummaryWindow::exit_command() {
+  // Yes shows the goodbye screen over the summary, which stays open beneath it.
+  if (confirm_quit(this)) context_.screens.show_goodbye();
+}
+
+void ScoreSummaryWindow::closeEvent(QCloseEvent* event) {
+  if (!leaving_) {
+    if (!confirm_quit(this)) {
+      event->ignore();
+      return;
+    }
+    context_.screens.show_goodbye();
+  }
+  animation_timer_.stop();
+  promotion_timer_.stop();
+  event->accept();
+}
+
+}  // namespace zenquo

@@ -1,0 +1,149 @@
+// Loading the board: a fresh game of the selected kind, whatever happened before.
+#include "board_fixture.h"
+
+namespace zenquo::testing {
+namespace {
+
+TEST_F(BoardTest, FreshBoardWaitsAtProblemZeroWithStart) {
+  load({101, calculate_value, ten_problem_game});
+  EXPECT_EQ(state().problem_number, 0);
+  EXPECT_EQ(state().total_score, 0);
+  EXPECT_FALSE(state().clock_running);
+  EXPECT_FALSE(state().reloading);
+  EXPECT_EQ(view().start_label.caption, "start");
+  EXPECT_TRUE(view().start_label.visible);
+  EXPECT_TRUE(view().start_image.visible);
+  EXPECT_EQ(shown_squares(), std::set<int>{});
+  for (int i = 0; i < 29; ++i) EXPECT_EQ(view().puzzle_square[i].pointer, Pointer::no_drop) << "square " << i;
+  EXPECT_FALSE(view().chalk_board.visible);
+  EXPECT_FALSE(view().Problem_number_label.visible);
+  EXPECT_FALSE(view().score_label.visible);
+  EXPECT_EQ(view().advanced_well_done_label.caption, "Well Done, Alex!!!");
+  EXPECT_EQ(view().caption, window_caption(settings));
+  EXPECT_EQ(settings.game_title, game_title(settings));
+}
+
+struct TrialLengthCase {
+  int game_code;
+  int way;
+  int seconds;
+};
+
+class TimeTrialLength : public BoardTest, public ::testing::WithParamInterface<TrialLengthCase> {};
+
+TEST_P(TimeTrialLength, DependsOnGameAndWayToPlay) {
+  const TrialLengthCase c = GetParam();
+  load({c.game_code, c.way, time_trial_game_type});
+  EXPECT_EQ(settings.time_trial_seconds, c.seconds) << "game_code " << c.game_code << ", way " << c.way;
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, TimeTrialLength,
+                         ::testing::Values(TrialLengthCase{203, figure_formula, 300},
+                                           TrialLengthCase{222, figure_formula, 300},
+                                           TrialLengthCase{203, calculate_value, 120},
+                                           TrialLengthCase{210, choose_formula, 120},
+                                           TrialLengthCase{101, calculate_value, 60},
+                                           TrialLengthCase{121, figure_formula, 60}));
+
+struct LevelCase {
+  int game_code;
+  const char* caption;
+};
+
+class LevelLabel : public BoardTest, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(LevelLabel, ShowsFunctionOrAlgebraLevelWithoutBlank) {
+  load({GetParam().game_code, calculate_value, ten_problem_game});
+  EXPECT_EQ(view().game_level_label.caption, GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, LevelLabel,
+                         ::testing::Values(LevelCase{101, "Level 1"}, LevelCase{121, "Level 21"},
+                                           LevelCase{202, "Level 1"}, LevelCase{215, "Level 14"},
+                                           LevelCase{222, "Level 21"}));
+
+TEST_F(BoardTest, CombatStatusBarStartsAtZeroForBothPlayers) {
+  load({107, calculate_value, combat_game_type});
+  EXPECT_EQ(view().total_game_score_label.caption, "P's Score  0");
+  EXPECT_TRUE(view().total_game_score_label.visible);
+  EXPECT_EQ(view().time_bonus.caption, "Q's Score  0");
+  EXPECT_TRUE(view().time_bonus.visible);
+  EXPECT_EQ(view().q_player_score_label.caption, "Score 0");
+  EXPECT_EQ(view().p_player_score_label.caption, "Score 0");
+  EXPECT_EQ(state().answer_limit, 7);
+  EXPECT_EQ(state().steal_limit, 150);
+}
+
+TEST_F(BoardTest, OnePlayerStatusBarStartsEmpty) {
+  load({107, calculate_value, ten_problem_game});
+  EXPECT_EQ(view().total_game_score_label.caption, "");
+  EXPECT_FALSE(view().total_game_score_label.visible);
+  EXPECT_EQ(view().time_bonus.caption, "");
+}
+
+TEST_F(BoardTest, PlayerPanelFollowsTheWayToPlay) {
+  load({203, choose_formula, combat_game_type});
+  EXPECT_EQ(view().q_player_label.left, 62);
+  EXPECT_EQ(view().p_player_label.left, 520);
+  EXPECT_EQ(view().p_player_label.top, view().q_player_label.top);
+  EXPECT_EQ(view().q_player_score_label.top, view().q_player_label.top + 36);
+  EXPECT_EQ(view().incorrect_image.top, 298);
+
+  load({107, calculate_value, combat_game_type});
+  EXPECT_EQ(view().q_player_label.top, 225);
+  EXPECT_EQ(view().p_player_label.top, 225);
+  EXPECT_EQ(view().correct_image.top, 310);
+  EXPECT_EQ(view().incorrect_image.top, 310);
+}
+
+struct WelcomeCase {
+  bool new_player;
+  bool combat;
+  int game_code;
+  bool shown;
+};
+
+class WelcomeBox : public BoardTest, public ::testing::WithParamInterface<WelcomeCase> {};
+
+TEST_P(WelcomeBox, OnlyForANewPlayerOfFunctionOneAlone) {
+  const WelcomeCase c = GetParam();
+  settings.new_player = c.new_player;
+  load({c.game_code, calculate_value, c.combat ? combat_game_type : ten_problem_game});
+  EXPECT_EQ(view().initial_instructions_textbox[2].visible, c.shown)
+      << "new_player " << c.new_player << ", combat " << c.combat << ", game_code " << c.game_code;
+  start();
+  EXPECT_FALSE(view().initial_instructions_textbox[2].visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, WelcomeBox,
+                         ::testing::Values(WelcomeCase{true, false, 101, true}, WelcomeCase{false, false, 101, false},
+                                           WelcomeCase{true, true, 101, false}, WelcomeCase{true, false, 102, false},
+                                           WelcomeCase{true, false, 202, false}));
+
+TEST_F(BoardTest, LoadRefreshesTheMenusAndMayRaiseTheHintDelay) {
+  settings.hint_delay = 10;
+  load({203, figure_formula, time_trial_game_type});
+  EXPECT_EQ(settings.hint_delay, 30);
+  EXPECT_TRUE(game().menus().time_trial.checked);
+  EXPECT_FALSE(game().menus().hint_delay[0].enabled);
+}
+
+TEST_F(BoardTest, LoadingAgainInTheMiddleOfAGameStartsAfresh) {
+  load({107, calculate_value, ten_problem_game});
+  play_problem(30, true);
+  play_problem(30, false);
+  ASSERT_EQ(state().problem_number, 2);
+
+  game().begin_reload();
+  EXPECT_TRUE(state().reloading);
+  game().load();
+  EXPECT_FALSE(state().reloading);
+  EXPECT_EQ(state().problem_number, 0);
+  EXPECT_EQ(state().total_score, 0);
+  EXPECT_EQ(view().start_label.caption, "start");
+  EXPECT_EQ(shown_squares(), std::set<int>{});
+  EXPECT_EQ(shown_step_lines(), 0);
+}
+
+}  // namespace
+}  // namespace zenquo::testing

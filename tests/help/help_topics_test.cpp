@@ -1,0 +1,95 @@
+#include "help/help_topics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zenquo {
+namespace {
+
+struct TopicCase {
+  int number;
+  const char* title;
+  const char* caption;
+  const char* opening;  // the first sentence, where the game has always had a fixed one
+};
+
+class Topic : public ::testing::TestWithParam<TopicCase> {};
+
+TEST_P(Topic, HasItsTitleCaptionAndOpening) {
+  const TopicCase& c = GetParam();
+  const HelpTopic topic = help_topic(c.number);
+  EXPECT_EQ(topic.number, c.number);
+  EXPECT_EQ(topic.title, c.title);
+  EXPECT_EQ(help_window_caption(c.number), c.caption);
+  EXPECT_EQ(topic.text.substr(0, std::string(c.opening).size()), c.opening);
+  // Every topic explains something: more than its opening line.
+  EXPECT_GT(topic.text.size(), std::string(c.opening).size() + 200) << c.number;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, Topic,
+    ::testing::Values(
+        TopicCase{1, "Instructions For Beginners", "Glossary", "Welcome to Zenquo!"},
+        TopicCase{2, "Absolute Value", "Glossary",
+                  "Taking the absolute value of a number means removing the minus sign."},
+        TopicCase{3, "drop remainder", "Glossary",
+                  "Dropping the remember after division means ignoring the remainder."},
+        TopicCase{7, "Browsing", "Glossary", ""}, TopicCase{12, "What Is Algebra?", "Glossary", ""},
+        TopicCase{16, "Instructions", "Glossary", ""},
+        TopicCase{17, "Scoring", "Scoring", "Each problem is worth a maximum of 100 points plus the time bonus."},
+        TopicCase{18, "Why Play?", "Why Play?", "Playing this game will  help you learn algebra."},
+        TopicCase{20, "Hints and Strategies", "Hints and Strategies",
+                  "1.  Before advancing to a higher level, practice the function under the Practice menu."},
+        TopicCase{21, "Combat! Game Instructions", "Combat! Game Instructions", ""}),
+    [](const auto& info) { return std::to_string(info.param.number); });
+
+TEST(HelpTopics, TheMenusReachTenTopicsInNumberOrder) {
+  std::string numbers;
+  for (const auto& topic : help_topics()) numbers += std::to_string(topic.number) + " ";
+  EXPECT_EQ(numbers, "1 2 3 7 12 16 17 18 20 21 ");
+}
+
+TEST(HelpTopics, TipsAreSevenNumberedParagraphs) {
+  const std::string text = help_topic(20).text;
+  for (int tip = 1; tip <= 7; ++tip) {
+    const std::string mark = std::to_string(tip) + ".  ";
+    const bool starts_a_line = text.rfind(mark, 0) == 0 || text.find("\n" + mark) != std::string::npos;
+    EXPECT_TRUE(starts_a_line) << "tip " << tip;
+  }
+  EXPECT_EQ(text.find("\n8.  "), std::string::npos);
+}
+
+TEST(HelpTopics, BeginnersAreSentToTheScoreSummaryToAdvance) {
+  const std::string text = help_topic(1).text;
+  const auto at = text.rfind("\"Advance To Next Suggested Game\"");
+  ASSERT_NE(at, std::string::npos);
+  // It is the closing advice.
+  EXPECT_EQ(text.find("\n\n", at), std::string::npos);
+}
+
+TEST(HelpTopics, ScoringStatesTheBonusRules) {
+  const std::string text = help_topic(17).text;
+  for (const char* fact : {"1.6 times (20 minus", "0.45 times (60 minus", "costs 20 points", "1230", "1250"}) {
+    EXPECT_NE(text.find(fact), std::string::npos) << fact;
+  }
+}
+
+TEST(HelpTopics, CombatStatesKeysStealAndTarget) {
+  const std::string text = help_topic(21).text;
+  for (const char* fact : {"Q key", "P key", "7 seconds", "steal", "\"Skip Problem\"", "5 points"}) {
+    EXPECT_NE(text.find(fact), std::string::npos) << fact;
+  }
+}
+
+TEST(HelpTopics, UnknownNumberIsEmptyUnderTheDesignedCaption) {
+  for (int number : {0, 4, 17 + 2, 22, -1}) {
+    const HelpTopic topic = help_topic(number);
+    EXPECT_EQ(topic.title, "") << number;
+    EXPECT_EQ(topic.text, "") << number;
+    EXPECT_EQ(help_window_caption(number), "Glossary") << number;
+  }
+}
+
+}  // namespace
+}  // namespace zenquo

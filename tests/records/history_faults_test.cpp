@@ -1,0 +1,223 @@
+// The history file under the faults of real machines: two copies of the game at once, a writer
+// killed in the middle, a full disk, a path that is a folder, a folder the player may not write.
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "history_fixture.h"
+#include "records/history_file.h"
+#include "support/fakes.h"
+
+extern char** environ;
+
+namespace zenquo {
+namespace {
+
+using testing::FakeClock;
+using testing::read_file;
+using testing::settings_for;
+using testing::TempFolder;
+
+using Scores = std::vector<std::int16_t>;
+
+constexpr const char* helper = HISTORY_APPEND_HELPER;
+constexpr int helper_failed = 3;        // an operation of the helper returned false
+constexpr int could_not_drop_root = 126;  // the child could not become nobody
+constexpr uid_t nobody = 65534;
+constexpr gid_t nogroup = 65534;
+
+std::vector<char*> argv_of(std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
+pid_t start_helper(std::vector<std::string> args) {
+  args.insert(args.begin(), helper);
+  std::vector<char*> argv = argv_of(args);
+  pid_t pid = -1;
+  if (::posix_spawn(&pid, helper, nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  return pid;
+}
+
+// Root may write any folder, so the permission case runs the helper as nobody. The child only
+// makes system calls before exec: nothing in it may touch the sanitizers' state.
+pid_t start_helper_as_nobody(std::vector<std::string> args) {
+  args.insert(args.begin(), helper);
+  std::vector<char*> argv = argv_of(args);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0) ::_exit(could_not_drop_root);
+    ::execve(helper, argv.data(), environ);
+    ::_exit(127);
+  }
+  return pid;
+}
+
+// The helper's exit status, or 128 + the signal that ended it.
+int wait_for(pid_t pid) {
+  int status = 0;
+  if (pid <= 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+Scores zero_to(int n) {
+  Scores s;
+  for (int i = 0; i < n; ++i) s.push_back(static_cast<std::int16_t>(i));
+  return s;
+}
+
+std::vector<std::string> lines_of(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t lf = bytes.find('\n'); lf != std::string::npos; lf = bytes.find('\n', start)) {
+    lines.push_back(bytes.substr(start, lf + 1 - start));
+    start = lf + 1;
+  }
+  if (start < bytes.size()) lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+bool file_exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+off_t file_size(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_size : -1;
+}
+
+TEST(HistoryFaults, TwoCopiesAppendingAtOnceLoseAndMixNoLines) {
+  TempFolder folder;
+  const std::string path = folder.file("vexdata.txt");
+  const pid_t first = start_helper({"append", path, "Writer One", "10000"});
+  const pid_t second = start_helper({"append", path, "Writer Two", "10000"});
+  ASSERT_EQ(wait_for(first), 0);
+  ASSERT_EQ(wait_for(second), 0);
+
+  const std::vector<std::string> lines = lines_of(read_file(path));
+  EXPECT_EQ(lines.size(), 20000u);
+  int broken = 0;
+  for (const std::string& line : lines) {
+    if (!line.ends_with("\r\n") || !parse_history_line(line.substr(0, line.size() - 2))) {
+      if (++broken <= 3) ADD_FAILURE() << "broken line [" << line << "]";
+    }
+  }
+  EXPECT_EQ(broken, 0);
+  EXPECT_EQ(collect_game_scores(settings_for(path, "Writer One")), zero_to(10000));
+  EXPECT_EQ(collect_game_scores(settings_for(path, "Writer Two")), zero_to(10000));
+}
+
+TEST(HistoryFaults, AWriterKilledMidwayLeavesEveryOtherRecordAndTheNextAppendIntact) {
+  TempFolder folder;
+  const std::string path = folder.file("vexdata.txt");
+  FakeClock clock;
+  GameSettings before = settings_for(path, "Before");
+  ASSERT_TRUE(append_history_record(before, 7, clock));
+
+  const pid_t writer = start_helper({"append", path, "Killed", "30000"});
+  ASSERT_GT(writer, 0);
+  // Wait for a few hundred of its records, then kill it in the middle of its work.
+  const off_t enough = file_size(path) + 300 * 44;
+  for (int i = 0; i < 60000 && file_size(path) < enough; ++i) ::usleep(500);
+  ASSERT_GE(file_size(path), enough) << "the writer never got going";
+  ::kill(writer, SIGKILL);
+  ASSERT_EQ(wait_for(writer), 128 + SIGKILL) << "the writer ended before it was killed";
+
+  const std::string bytes = read_file(path);
+  const auto written = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')) - 1;
+  GameSettings after = settings_for(path, "After");
+  ASSERT_TRUE(append_history_record(after, 9, clock));
+
+  EXPECT_EQ(collect_game_scores(settings_for(path, "Before")), Scores{7});
+  EXPECT_EQ(collect_game_scores(settings_for(path, "Killed")), zero_to(written));
+  EXPECT_EQ(collect_game_scores(after), Scores{9});
+  EXPECT_TRUE(read_file(path).ends_with("\r\n\"After\",\"03-07-2001\",101,#FALSE#,9,30,0\r\n"));
+  load_known_players(after);
+  EXPECT_EQ(after.known_players, (std::vector<std::string>{"Before", "Killed", "After"}));
+}
+
+TEST(HistoryFaults, AFullDiskIsNeverReportedAsSaved) {
+  if (!file_exists("/dev/full")) GTEST_SKIP() << "this system has no /dev/full";
+  GameSettings s = settings_for("/dev/full", "Ann");
+  FakeClock clock;
+  EXPECT_FALSE(append_history_record(s, 1180, clock));
+  EXPECT_EQ(s.last_game_score, 1180);
+}
+
+// The disk fills up in the middle of the line: part of it is on disk, and the game must neither
+// count it as saved nor let the fragment spoil the next record.
+TEST(HistoryFaults, ALineCutShortByTheFileSizeLimitIsNotSavedAndSpoilsNothing) {
+  TempFolder folder;
+  GameSettings s = settings_for(folder.file("vexdata.txt"), "Ann");
+  FakeClock clock;
+  ASSERT_TRUE(append_history_record(s, 100, clock));
+  const off_t size = file_size(s.data_file_path);
+  {
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = static_cast<rlim_t>(size + 10);
+    auto* old_handler = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const bool saved = append_history_record(s, 200, clock);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(saved);
+  }
+  ASSERT_EQ(file_size(s.data_file_path), size + 10) << "the write was not cut short";
+  ASSERT_TRUE(append_history_record(s, 300, clock));
+  EXPECT_EQ(collect_game_scores(s), (Scores{100, 300}));
+}
+
+TEST(HistoryFaults, AHistoryPathThatIsAFolder) {
+  TempFolder folder;
+  GameSettings s = settings_for(folder.path(), "Ann");
+  FakeClock clock;
+  EXPECT_FALSE(ensure_history_file(s));
+  EXPECT_FALSE(append_history_record(s, 5, clock));
+  load_known_players(s);
+  EXPECT_TRUE(s.known_players.empty());
+  restore_player_settings(s, "Ann");
+  EXPECT_TRUE(s.new_player);
+  EXPECT_TRUE(collect_game_scores(s).empty());
+}
+
+TEST(HistoryFaults, AFolderThePlayerMayNotWrite) {
+  TempFolder locked;
+  ASSERT_EQ(::chmod(locked.path().c_str(), 0555), 0);
+  const std::string path = locked.file("vexdata.txt");
+  if (::geteuid() != 0) {
+    GameSettings s = settings_for(path, "Ann");
+    FakeClock clock;
+    EXPECT_FALSE(ensure_history_file(s));
+    EXPECT_FALSE(append_history_record(s, 5, clock));
+  } else {
+    // First show that nobody can append where it may write, so that a refusal below can only
+    // come from the permissions.
+    TempFolder open;
+    ASSERT_EQ(::chmod(open.path().c_str(), 0777), 0);
+    const int control = wait_for(start_helper_as_nobody({"append", open.file("vexdata.txt"), "Ann", "1"}));
+    if (control == could_not_drop_root) GTEST_SKIP() << "cannot switch to user nobody here, and root writes any folder";
+    ASSERT_EQ(control, 0) << "the helper could not append as nobody to a folder open to all";
+    EXPECT_EQ(wait_for(start_helper_as_nobody({"ensure", path})), helper_failed);
+    EXPECT_EQ(wait_for(start_helper_as_nobody({"append", path, "Ann", "1"})), helper_failed);
+  }
+  EXPECT_FALSE(file_exists(path));
+}
+
+}  // namespace
+}  // namespace zenquo
