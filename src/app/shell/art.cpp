@@ -3,11 +3,13 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "app/ui/shared_art.h"
+
 namespace zenquo {
 
 QPixmap render_art(Art art, QSize size, qreal device_pixel_ratio) {
   const QString file = art == Art::light_bulb ? QStringLiteral(":/zenquo/shell/light_bulb.svg")
-                                              : QStringLiteral(":/zenquo/shell/smiling_face.svg");
+                                              : shared_picture(SharedPicture::smiling_face);
   QSvgRenderer renderer(file);
   QPixmap pixmap(size * device_pixel_ratio);
   pixmap.setDevicePixelRatio(device_pixel_ratio);

@@ -8,6 +8,7 @@
 #include "app/shell/art.h"
 #include "app/shell/shell_texts.h"
 #include "app/shell/window_style.h"
+#include "app/ui/placement.h"
 #include "app/sound.h"
 
 namespace zenquo {
@@ -44,7 +45,7 @@ GoodbyeWindow::GoodbyeWindow(AppContext& context) : context_(context) {
                            "exit_command");
   connect(exit, &QPushButton::clicked, this, &GoodbyeWindow::exit_clicked);
 
-  place_centred(*this, false);
+  centre_on_screen(this, false);
 }
 
 void GoodbyeWindow::exit_clicked() {

@@ -8,6 +8,7 @@
 #include "app/shell/art.h"
 #include "app/shell/shell_texts.h"
 #include "app/shell/window_style.h"
+#include "app/ui/placement.h"
 #include "app/sound.h"
 
 namespace zenquo {
@@ -70,7 +71,7 @@ SplashWindow::SplashWindow(AppContext& context) : context_(context) {
   press_any_key->setGeometry(0, splash_size.height() - 44, splash_size.width(), 36);
   set_text_colour(*press_any_key, Qt::white);
 
-  place_centred(*this, true);
+  centre_on_screen(this, true);
   show_state();
 
   timer_.setInterval(100);

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "app/game_settings.h"
-#include "app/shell/placement.h"
+#include "app/ui/cursors.h"
 
 namespace zenquo {
 
@@ -48,17 +48,9 @@ QPushButton* hand_button(QWidget& parent, const QString& caption, const QRect& g
   auto* button = new QPushButton(caption, &parent);
   button->setObjectName(QString::fromLatin1(object_name));
   button->setGeometry(geometry);
-  button->setCursor(Qt::PointingHandCursor);
+  button->setCursor(hand_cursor());
   return button;
 }
 
-void place_centred(QWidget& window, bool raised) {
-  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect display = screen->geometry();
-  const WindowPosition position = centred_position(display.width(), display.height(), window.width(),
-                                                   window.height(), raised, screen->logicalDotsPerInchY());
-  window.move(display.x() + position.left, display.y() + position.top);
-}
 
 }  // namespace zenquo

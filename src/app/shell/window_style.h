@@ -28,7 +28,4 @@ void set_text_colour(QLabel& label, const QColor& colour);
 // A button with the hand cursor at a fixed place.
 QPushButton* hand_button(QWidget& parent, const QString& caption, const QRect& geometry, const char* object_name);
 
-// Opens centred on the display; `raised` lifts it by 200/1440 of an inch.
-void place_centred(QWidget& window, bool raised);
-
 }  // namespace zenquo

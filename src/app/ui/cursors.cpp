@@ -1,4 +1,5 @@
 #include "app/ui/cursors.h"
+#include "app/ui/shared_art.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -9,9 +10,27 @@ static void init_app_art() { Q_INIT_RESOURCE(app_art); }
 
 namespace zenquo {
 
+namespace {
+
+void register_art() {
+  static const bool registered = [] {
+    init_app_art();
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+QString shared_picture(SharedPicture picture) {
+  register_art();
+  return picture == SharedPicture::smiling_face ? QStringLiteral(":/app/smiling_face.svg")
+                                                : QStringLiteral(":/app/status_bar.svg");
+}
+
 QCursor hand_cursor() {
   static const QCursor cursor = [] {
-    init_app_art();
+    register_art();
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QSvgRenderer renderer(QStringLiteral(":/app/hand.svg"));
@@ -21,6 +40,10 @@ QCursor hand_cursor() {
     return QCursor(pixmap, 11, 3);  // the tip of the pointing finger
   }();
   return cursor;
+}
+
+bool is_hand_cursor(const QCursor& cursor) {
+  return cursor.shape() == Qt::BitmapCursor && cursor.pixmap().cacheKey() == hand_cursor().pixmap().cacheKey();
 }
 
 }  // namespace zenquo

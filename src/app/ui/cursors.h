@@ -7,4 +7,7 @@ namespace zenquo {
 // squares that take an answer.
 QCursor hand_cursor();
 
+// True when `cursor` is that hand.
+bool is_hand_cursor(const QCursor& cursor);
+
 }  // namespace zenquo

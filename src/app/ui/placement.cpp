@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "app/rounding.h"
+#include "app/placement.h"
 
 namespace zenquo {
 
@@ -12,11 +12,9 @@ void centre_on_screen(QWidget* window, bool raised) {
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect display = screen->geometry();
-  const QSize size = window->frameGeometry().size().expandedTo(window->size());
-  int left = display.left() + (display.width() - size.width()) / 2;
-  int top = display.top() + (display.height() - size.height()) / 2;
-  if (raised) top -= static_cast<int>(round_half_even(200.0 / 1440.0 * screen->logicalDotsPerInchY()));
-  window->move(left, top);
+  const WindowPosition at = centred_position(display.width(), display.height(), window->width(), window->height(),
+                                             raised, screen->logicalDotsPerInchY());
+  window->move(display.left() + at.left, display.top() + at.top);
 }
 
 }  // namespace zenquo

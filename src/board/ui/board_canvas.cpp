@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 
 #include "app/ui/cursors.h"
+#include "app/ui/shared_art.h"
 
 static void init_board_art() { Q_INIT_RESOURCE(board_art); }
 
@@ -29,8 +30,8 @@ QString picture_file(Picture p) {
     case Picture::incorrect: return QStringLiteral(":/board/incorrect.svg");
     case Picture::red_cross: return QStringLiteral(":/board/red_cross.svg");
     case Picture::chalk_board: return QStringLiteral(":/board/chalk_board.svg");
-    case Picture::status_bar: return QStringLiteral(":/board/status_bar.svg");
-    case Picture::smiling_face: return QStringLiteral(":/board/smiling_face.svg");
+    case Picture::status_bar: return shared_picture(SharedPicture::status_bar);
+    case Picture::smiling_face: return shared_picture(SharedPicture::smiling_face);
     case Picture::question_backing: return QStringLiteral(":/board/question_backing.svg");
     case Picture::none: break;
   }

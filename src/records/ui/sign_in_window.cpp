@@ -13,6 +13,7 @@
 #include "app/game_settings.h"
 #include "app/shell/art.h"
 #include "app/shell/window_style.h"
+#include "app/ui/placement.h"
 #include "app/sound.h"
 #include "records/sign_in_rules.h"
 #include "records/ui/sign_in_texts.h"
@@ -95,7 +96,7 @@ SignInWindow::SignInWindow(AppContext& context) : context_(context) {
   player_name_list_->installEventFilter(this);
   player_name_list_->viewport()->installEventFilter(this);
 
-  place_centred(*this, false);
+  centre_on_screen(this, false);
 }
 
 bool SignInWindow::eventFilter(QObject* watched, QEvent* event) {

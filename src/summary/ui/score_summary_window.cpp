@@ -15,12 +15,11 @@
 #include "app/ui/cursors.h"
 #include "app/ui/menu_bar.h"
 #include "app/ui/placement.h"
+#include "app/ui/shared_art.h"
 #include "records/history_file.h"
 #include "summary/next_game.h"
 #include "summary/summary_texts.h"
 
-// Resources of a static library must be registered by hand.
-static void init_summary_art() { Q_INIT_RESOURCE(summary_art); }
 
 namespace zenquo {
 
@@ -119,7 +118,6 @@ void ShadowedLabel::move(int left, int top) {
 }
 
 ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent) : QMainWindow(parent), context_(context) {
-  init_summary_art();
   GameSettings& settings = context_.settings;
   build();
 
@@ -262,7 +260,7 @@ void ScoreSummaryWindow::build() {
   note->move(14, 346);
 
   const QRect bar(0, board_height - status_bar_height, window_width, status_bar_height);
-  make_picture(board_, QStringLiteral("status_bar_image"), QStringLiteral(":/summary/status_bar.svg"), bar);
+  make_picture(board_, QStringLiteral("status_bar_image"), shared_picture(SharedPicture::status_bar), bar);
   high_scores_ = make_shadowed(board_, QStringLiteral("high_scores_label"), QString(), make_font("Arial", 9, true),
                                yellow, 10, bar.top() + 6);
 
@@ -285,9 +283,9 @@ void ScoreSummaryWindow::build() {
   old_rank_ = centred(QStringLiteral("old_rank_label"), QString(), line, 160);
   new_rank_ = centred(QStringLiteral("new_rank_label"), QString(), line, 206);
   centred(QStringLiteral("keep_it_up_label"), summary_text::keep_it_up, line, 280);
-  make_picture(promotion_screen_, QStringLiteral("smiling_face_left"), QStringLiteral(":/summary/smiling_face.svg"),
+  make_picture(promotion_screen_, QStringLiteral("smiling_face_left"), shared_picture(SharedPicture::smiling_face),
                {36, 150, 80, 80});
-  make_picture(promotion_screen_, QStringLiteral("smiling_face_right"), QStringLiteral(":/summary/smiling_face.svg"),
+  make_picture(promotion_screen_, QStringLiteral("smiling_face_right"), shared_picture(SharedPicture::smiling_face),
                {window_width - 116, 150, 80, 80});
 }
 

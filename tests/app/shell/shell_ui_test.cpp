@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/ui/cursors.h"
 #include "app/game_settings.h"
 #include "app/shell/cue_player.h"
 #include "app/shell/goodbye_window.h"
@@ -234,7 +235,7 @@ void ShellUiTest::goodbye_exit_ends_the_program() {
   goodbye.show();
   auto* exit = goodbye.findChild<QPushButton*>("exit_command");
   QCOMPARE(exit->text(), QString("Exit"));
-  QCOMPARE(exit->cursor().shape(), Qt::PointingHandCursor);
+  QVERIFY(is_hand_cursor(exit->cursor()));
   QTest::mouseClick(exit, Qt::LeftButton);
   QCOMPARE(h.screens.calls, (std::vector<std::string>{"end_program"}));
   QCOMPARE(clicks_before_end, sound_on ? 1 : 0);

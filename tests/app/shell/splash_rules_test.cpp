@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/shell/placement.h"
+#include "app/placement.h"
 #include "app/shell/splash_rules.h"
 
 namespace zenquo {

@@ -1,3 +1,4 @@
+#include "app/ui/cursors.h"
 #include "help/ui/help_window.h"
 
 #include <QLabel>
@@ -111,7 +112,7 @@ void HelpWindowTest::each_topic_opens_with_its_title_and_caption() {
   QVERIFY(!w->isModal());
   QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
   QCOMPARE(w->ok_button()->text(), QStringLiteral("OK"));
-  QCOMPARE(w->ok_button()->cursor().shape(), Qt::BitmapCursor);
+  QVERIFY(is_hand_cursor(w->ok_button()->cursor()));
   delete w;
 }
 

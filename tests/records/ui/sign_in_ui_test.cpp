@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/ui/cursors.h"
 #include "app/game_settings.h"
 #include "app/shell/goodbye_window.h"
 #include "app/shell/message_box_answerer.h"
@@ -99,9 +100,9 @@ void SignInUiTest::opens_as_designed() {
   QCOMPARE(window.findChild<QLabel*>("Label3")->text(), QString("Otherwise, please select your name from the list."));
   QCOMPARE(ok_button(window)->text(), QString("OK"));
   QVERIFY(!ok_button(window)->isEnabled());
-  QCOMPARE(ok_button(window)->cursor().shape(), Qt::PointingHandCursor);
+  QVERIFY(is_hand_cursor(ok_button(window)->cursor()));
   QCOMPARE(exit_button(window)->text(), QString("Exit"));
-  QCOMPARE(exit_button(window)->cursor().shape(), Qt::PointingHandCursor);
+  QVERIFY(is_hand_cursor(exit_button(window)->cursor()));
   QCOMPARE(text_box(window)->text(), QString());
   QCOMPARE(list_texts(window), (QStringList{"Ann", "ann", "bob", "Bob Lee", "Zoe"}));
   QVERIFY(!window.leaving());

@@ -1,3 +1,4 @@
+#include "app/ui/cursors.h"
 #include "summary/ui/score_summary_window.h"
 
 #include <QAction>
@@ -217,7 +218,7 @@ void ScoreSummaryWindowTest::shows_the_values_of_this_kind_of_game() {
   QCOMPARE(w->animation_timer()->interval(), 500);
   QCOMPARE(w->focusWidget(), w->play_again_button());
   QCOMPARE(w->play_again_button()->text(), QStringLiteral("Play the same game again"));
-  QCOMPARE(w->play_again_button()->cursor().shape(), Qt::BitmapCursor);
+  QVERIFY(is_hand_cursor(w->play_again_button()->cursor()));
   QCOMPARE(w->advance_button()->text(), QStringLiteral("Advance to the next recommended game"));
   QVERIFY(w->advance_button()->isEnabled());
   QVERIFY(!w->leaving());

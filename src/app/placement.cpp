@@ -1,4 +1,4 @@
-#include "app/shell/placement.h"
+#include "app/placement.h"
 
 #include "app/rounding.h"
 
