@@ -87,7 +87,7 @@ BoardView designed_board_view() {
 
   v.equal_sign_label = label(twips(3030), twips(2490), 20, 23, "=");
   v.equal_sign_label.font_size = 14.25;
-  v.Q_label = label(twips(3045) + 24, twips(2490), twips(525), twips(345), "?");
+  v.Q_label = label(twips(3045) + 16, twips(2490), twips(525), twips(345), "?");
   v.Q_label.font_size = 14.25;
   v.Q_label.centred = true;
   v.Q_label.fore = black;
