@@ -6,8 +6,12 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zenquo"));
+  // The installed desktop entry's name: Wayland matches windows to their icon by it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zenquo.Zenquo"));
   zenquo::CuePlayer sound;
-  zenquo::Program program(sound);
+  const zenquo::SystemClock clock;
+  zenquo::GameRandom random;
+  zenquo::Program program(sound, clock, random);
   program.start();
   return app.exec();
 }

@@ -13,11 +13,14 @@
 
 namespace zenquo {
 
-Program::Program(SoundSink& sound) : context_{settings_, sound, clock_, random_, *this} {}
+Program::Program(SoundSink& sound, const Clock& clock, RandomSource& random)
+    : random_(random), context_{settings_, sound, clock, random, *this} {}
 
 Program::~Program() {
-  // Windows go before the settings and the sound they refer to.
+  // Windows go before the settings and the sound they refer to, also those closed screens that
+  // no event loop has got round to deleting yet.
   for (QWidget* w : std::initializer_list<QWidget*>{goodbye_, help_, summary_, board_, sign_in_, splash_}) delete w;
+  for (const QPointer<QWidget>& w : retired_) delete w.data();
 }
 
 SplashWindow* Program::splash() const { return splash_; }
@@ -27,10 +30,16 @@ ScoreSummaryWindow* Program::summary() const { return summary_; }
 HelpWindow* Program::help() const { return help_; }
 GoodbyeWindow* Program::goodbye() const { return goodbye_; }
 
-void Program::retire(QWidget* screen) {
-  if (!screen) return;
-  screen->close();
-  screen->deleteLater();
+template <class Screen>
+void Program::retire(QPointer<Screen>& screen) {
+  QWidget* closing = screen;
+  if (!closing) return;
+  screen.clear();
+  closing->close();
+  // Not deleted here: the hand-over usually runs inside one of the closing screen's handlers.
+  closing->deleteLater();
+  std::erase_if(retired_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+  retired_.emplace_back(closing);
 }
 
 void Program::start() {
@@ -86,7 +95,9 @@ void Program::show_about(QWidget* parent) {
 }
 
 void Program::show_goodbye() {
-  goodbye_ = new GoodbyeWindow(context_);
+  // A screen left open beneath the goodbye screen (the sign-in screen, the summary) can ask the
+  // quit question again; there is still only one goodbye screen.
+  if (!goodbye_) goodbye_ = new GoodbyeWindow(context_);
   goodbye_->show();
   goodbye_->raise();
 }

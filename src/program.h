@@ -2,6 +2,7 @@
 // The running program: the settings, the outside world, and which screens are open.
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 #include "app/clock.h"
 #include "app/game_settings.h"
@@ -21,8 +22,9 @@ class SplashWindow;
 
 class Program final : public Screens {
  public:
-  // `sound` plays the cues; tests pass a recording sink.
-  explicit Program(SoundSink& sound);
+  // The outside world comes in: tests pass a recording sink, a clock they move by hand and
+  // scripted draws. All three must outlive the program.
+  Program(SoundSink& sound, const Clock& clock, RandomSource& random);
   ~Program() override;
 
   // Start-up, then the splash.
@@ -50,12 +52,13 @@ class Program final : public Screens {
 
  private:
   void open_board();
-  // Closes a screen that has already set its own leaving flag, and frees it later.
-  static void retire(QWidget* screen);
+  // Closes a screen that has already set its own leaving flag, forgets it, and frees it once its
+  // handlers have returned.
+  template <class Screen>
+  void retire(QPointer<Screen>& screen);
 
   GameSettings settings_;
-  SystemClock clock_;
-  GameRandom random_;
+  RandomSource& random_;
   AppContext context_;
   QPointer<SplashWindow> splash_;
   QPointer<SignInWindow> sign_in_;
@@ -63,6 +66,8 @@ class Program final : public Screens {
   QPointer<ScoreSummaryWindow> summary_;
   QPointer<HelpWindow> help_;
   QPointer<GoodbyeWindow> goodbye_;
+  // Closed screens whose deletion is still pending; they refer to the settings and the sound too.
+  std::vector<QPointer<QWidget>> retired_;
   bool ended_ = false;
 };
 

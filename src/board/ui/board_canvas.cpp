@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,8 +90,18 @@ class ShapeWidget : public QWidget {
   QColor fill_, line_;
 };
 
+// The board is designed in Windows faces. Where one is missing, the system's font matching stands
+// in: Arial, Arial Narrow and Times New Roman have metric twins almost everywhere, but MS Sans Serif
+// has none and falls back to the default face, wide enough to cut the longer solution lines and
+// push them off the board. MS Sans Serif is built as narrow as Arial, so Arial's stand-in serves.
+QString family_of(const std::string& name) {
+  const QString family = QString::fromStdString(name);
+  if (family == QLatin1String("MS Sans Serif") && !QFontDatabase::hasFamily(family)) return QStringLiteral("Arial");
+  return family;
+}
+
 QFont font_of(const Control& c) {
-  QFont font(QString::fromStdString(c.font_family));
+  QFont font(family_of(c.font_family));
   font.setPointSizeF(c.font_size);
   font.setBold(c.bold);
   font.setItalic(c.italic);

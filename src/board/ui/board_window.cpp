@@ -36,21 +36,35 @@ BoardWindow::BoardWindow(AppContext& context, QWidget* parent)
   connect(canvas_, &BoardCanvas::skip_clicked, this, [this] { game_.click_skip(); after_event(); });
   connect(canvas_, &BoardCanvas::player_panel_clicked, this, [this] { game_.click_player_panel(); after_event(); });
 
-  timer1_.setInterval(100);
-  timer2_.setInterval(100);
-  connect(&timer1_, &QTimer::timeout, this, [this] { game_.timer1_tick(); after_event(); });
-  connect(&timer2_, &QTimer::timeout, this, [this] { game_.timer2_tick(); after_event(); });
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setInterval(100);
+  timer2_ = new QTimer(this);
+  timer2_->setObjectName(QStringLiteral("Timer2"));
+  timer2_->setInterval(100);
+  connect(timer1_, &QTimer::timeout, this, &BoardWindow::timer1_tick);
+  connect(timer2_, &QTimer::timeout, this, &BoardWindow::timer2_tick);
 
   game_.load();
   sync();
   adjustSize();
   setFixedSize(sizeHint());
   centre_on_screen(this, true);
-  timer1_.start();
-  timer2_.start();
+  timer1_->start();
+  timer2_->start();
 }
 
 BoardWindow::~BoardWindow() = default;
+
+void BoardWindow::timer1_tick() {
+  game_.timer1_tick();
+  after_event();
+}
+
+void BoardWindow::timer2_tick() {
+  game_.timer2_tick();
+  after_event();
+}
 
 void BoardWindow::sync() {
   const BoardView& view = game_.view();
@@ -65,8 +79,8 @@ void BoardWindow::after_event() {
   for (BoardOutcome outcome : game_.take_outcomes()) {
     switch (outcome) {
       case BoardOutcome::open_score_summary:
-        timer1_.stop();
-        timer2_.stop();
+        timer1_->stop();
+        timer2_->stop();
         context_.screens.show_score_summary();
         return;  // this window is on its way out
       case BoardOutcome::result_not_saved:
@@ -83,8 +97,8 @@ void BoardWindow::menu_command(const MenuCommand& command) {
   switch (apply_menu_command(context_.settings, command)) {
     case CommandEffect::reload_board:
       game_.begin_reload();
-      timer1_.stop();
-      timer2_.stop();
+      timer1_->stop();
+      timer2_->stop();
       context_.screens.reload_board();
       return;
     case CommandEffect::none:  // Sound: the game goes on, only the check marks change
@@ -100,8 +114,8 @@ void BoardWindow::menu_command(const MenuCommand& command) {
 void BoardWindow::exit_command() {
   if (!confirm_quit(this)) return;
   game_.begin_reload();
-  timer1_.stop();
-  timer2_.stop();
+  timer1_->stop();
+  timer2_->stop();
   close();
   context_.screens.show_goodbye();
 }
@@ -116,8 +130,8 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   game_.begin_reload();
-  timer1_.stop();
-  timer2_.stop();
+  timer1_->stop();
+  timer2_->stop();
   event->accept();
   context_.screens.show_goodbye();
 }

@@ -24,6 +24,10 @@ class BoardWindow : public QMainWindow {
   GameMenuBar* menus() const { return menu_bar_; }
   // The Exit command of the menu bar.
   void exit_command();
+  // What each 100 ms timer does: the rules' tick, then the window follows the view. Tests that
+  // drive time by hand stop the timers (children named "Timer1" and "Timer2") and call these.
+  void timer1_tick();
+  void timer2_tick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -38,8 +42,8 @@ class BoardWindow : public QMainWindow {
   BoardGame game_;
   BoardCanvas* canvas_ = nullptr;
   GameMenuBar* menu_bar_ = nullptr;
-  QTimer timer1_;
-  QTimer timer2_;
+  QTimer* timer1_ = nullptr;
+  QTimer* timer2_ = nullptr;
 };
 
 }  // namespace zenquo
