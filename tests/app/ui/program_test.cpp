@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -173,6 +174,8 @@ class ProgramTest : public QObject {
   void the_goodbye_screen_is_shown_once();
   void hand_overs_do_not_end_the_program();
   void ending_the_program_frees_every_screen();
+  void every_help_command_opens_its_topic_data();
+  void every_help_command_opens_its_topic();
 };
 
 void ProgramTest::a_whole_run() {
@@ -532,6 +535,45 @@ void ProgramTest::ending_the_program_frees_every_screen() {
     QVERIFY(run.p().board() == nullptr);
   }
   QCOMPARE(int(QApplication::topLevelWidgets().size()), windows_before);
+}
+
+void ProgramTest::every_help_command_opens_its_topic_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QString>("caption");
+  const QString glossary = QStringLiteral("Glossary");
+  QTest::newRow("beginners") << "Instructions For Beginners" << "Instructions For Beginners" << glossary;
+  QTest::newRow("description") << " General Description" << "Instructions" << glossary;
+  QTest::newRow("scoring") << "Scoring" << "Scoring" << "Scoring";
+  QTest::newRow("combat") << "Combat! Game Instructions" << "Combat! Game Instructions"
+                          << "Combat! Game Instructions";
+  QTest::newRow("browsing") << "Browsing (recommended)" << "Browsing" << glossary;
+  QTest::newRow("algebra") << "What is algebra?" << "What Is Algebra?" << glossary;
+  QTest::newRow("why play") << "Why Play?" << "Why Play?" << "Why Play?";
+  QTest::newRow("tips") << "Game Tips and Strategies" << "Hints and Strategies" << "Hints and Strategies";
+  QTest::newRow("absolute value") << "Absolute Value" << "Absolute Value" << glossary;
+  QTest::newRow("drop remainder") << "Drop Remainder" << "drop remainder" << glossary;
+}
+
+// Picks the entry by its caption in the board's Help menu, so a caption wired to the wrong topic
+// shows up as the wrong title.
+void ProgramTest::every_help_command_opens_its_topic() {
+  QFETCH(QString, entry);
+  QFETCH(QString, title);
+  QFETCH(QString, caption);
+  Run run;
+  run.sign_in(QStringLiteral("Alex Doe"));
+  QAction* action = nullptr;
+  for (QAction* a : run.board().menuBar()->findChildren<QAction*>())
+    if (a->text() == entry) action = a;
+  QVERIFY2(action != nullptr, qPrintable(entry));
+  action->trigger();
+  QPointer<HelpWindow> help = run.p().help();
+  QVERIFY(help && help->isVisible());
+  QCOMPARE(help->title_label()->text(), title);
+  QCOMPARE(help->windowTitle(), caption);
+  help->close();
+  Run::let_closed_screens_go();
 }
 
 QTEST_MAIN(ProgramTest)
