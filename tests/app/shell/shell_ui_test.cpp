@@ -12,7 +12,7 @@
 #include "app/shell/goodbye_window.h"
 #include "app/shell/splash_window.h"
 #include "app/shell/message_box_answerer.h"
-#include "app/shell/recording_screens.h"
+#include "support/recording_screens.h"
 #include "support/fakes.h"
 #include "wave_file.h"
 

@@ -12,27 +12,13 @@
 #include "app/ui/app_context.h"
 #include "help/help_topics.h"
 #include "support/fakes.h"
+#include "support/recording_screens.h"
 
 using namespace zenquo;
 using zenquo::testing::FakeClock;
 using zenquo::testing::RecordingSound;
 using zenquo::testing::ScriptedRandom;
 
-namespace {
-
-class NoScreens final : public Screens {
- public:
-  void reload_board() override {}
-  void show_score_summary() override {}
-  void show_help() override {}
-  void show_about(QWidget*) override {}
-  void show_sign_in() override {}
-  void show_board_after_sign_in() override {}
-  void show_goodbye() override {}
-  void end_program() override {}
-};
-
-}  // namespace
 
 class HelpWindowTest : public QObject {
   Q_OBJECT
@@ -52,7 +38,7 @@ class HelpWindowTest : public QObject {
   RecordingSound sound_;
   FakeClock clock_;
   ScriptedRandom random_;
-  NoScreens screens_;
+  zenquo::testing::RecordingScreens screens_;
   AppContext context_{settings_, sound_, clock_, random_, screens_};
 };
 

@@ -11,7 +11,7 @@
 #include "app/game_settings.h"
 #include "app/shell/goodbye_window.h"
 #include "app/shell/message_box_answerer.h"
-#include "app/shell/recording_screens.h"
+#include "support/recording_screens.h"
 #include "records/history_file.h"
 #include "records/ui/sign_in_window.h"
 #include "support/fakes.h"

@@ -19,30 +19,16 @@
 #include "app/ui/app_context.h"
 #include "app/ui/menu_bar.h"
 #include "support/fakes.h"
+#include "support/recording_screens.h"
 
 using namespace zenquo;
 using zenquo::testing::FakeClock;
+using zenquo::testing::RecordingScreens;
 using zenquo::testing::RecordingSound;
 using zenquo::testing::ScriptedRandom;
 
 namespace {
 
-class FakeScreens final : public Screens {
- public:
-  void reload_board() override { ++reloads; }
-  void show_score_summary() override {}
-  void show_help() override { ++helps; }
-  void show_about(QWidget*) override { ++abouts; }
-  void show_sign_in() override {}
-  void show_board_after_sign_in() override {}
-  void show_goodbye() override { ++goodbyes; }
-  void end_program() override {}
-
-  int reloads = 0;
-  int helps = 0;
-  int abouts = 0;
-  int goodbyes = 0;
-};
 
 struct SeenBox {
   bool shown = false;
@@ -116,7 +102,7 @@ class ScoreSummaryWindowTest : public QObject {
   std::unique_ptr<RecordingSound> sound_;
   std::unique_ptr<FakeClock> clock_;
   std::unique_ptr<ScriptedRandom> random_;
-  std::unique_ptr<FakeScreens> screens_;
+  std::unique_ptr<RecordingScreens> screens_;
   std::unique_ptr<AppContext> context_;
 };
 
@@ -131,7 +117,7 @@ void ScoreSummaryWindowTest::init() {
   sound_ = std::make_unique<RecordingSound>();
   clock_ = std::make_unique<FakeClock>();
   random_ = std::make_unique<ScriptedRandom>();
-  screens_ = std::make_unique<FakeScreens>();
+  screens_ = std::make_unique<RecordingScreens>();
   context_ = std::make_unique<AppContext>(AppContext{*settings_, *sound_, *clock_, *random_, *screens_});
 }
 
@@ -333,7 +319,7 @@ void ScoreSummaryWindowTest::play_again_keeps_every_setting() {
   auto w = open();
   sound_->clear();
   QTest::mouseClick(w->play_again_button(), Qt::LeftButton);
-  QCOMPARE(screens_->reloads, 1);
+  QCOMPARE(screens_->count("reload_board"), 1);
   QVERIFY(w->leaving());
   QCOMPARE(sound_->count(Cue::click), 1);
   QCOMPARE(int(settings_->game_code), 208);
@@ -358,7 +344,7 @@ void ScoreSummaryWindowTest::advance_cancel_changes_nothing() {
   QCOMPARE(seen->text, QStringLiteral("You were playing the Individual Function Practice Game...Function 5...Calculate "
                                       "Value. \n\n You will be advanced to the Individual Function Practice "
                                       "Game...Function 5...Figure Formula and Calculate . "));
-  QCOMPARE(screens_->reloads, 0);
+  QCOMPARE(screens_->count("reload_board"), 0);
   QVERIFY(!w->leaving());
   QVERIFY(w->isVisible());
   QCOMPARE(int(settings_->game_code), 105);
@@ -378,7 +364,7 @@ void ScoreSummaryWindowTest::advance_ok_starts_the_recommended_game() {
   QVERIFY(seen->shown);
   QVERIFY2(seen->text.endsWith(QStringLiteral("Quorvant LevelCalculate Value. ")), qPrintable(seen->text));
   QCOMPARE(sound_->count(Cue::click), 1);
-  QCOMPARE(screens_->reloads, 1);
+  QCOMPARE(screens_->count("reload_board"), 1);
   QVERIFY(w->leaving());
   QCOMPARE(int(settings_->game_code), 222);
   QCOMPARE(int(settings_->way_to_play), 0);
@@ -407,7 +393,7 @@ void ScoreSummaryWindowTest::close_box_asks_the_quit_question() {
   QCOMPARE(no->title, quit_question_title);
   QCOMPARE(no->text, quit_question_text);
   QVERIFY(w->isVisible());
-  QCOMPARE(screens_->goodbyes, 0);
+  QCOMPARE(screens_->count("show_goodbye"), 0);
   QVERIFY(w->animation_timer()->isActive());
 
   auto yes = std::make_shared<SeenBox>();
@@ -415,7 +401,7 @@ void ScoreSummaryWindowTest::close_box_asks_the_quit_question() {
   w->close();
   QVERIFY(yes->shown);
   QVERIFY(!w->isVisible());
-  QCOMPARE(screens_->goodbyes, 1);
+  QCOMPARE(screens_->count("show_goodbye"), 1);
   QVERIFY(!w->animation_timer()->isActive());
 }
 
@@ -431,7 +417,7 @@ void ScoreSummaryWindowTest::close_when_leaving_asks_nothing() {
   QTest::qWait(0);
   QCoreApplication::processEvents();
   QVERIFY(!seen->shown);
-  QCOMPARE(screens_->goodbyes, 0);
+  QCOMPARE(screens_->count("show_goodbye"), 0);
 }
 
 void ScoreSummaryWindowTest::menu_commands() {
@@ -444,20 +430,20 @@ void ScoreSummaryWindowTest::menu_commands() {
   QCOMPARE(settings_->sound_on, false);
   QVERIFY(menus->action({MenuCommand::sound_off})->isChecked());
   QVERIFY(!menus->action({MenuCommand::sound_on})->isChecked());
-  QCOMPARE(screens_->reloads, 0);
+  QCOMPARE(screens_->count("reload_board"), 0);
   QVERIFY(!w->leaving());
 
   menus->action({MenuCommand::help, 17})->trigger();
   QCOMPARE(int(settings_->help_topic), 17);
-  QCOMPARE(screens_->helps, 1);
+  QCOMPARE(screens_->count("show_help"), 1);
 
   menus->action({MenuCommand::about})->trigger();
-  QCOMPARE(screens_->abouts, 1);
+  QCOMPARE(screens_->count("show_about"), 1);
   QVERIFY(!w->leaving());
 
   menus->action({MenuCommand::level, 7})->trigger();
   QCOMPARE(int(settings_->game_code), 208);
-  QCOMPARE(screens_->reloads, 1);
+  QCOMPARE(screens_->count("reload_board"), 1);
   QVERIFY(w->leaving());
 }
 
@@ -471,13 +457,13 @@ void ScoreSummaryWindowTest::exit_command_leaves_the_summary_open() {
   answer_next_box(QMessageBox::No, no);
   exit->trigger();
   QVERIFY(no->shown);
-  QCOMPARE(screens_->goodbyes, 0);
+  QCOMPARE(screens_->count("show_goodbye"), 0);
 
   auto yes = std::make_shared<SeenBox>();
   answer_next_box(QMessageBox::Yes, yes);
   exit->trigger();
   QVERIFY(yes->shown);
-  QCOMPARE(screens_->goodbyes, 1);
+  QCOMPARE(screens_->count("show_goodbye"), 1);
   QVERIFY(w->isVisible());
 }
 
