@@ -84,12 +84,7 @@ void BoardGame::click_skip() {
   s_.clock_running = false;
   s_.steal_open = false;
   // 2. Whoever could still buzz in is out.
-  for (Side side : {Side::q, Side::p}) {
-    if (!buzz_instructions(side).visible) continue;
-    buzz_instructions(side).visible = false;
-    border_shape(side).visible = false;
-    set_answer_squares_clickable(false);
-    set_formula_choices_enabled(false);
+  for (Side side : shut_out_waiting_players()) {
     player_label(side).visible = false;
     player_score_label(side).visible = false;
   }

@@ -93,6 +93,9 @@ class BoardGame {
   void end_turn(TurnEnd how, int chosen_square);
   void combat_reveal(TurnEnd how, int chosen_square);
   void answer_countdown();
+  // Whoever could still buzz in is out: their instruction and frame go and nothing takes an
+  // answer. Returns the players shut out.
+  std::vector<Side> shut_out_waiting_players();
   void steal_countdown();
   void win_point(Side side);
   void write_player_score(Side side);

@@ -190,14 +190,21 @@ void BoardGame::steal_countdown() {
   // the player is only ever told to move on.
   s_.steal_open = false;
   v.skip_problem_command.visible = false;
+  shut_out_waiting_players();
+  combat_reveal(TurnEnd::steal_time_up, -1);
+}
+
+std::vector<BoardGame::Side> BoardGame::shut_out_waiting_players() {
+  std::vector<Side> shut_out;
   for (Side side : {Side::q, Side::p}) {
     if (!buzz_instructions(side).visible) continue;
     buzz_instructions(side).visible = false;
     border_shape(side).visible = false;
     set_answer_squares_clickable(false);
     set_formula_choices_enabled(false);
+    shut_out.push_back(side);
   }
-  combat_reveal(TurnEnd::steal_time_up, -1);
+  return shut_out;
 }
 
 }  // namespace zenquo
