@@ -57,6 +57,9 @@ class FieldReader {
       const char* start = p_;
       if (!find_in_line(',')) return false;
       out = std::string_view(start, static_cast<std::size_t>(p_ - start));
+      // The writer puts every text between quotes and has no escape for a quote, so a bare text
+      // with a quote in it could never be written back as itself.
+      if (out.find('"') != std::string_view::npos) return false;
     }
     ++p_;
     return true;

@@ -140,6 +140,8 @@ TEST(HistoryFormat, ReadingRules) {
       {"\"Ann\",\"03-07-2001\",203,#FALSE#,1180,30,1 ", nullptr, 0},
       {"\"Ann,\"03-07-2001\",203,#FALSE#,1180,30,1", nullptr, 0},
       {"\"Ann\",\"03-07-2001\",203,#FA\"Bob\",\"03-07-2001\",203,#FALSE#,1180,30,1", nullptr, 0},
+      // A bare name with a quote in it could never be written back as itself.
+      {"Bob\"s,\"03-07-2001\",101,#FALSE#,100,30,0", nullptr, 0},
       // Values the board cannot be set to.
       {"\"Ann\",\"03-07-2001\",100,#FALSE#,1,30,1", nullptr, 0},
       {"\"Ann\",\"03-07-2001\",122,#FALSE#,1,30,1", nullptr, 0},
@@ -314,6 +316,18 @@ TEST(HistoryReaders, ANameIsListedWhereItsFirstTrustworthyRecordStands) {
              "\"Eve\",\"03-07-2001\",101,#FALSE#,1,30,0\r\n");
   load_known_players(s);
   EXPECT_EQ(s.known_players, (std::vector<std::string>{"Ann", "Eve"}));
+}
+
+// Found by fuzzing: a bare name with a quote was listed at sign-in, and the first game under it
+// was saved between quotes and read back as another, shorter name.
+TEST(HistoryReaders, ABareNameWithAQuoteIsNotAPlayer) {
+  TempFolder folder;
+  GameSettings s = settings_for(folder.file("vexdata.txt"));
+  write_file(s.data_file_path,
+             "Bob\"s,\"03-07-2001\",101,#FALSE#,100,30,0\r\n"
+             "\"Ann\",\"03-07-2001\",101,#FALSE#,1,30,0\r\n");
+  load_known_players(s);
+  EXPECT_EQ(s.known_players, (std::vector<std::string>{"Ann"}));
 }
 
 TEST(HistoryReaders, ManyPlayersEachListedOnce) {

@@ -11,7 +11,7 @@
 #include "app/shell/cue_player.h"
 #include "app/shell/goodbye_window.h"
 #include "app/shell/splash_window.h"
-#include "app/shell/message_box_answerer.h"
+#include "support/message_box_answerer.h"
 #include "support/recording_screens.h"
 #include "support/fakes.h"
 #include "wave_file.h"

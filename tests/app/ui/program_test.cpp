@@ -19,7 +19,7 @@
 #include "app/game_settings.h"
 #include "app/number_text.h"
 #include "app/shell/goodbye_window.h"
-#include "app/shell/message_box_answerer.h"
+#include "support/message_box_answerer.h"
 #include "app/shell/splash_window.h"
 #include "app/ui/menu_bar.h"
 #include "board/board_texts.h"

@@ -10,7 +10,7 @@
 #include "app/ui/cursors.h"
 #include "app/game_settings.h"
 #include "app/shell/goodbye_window.h"
-#include "app/shell/message_box_answerer.h"
+#include "support/message_box_answerer.h"
 #include "support/recording_screens.h"
 #include "records/history_file.h"
 #include "records/ui/sign_in_window.h"
