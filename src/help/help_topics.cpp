@@ -33,7 +33,7 @@ THE RECOMMENDED ORDER OF PLAY
 4. Practise the next function, then play the Algebra Game level that adds it, first in Calculate Value, then in Choose Formula, then in Figure Formula and Calculate.
 5. Go on the same way, one function and one level at a time, up to level 21.
 
-You do not have to remember this order. After every game the score summary shows your scores; click "Advance To Next Suggested Game" there and you will be taken to the next game in the order above.)";
+You do not have to remember this order. After every game the score summary shows your scores; click "Advance To Next Suggested Game" there (the button "Advance to the next recommended game") and you will be taken to the next game in the order above.)";
 
 constexpr const char* absolute_value_text = R"(Taking the absolute value of a number means removing the minus sign.
 
