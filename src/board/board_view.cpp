@@ -1,5 +1,7 @@
 #include "board/board_view.h"
 
+#include "board/board_texts.h"
+
 namespace zenquo {
 
 namespace {
@@ -111,7 +113,7 @@ BoardView designed_board_view() {
   v.start_image = picture(Picture::start_button, twips(510), twips(615), twips(630), twips(630));
   v.start_image.visible = true;
   v.start_image.pointer = Pointer::hand;
-  v.start_label = label(4, 12, 102, 22, "start");
+  v.start_label = label(4, 12, 102, 22, board_texts::start);
   v.start_label.visible = true;
   v.start_label.centred = true;
   v.start_label.font_size = 14.25;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "app/menus.h"
 
 namespace zenquo {
@@ -138,6 +140,137 @@ TEST(MenuCaptions, ScreensDifferWhereTheyShould) {
   EXPECT_EQ(help_entries(MenuScreen::board)[1].caption, " General Description");
   EXPECT_EQ(help_entries(MenuScreen::summary)[1].caption, "General Description");
   EXPECT_EQ(help_entries(MenuScreen::summary)[5].caption, "What Is Algebra?");
+}
+
+// Every caption of both menu bars, character for character: doubled, missing and leading blanks
+// and the superscript characters are what the player reads.
+TEST(MenuCaptions, EveryCaptionOfBothScreens) {
+  const char* const board_levels[22] = {
+      "",
+      "Level 1  either of two functions",
+      "Level 2  any of three functions",
+      "Level 3  any of four functions",
+      "Level 4  any of five functions",
+      "Level 5 - any of six functions",
+      "Level 6-  any of seven functions",
+      "Level 7 - any of eight functions",
+      "Level 8 -  any of nine functions",
+      "Level 9 - any of ten functions",
+      "Level 10 - any of 11 functions",
+      "Level 11 -  any of 12 functions",
+      "Level 12 -  any of 13 functions",
+      "Level 13 -  any of 14 functions",
+      "Level 14 -  any of 15 functions",
+      "Level 15 -  any of 16 functions",
+      "Level 16 -  any of 17 functions",
+      "Level 17 -  any of 18 functions",
+      "Level 18 -  any of 19 functions",
+      "Level 19 -  any of 20 functions",
+      "Level 20 -  any of 21 functions",
+      "Level 21 - Quorvant! More Parameters",
+  };
+  const char* const summary_levels[8] = {
+      "",
+      "Level  1  Either of two functions.",
+      "Level  2  Any of three functions",
+      "Level  3  Any of four functions",
+      "Level  4  Any of five functions",
+      "Level  5  Any of six functions",
+      "Level  6  Any of seven functions",
+      "Level  7  Any of eight functions",
+  };
+  for (int n = 1; n <= 21; ++n) {
+    EXPECT_EQ(level_caption(MenuScreen::board, n), board_levels[n]) << n;
+    EXPECT_EQ(level_caption(MenuScreen::summary, n), n <= 7 ? summary_levels[n] : board_levels[n]) << n;
+  }
+
+  const char* const functions[21] = {
+      "Function 1  z = Maximum(x,y) or z =Minimum(x,y)",
+      "Function 2  z = Maximum( |x| , |y| ) or z = Minimum( |x| , |y| )",
+      "Function 3  Average, z = (x + y)/2  Drop Remainder",
+      "Function 4  Average of Absolute Values, z = ( | x |  + | y| )/2",
+      "Function 5  z = x/y  or  z = y/x  Drop Remainder",
+      "Function 6  z = |x|/y  or  z = |y|/x  Drop Remainder",
+      "Function 7  z = ax + b  or  z = ay + b",
+      "Function 8   z = a|x| + b  or  z = a|y| + b",
+      "Function 9  z = ax \u00b2 + b  or  z = ay\u00b2  + b",
+      "Function 10  z = axy+ b",
+      "Function 11   z = a|xy|+ b",
+      "Function 12  z = x\u00b2/y  or  z = y\u00b2/x  Drop Remainder",
+      "Function 13  z = x\u00b3/y  or  z = y\u00b3/x  Drop Remainder",
+      "Function 14  z = |x\u00b3|/y  or  z = |y\u00b3|/x  Drop Remainder",
+      "Function 15  z = ax \u00b3+ b  or  z = ay\u00b3 + b",
+      "Function 16   z = a|x| \u00b3+ b  or  z = a|y|\u00b3 + b",
+      "Function 17  z = ax + by + c",
+      "Function 18   z = a|x| + b|y|+ c",
+      "Function 19  z = ax \u00b2 + by\u00b2 + c",
+      "Function 20  z = ax \u00b3+ by\u00b3+ c",
+      "Function 21  z = a|x| \u00b3+ b|y|\u00b3+ c",
+  };
+  for (int i = 0; i <= 20; ++i) EXPECT_EQ(function_caption(i), functions[i]) << i;
+
+  const char* const delays[13] = {"5  Seconds", "10 Seconds", "15 Seconds", "20 Seconds", "25 Seconds",
+                                  "30 seconds", "35 Seconds", "40 Seconds", "45 Seconds", "50 Seconds",
+                                  "55 Seconds", "60 Seconds", "No Hint"};
+  for (int i = 0; i <= 12; ++i) {
+    EXPECT_EQ(hint_delay_caption(MenuScreen::board, i), delays[i]) << i;
+    EXPECT_EQ(hint_delay_caption(MenuScreen::summary, i), i == 5 ? "30 Seconds" : delays[i]) << i;
+  }
+
+  EXPECT_EQ(way_caption(0), "Calculate Value");
+  EXPECT_EQ(way_caption(1), "Choose Formula");
+  EXPECT_EQ(way_caption(2), "Figure Formula and Calculate");
+  EXPECT_EQ(sound_caption(0), "On");
+  EXPECT_EQ(sound_caption(1), "Off");
+  EXPECT_STREQ(ten_problem_caption, "Ten Problem Game");
+  EXPECT_STREQ(time_trial_caption, "Time Trial Game");
+  EXPECT_STREQ(combat_caption, "Combat! Zenquo Game");
+
+  EXPECT_STREQ(level_menu_caption, "Level");
+  EXPECT_STREQ(algebra_game_menu_caption, "Algebra Game");
+  EXPECT_STREQ(individual_menu_caption, "Individual Function Practice Game");
+  EXPECT_STREQ(ways_menu_caption, "Ways To Play");
+  EXPECT_STREQ(options_menu_caption, "Options");
+  EXPECT_STREQ(settings_menu_caption, "Settings");
+  EXPECT_STREQ(sound_menu_caption, "Sound");
+  EXPECT_STREQ(hint_delay_menu_caption, "Hint Delay");
+  EXPECT_STREQ(help_menu_caption, "Help");
+  EXPECT_STREQ(glossary_menu_caption, "Glossary");
+  EXPECT_STREQ(exit_menu_caption, "Exit");
+
+  struct Help {
+    const char* board;
+    const char* summary;
+    MenuCommand command;
+  };
+  const Help help[] = {
+      {"Instructions For Beginners", "Instructions For Beginners", {MenuCommand::help, 1}},
+      {" General Description", "General Description", {MenuCommand::help, 16}},
+      {"Scoring", "Scoring", {MenuCommand::help, 17}},
+      {"Combat! Game Instructions", "Combat! Game Instructions", {MenuCommand::help, 21}},
+      {"Browsing (recommended)", "Browsing (recommended)", {MenuCommand::help, 7}},
+      {"What is algebra?", "What Is Algebra?", {MenuCommand::help, 12}},
+      {"Why Play?", "Why Play?", {MenuCommand::help, 18}},
+      {"Game Tips and Strategies", "Game Tips and Strategies", {MenuCommand::help, 20}},
+      {"About Zenquo", "About Zenquo", {MenuCommand::about, 0}},
+  };
+  const auto board_help = help_entries(MenuScreen::board);
+  const auto summary_help = help_entries(MenuScreen::summary);
+  ASSERT_EQ(board_help.size(), std::size(help));
+  ASSERT_EQ(summary_help.size(), std::size(help));
+  for (std::size_t i = 0; i < std::size(help); ++i) {
+    EXPECT_EQ(board_help[i].caption, help[i].board) << i;
+    EXPECT_EQ(summary_help[i].caption, help[i].summary) << i;
+    EXPECT_EQ(board_help[i].command.kind, help[i].command.kind) << i;
+    EXPECT_EQ(board_help[i].command.index, help[i].command.index) << i;
+    EXPECT_EQ(summary_help[i].command.index, help[i].command.index) << i;
+  }
+  const auto glossary = glossary_entries();
+  ASSERT_EQ(glossary.size(), 2u);
+  EXPECT_EQ(glossary[0].caption, "Absolute Value");
+  EXPECT_EQ(glossary[0].command.index, 2);
+  EXPECT_EQ(glossary[1].caption, "Drop Remainder");
+  EXPECT_EQ(glossary[1].command.index, 3);
 }
 
 }  // namespace

@@ -55,6 +55,13 @@ TEST(Hints, MaximumAndMinimum) {
       {222, 4, 2, 0, 0, {" z = a times the Min(|x|,|y|) or z = a times the Max(|x|,|y|)",
                          "Hint 2: z = a times the Minimum(|x|,|y|)", "Hint 3: z = a times the Minimum(|x|,|y|), a = 2",
                          "Hint 3: z = a times the Minimum(|x|,|y|), a = 2"}},
+      {222, 2, 4, 0, 0, {" z = a times the Min(x,y) or z = a times the Max(x,y)",
+                         "Hint 2: z = a times the Minimum(x,y)", "Hint 3: z = a times the Minimum(x,y), a = 4",
+                         "Hint 3: z = a times the Minimum(x,y), a = 4"}},
+      {222, 3, -1, 0, 0, {" z = a times the Min(|x|,|y|) or z = a times the Max(|x|,|y|)",
+                          "Hint 2: z = a times the Maximum(|x|,|y|)",
+                          "Hint 3: z = a times the Maximum(|x|,|y|), a = -1",
+                          "Hint 3: z = a times the Maximum(|x|,|y|), a = -1"}},
   };
   check_all(cases);
 }

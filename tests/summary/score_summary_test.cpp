@@ -1,4 +1,5 @@
 #include "summary/score_summary.h"
+#include "summary/summary_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,26 @@ TEST(SummaryView, AdvanceIsOffOnlyAtTheEndOfThePath) {
       EXPECT_EQ(v.advance_enabled, !(code == 222 && way == 2)) << code << " way " << way;
     }
   }
+}
+
+// The fixed captions of the summary screen, blanks and punctuation included.
+TEST(SummaryTexts, FixedCaptionsOfTheScreen) {
+  EXPECT_STREQ(summary_text::heading, "SCORE SUMMARY");
+  EXPECT_STREQ(summary_text::this_game_box, "THIS GAME");
+  EXPECT_STREQ(summary_text::highest_box_1, "YOUR HIGHEST");
+  EXPECT_STREQ(summary_text::highest_box_2, "SCORE");
+  EXPECT_STREQ(summary_text::average_box, "AVERAGE");
+  EXPECT_STREQ(summary_text::rank_heading, "RANK");
+  EXPECT_STREQ(summary_text::this_game_line, "This Game");
+  EXPECT_STREQ(summary_text::play_again, "Play the same game again");
+  EXPECT_STREQ(summary_text::advance, "Advance to the next recommended game");
+  EXPECT_STREQ(summary_text::advance_box_title, "Advance to the next recommended game");
+  EXPECT_STREQ(summary_text::different_level_note, "To play again at a different level, use the menu at the top.");
+  EXPECT_STREQ(summary_text::promoted, "You've been promoted...");
+  EXPECT_STREQ(summary_text::keep_it_up, "Keep up the good work!!!");
+  EXPECT_STREQ(summary_text::high_scores_lead, "Your Highest Scores:  ");
+  EXPECT_STREQ(summary_text::ten_problem_game, "Ten Problem Game");
+  EXPECT_STREQ(summary_text::time_trial_game, "Time Trial Game");
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ constexpr QSize goodbye_size(632, 449);
 
 QLabel* heading(QWidget& parent, const QString& text, const QRect& geometry, const char* object_name) {
   auto* label = new QLabel(text, &parent);
+  // The greeting carries the player's own name, which is shown as typed, never as markup.
+  label->setTextFormat(Qt::PlainText);
   label->setObjectName(QString::fromLatin1(object_name));
   label->setFont(heading_font());
   set_text_colour(*label, caption_dark_blue);

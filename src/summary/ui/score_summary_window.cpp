@@ -47,6 +47,8 @@ QFont make_font(const char* family, int points, bool bold, bool italic = false) 
 
 QLabel* make_label(QWidget* parent, const QString& name, const QString& caption, const QFont& f, const QColor& colour) {
   auto* label = new QLabel(caption, parent);
+  // Some captions carry the player's own name, which is shown as typed, never as markup.
+  label->setTextFormat(Qt::PlainText);
   label->setObjectName(name);
   label->setFont(f);
   QPalette p = label->palette();

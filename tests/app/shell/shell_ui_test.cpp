@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -206,6 +207,7 @@ void ShellUiTest::goodbye_greets_the_first_name_data() {
   QTest::newRow("before sign-in") << QString() << QString("Goodbye, !!!");
   QTest::newRow("Alex") << QString("Alex") << QString("Goodbye, Alex!!!");
   QTest::newRow("letters beyond ASCII") << QString::fromUtf8("Zoë") << QString::fromUtf8("Goodbye, Zoë!!!");
+  QTest::newRow("a name that looks like markup") << QString("<i>Al</i>") << QString("Goodbye, <i>Al</i>!!!");
 }
 
 void ShellUiTest::goodbye_greets_the_first_name() {
@@ -214,7 +216,10 @@ void ShellUiTest::goodbye_greets_the_first_name() {
   Harness h;
   h.settings.first_name = first_name.toStdString();
   GoodbyeWindow goodbye(h.context);
-  QCOMPARE(goodbye.findChild<QLabel*>("goodbye_label")->text(), greeting);
+  auto* label = goodbye.findChild<QLabel*>("goodbye_label");
+  QCOMPARE(label->text(), greeting);
+  // The name is shown as typed: markup in it takes room on screen instead of styling the text.
+  QVERIFY(label->sizeHint().width() >= QFontMetrics(label->font()).horizontalAdvance(greeting));
   QCOMPARE(goodbye.findChild<QLabel*>("enjoy_label")->text(), QString("Hope you enjoyed playing!"));
   QVERIFY(goodbye.findChild<QLabel*>("smile_picture") != nullptr);
 }
