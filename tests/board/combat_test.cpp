@@ -84,6 +84,15 @@ TEST_F(CombatTest, RightAnswerAfterABuzzWinsAPoint) {
   EXPECT_EQ(state().buzz_count, 1);
 }
 
+TEST_F(CombatTest, TooSlowAnswerByPNamesP) {
+  buzz('p');
+  tick(76);
+  EXPECT_FALSE(state().p_buzzed);
+  EXPECT_EQ(view().instruction_label.caption, "Sorry, Player P, you took too long to answer.");
+  expect_scores(0, -1);
+  EXPECT_TRUE(view().q_combat_instructions_label.visible);
+}
+
 TEST_F(CombatTest, TooSlowAnswerLosesAPointAndLetsTheOtherPlayerSteal) {
   buzz('q');
   tick(74);

@@ -74,6 +74,32 @@ TEST_F(BoardTest, CombatStatusBarStartsAtZeroForBothPlayers) {
   EXPECT_EQ(state().steal_limit, 150);
 }
 
+// Texts the board shows as designed, before any problem: the player reads each of them.
+TEST_F(BoardTest, DesignedCaptions) {
+  load({107, calculate_value, combat_game_type});
+  const struct {
+    const Control& control;
+    const char* caption;
+  } cases[] = {
+      {view().start_label, "start"},
+      {view().solutions_label, "SOLUTIONS"},
+      {view().game_over_label, "Game Over "},
+      {view().q_player_label, "Q Player"},
+      {view().p_player_label, "P Player"},
+      {view().q_combat_instructions_label, "Q Player - if you see the answer, press the \"Q\" key. "},
+      {view().p_combat_instructions_label, "P Player - if you see the answer, press the \"P\" key. "},
+      {view().combat_answer_explanation,
+       "The correct answer is shown above.  Please click on the next problem button."},
+      {view().skip_problem_command, "Skip Problem"},
+      {view().X_label, "x ="},
+      {view().Y_label, "y ="},
+      {view().z_label, "z ="},
+      {view().equal_sign_label, "="},
+      {view().Q_label, "?"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.control.caption, c.caption);
+}
+
 TEST_F(BoardTest, OnePlayerStatusBarStartsEmpty) {
   load({107, calculate_value, ten_problem_game});
   EXPECT_EQ(view().total_game_score_label.caption, "");
