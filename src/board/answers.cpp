@@ -35,11 +35,7 @@ void BoardGame::wrong_square(int i) {
   // 1.
   if (settings_.combat_game) end_turn(TurnEnd::wrong_square, i);
   // 2.
-  s_.problem_points = -20;
-  if (one_player()) {
-    v.time_bonus.caption = texts::time_bonus_zero;
-    v.score_label.caption = texts::score_prefix + signed_number(s_.problem_points);
-  }
+  charge_wrong_answer();
   // 3.
   s_.problem_solved = true;
   set_answer_squares_clickable(false);
@@ -68,6 +64,13 @@ void BoardGame::wrong_square(int i) {
       hide_answer_square(k);
     }
   }
+}
+
+void BoardGame::charge_wrong_answer() {
+  s_.problem_points = -20;
+  if (!one_player()) return;
+  s_.view.time_bonus.caption = texts::time_bonus_zero;
+  s_.view.score_label.caption = texts::score_prefix + signed_number(s_.problem_points);
 }
 
 void BoardGame::right_square(int i) {
@@ -144,11 +147,7 @@ void BoardGame::click_formula_choice(int i) {
   // 4.2
   if (settings_.combat_game) end_turn(TurnEnd::wrong_formula, -1);
   // 4.3
-  s_.problem_points = -20;
-  if (one_player()) {
-    v.time_bonus.caption = texts::time_bonus_zero;
-    v.score_label.caption = texts::score_prefix + signed_number(s_.problem_points);
-  }
+  charge_wrong_answer();
   // 4.4
   s_.problem_solved = true;
   cue(Cue::wrong_answer);

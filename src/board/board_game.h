@@ -83,6 +83,8 @@ class BoardGame {
 
   // Answers and what follows them.
   void wrong_square(int i);
+  // A wrong square or formula: the problem is worth -20 instead of its time bonus.
+  void charge_wrong_answer();
   void right_square(int i);
   void reveal_answer();
   void show_solution();

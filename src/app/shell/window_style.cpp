@@ -1,10 +1,8 @@
 #include "app/shell/window_style.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 
 #include "app/game_settings.h"
@@ -51,6 +49,5 @@ QPushButton* hand_button(QWidget& parent, const QString& caption, const QRect& g
   button->setCursor(hand_cursor());
   return button;
 }
-
 
 }  // namespace zenquo

@@ -28,16 +28,21 @@ QString shared_picture(SharedPicture picture) {
                                                 : QStringLiteral(":/app/status_bar.svg");
 }
 
+QPixmap render_svg(const QString& file, QSize size, qreal device_pixel_ratio) {
+  QSvgRenderer renderer(file);
+  QPixmap pixmap(size * device_pixel_ratio);
+  pixmap.setDevicePixelRatio(device_pixel_ratio);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  return pixmap;
+}
+
 QCursor hand_cursor() {
   static const QCursor cursor = [] {
     register_art();
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/app/hand.svg"));
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    return QCursor(pixmap, 11, 3);  // the tip of the pointing finger
+    // 11, 3: the tip of the pointing finger.
+    return QCursor(render_svg(QStringLiteral(":/app/hand.svg"), QSize(32, 32)), 11, 3);
   }();
   return cursor;
 }

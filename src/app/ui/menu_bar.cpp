@@ -1,7 +1,6 @@
 #include "app/ui/menu_bar.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 

@@ -22,7 +22,6 @@ class GameMenuBar : public QObject {
   // The action of a command, for tests that pick menu entries.
   QAction* action(const MenuCommand& command) const;
   QMenu* individual_menu() const { return individual_menu_; }
-  QMenu* hint_delay_menu() const { return hint_delay_menu_; }
 
  private:
   QAction* add(QMenu* menu, const QString& caption, MenuCommand command, bool checkable);

@@ -96,9 +96,7 @@ void BoardWindow::after_event() {
 void BoardWindow::menu_command(const MenuCommand& command) {
   switch (apply_menu_command(context_.settings, command)) {
     case CommandEffect::reload_board:
-      game_.begin_reload();
-      timer1_->stop();
-      timer2_->stop();
+      stop_for_closing();
       context_.screens.reload_board();
       return;
     case CommandEffect::none:  // Sound: the game goes on, only the check marks change
@@ -113,9 +111,7 @@ void BoardWindow::menu_command(const MenuCommand& command) {
 
 void BoardWindow::exit_command() {
   if (!confirm_quit(this)) return;
-  game_.begin_reload();
-  timer1_->stop();
-  timer2_->stop();
+  stop_for_closing();
   close();
   context_.screens.show_goodbye();
 }
@@ -129,11 +125,15 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  stop_for_closing();
+  event->accept();
+  context_.screens.show_goodbye();
+}
+
+void BoardWindow::stop_for_closing() {
   game_.begin_reload();
   timer1_->stop();
   timer2_->stop();
-  event->accept();
-  context_.screens.show_goodbye();
 }
 
 void BoardWindow::keyPressEvent(QKeyEvent* event) {

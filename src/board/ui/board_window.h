@@ -37,6 +37,8 @@ class BoardWindow : public QMainWindow {
   void menu_command(const MenuCommand& command);
   void after_event();
   void sync();
+  // The board is about to close: no quit question, no more ticks.
+  void stop_for_closing();
 
   AppContext& context_;
   BoardGame game_;

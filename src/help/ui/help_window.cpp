@@ -34,7 +34,6 @@ HelpWindow::HelpWindow(AppContext& context, QWidget* parent)
   setModal(false);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(window_width, window_height);
-  setWindowTitle(QString::fromLatin1(help_designed_caption));
 
   const HelpTopic topic = help_topic(topic_);
 

@@ -5,10 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 #include "app/game_settings.h"
 #include "app/sound.h"
@@ -83,15 +80,6 @@ QFrame* make_box(QWidget* parent, const QString& name, const QRect& area, const 
   return box;
 }
 
-QPixmap render_svg(const QString& path, const QSize& size) {
-  QPixmap pixmap(size);
-  pixmap.fill(Qt::transparent);
-  QSvgRenderer renderer(path);
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
-  return pixmap;
-}
-
 QLabel* make_picture(QWidget* parent, const QString& name, const QString& path, const QRect& area) {
   auto* picture = new QLabel(parent);
   picture->setObjectName(name);
@@ -123,12 +111,10 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent) : Q
   GameSettings& settings = context_.settings;
   build();
 
-  // 1. Menus, and the end of the learning path has nothing to advance to.
+  // 1. Menus; the advance button waits for the view, which knows whether the path goes on.
   refresh_menu_marks();
-  advance_->setEnabled(!is_last_step({settings.game_code, settings.way_to_play}));
 
   // 2.
-  leaving_ = false;
   promotion_screen_->setGeometry(board_->rect());
   promotion_screen_->raise();
   promotion_screen_->hide();
@@ -331,7 +317,7 @@ void ScoreSummaryWindow::end_promotion() {
   promotion_timer_.stop();
   promotion_screen_->hide();
   play_again_->setEnabled(true);
-  advance_->setEnabled(!is_last_step({context_.settings.game_code, context_.settings.way_to_play}));
+  advance_->setEnabled(view_.advance_enabled);
   setTabOrder(play_again_, advance_);
   play_again_->setFocus();
 }

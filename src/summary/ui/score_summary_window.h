@@ -38,7 +38,6 @@ class ScoreSummaryWindow : public QMainWindow {
 
   // Set by every command that closes this screen for another, so closing asks nothing.
   bool leaving() const { return leaving_; }
-  void mark_leaving() { leaving_ = true; }
 
   const SummaryView& view() const { return view_; }
   const RankAnimation& animation() const { return *animation_; }
