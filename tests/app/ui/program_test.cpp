@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -40,9 +41,14 @@ namespace {
 
 // One run of the program in a folder of its own.
 struct Run {
-  Run() {
+  // `history`: what vexdata.txt holds before the program starts.
+  explicit Run(const QByteArray& history = {}) {
     previous_folder = QDir::currentPath();
     QDir::setCurrent(folder.path());
+    if (!history.isEmpty()) {
+      QFile file(QStringLiteral("vexdata.txt"));
+      if (!file.open(QIODevice::WriteOnly) || file.write(history) != history.size()) qFatal("cannot write the history");
+    }
     program = std::make_unique<Program>(sound, clock, random);
     program->start();
   }
@@ -174,6 +180,7 @@ class ProgramTest : public QObject {
   void the_goodbye_screen_is_shown_once();
   void hand_overs_do_not_end_the_program();
   void ending_the_program_frees_every_screen();
+  void a_listed_time_trial_player_starts_in_a_time_trial();
   void every_help_command_opens_its_topic_data();
   void every_help_command_opens_its_topic();
 };
@@ -535,6 +542,34 @@ void ProgramTest::ending_the_program_frees_every_screen() {
     QVERIFY(run.p().board() == nullptr);
   }
   QCOMPARE(int(QApplication::topLevelWidgets().size()), windows_before);
+}
+
+// Picked from the list by a double-click, a returning player's last game decides the board:
+// here a Time Trial of Algebra level 4 in Figure Formula and Calculate.
+void ProgramTest::a_listed_time_trial_player_starts_in_a_time_trial() {
+  Run run("\"Ann\",\"03-07-2001\",101,#FALSE#,900,30,0\r\n"
+          "\"Tess Lee\",\"03-07-2001\",101,#FALSE#,950,30,0\r\n"
+          "\"Tess Lee\",\"03-08-2001\",205,#TRUE#,400,45,2\r\n");
+  QTest::keyClick(run.p().splash(), Qt::Key_Space);
+  QVERIFY(run.p().sign_in() != nullptr);
+  auto* list = run.p().sign_in()->findChild<QListWidget*>(QStringLiteral("player_name_list"));
+  QVERIFY(list != nullptr);
+  const auto found = list->findItems(QStringLiteral("Tess Lee"), Qt::MatchExactly);
+  QCOMPARE(found.size(), 1);
+  list->setCurrentItem(found.front());
+  const QRect item = list->visualItemRect(found.front());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
+  QVERIFY(run.p().board() != nullptr);
+  run.take_board();
+  QCOMPARE(run.settings().game_code, std::int16_t{205});
+  QCOMPARE(run.settings().way_to_play, std::int16_t{figure_formula});
+  QCOMPARE(run.settings().game_type, std::int16_t{time_trial_game_type});
+  QCOMPARE(run.settings().hint_delay, std::int16_t{45});
+  QVERIFY(run.board().menus()->action({MenuCommand::time_trial})->isChecked());
+  // The first problem shows the countdown of an Algebra Game in this way to play: 300 seconds.
+  run.click_start();
+  run.tick();
+  QCOMPARE(QString::fromStdString(run.view().Problem_number_label.caption), QStringLiteral("Time Left 300"));
 }
 
 void ProgramTest::every_help_command_opens_its_topic_data() {
