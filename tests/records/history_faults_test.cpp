@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,19 +51,45 @@ pid_t start_helper(std::vector<std::string> args) {
   return pid;
 }
 
-// Root may write any folder, so the permission case runs the helper as nobody. The child only
-// makes system calls before exec: nothing in it may touch the sanitizers' state.
-pid_t start_helper_as_nobody(std::vector<std::string> args) {
-  args.insert(args.begin(), helper);
-  std::vector<char*> argv = argv_of(args);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0) ::_exit(could_not_drop_root);
-    ::execve(helper, argv.data(), environ);
-    ::_exit(127);
+// Root may write any folder, so the permission case runs the helper as nobody. The build tree may
+// be closed to nobody (a checkout in root's home, say), and so may the leak suppressions the
+// environment names: nobody runs a copy of the helper from a folder open to all, without leak
+// checks, since what is tested here is the permission.
+class AsNobody {
+ public:
+  AsNobody() {
+    std::error_code error;
+    ::chmod(folder_.path().c_str(), 0755);
+    program_ = folder_.file("history_append_helper");
+    std::filesystem::copy_file(helper, program_, error);
+    ::chmod(program_.c_str(), 0755);
+    for (char** e = environ; *e != nullptr; ++e) {
+      if (std::string(*e).rfind("LSAN_OPTIONS=", 0) != 0) env_strings_.emplace_back(*e);
+    }
+    env_strings_.emplace_back("LSAN_OPTIONS=detect_leaks=0");
+    for (auto& e : env_strings_) env_.push_back(e.data());
+    env_.push_back(nullptr);
   }
-  return pid;
-}
+
+  // The child only makes system calls before exec: nothing in it may touch the sanitizers' state.
+  pid_t start(std::vector<std::string> args) {
+    args.insert(args.begin(), program_);
+    std::vector<char*> argv = argv_of(args);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0) ::_exit(could_not_drop_root);
+      ::execve(program_.c_str(), argv.data(), env_.data());
+      ::_exit(127);
+    }
+    return pid;
+  }
+
+ private:
+  TempFolder folder_;
+  std::string program_;
+  std::vector<std::string> env_strings_;
+  std::vector<char*> env_;
+};
 
 // The helper's exit status, or 128 + the signal that ended it.
 int wait_for(pid_t pid) {
@@ -210,11 +237,12 @@ TEST(HistoryFaults, AFolderThePlayerMayNotWrite) {
     // come from the permissions.
     TempFolder open;
     ASSERT_EQ(::chmod(open.path().c_str(), 0777), 0);
-    const int control = wait_for(start_helper_as_nobody({"append", open.file("vexdata.txt"), "Ann", "1"}));
+    AsNobody as_nobody;
+    const int control = wait_for(as_nobody.start({"append", open.file("vexdata.txt"), "Ann", "1"}));
     if (control == could_not_drop_root) GTEST_SKIP() << "cannot switch to user nobody here, and root writes any folder";
     ASSERT_EQ(control, 0) << "the helper could not append as nobody to a folder open to all";
-    EXPECT_EQ(wait_for(start_helper_as_nobody({"ensure", path})), helper_failed);
-    EXPECT_EQ(wait_for(start_helper_as_nobody({"append", path, "Ann", "1"})), helper_failed);
+    EXPECT_EQ(wait_for(as_nobody.start({"ensure", path})), helper_failed);
+    EXPECT_EQ(wait_for(as_nobody.start({"append", path, "Ann", "1"})), helper_failed);
   }
   EXPECT_FALSE(file_exists(path));
 }
