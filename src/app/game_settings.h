@@ -1,6 +1,5 @@
 #pragma once
 // The one record of settings that lives for the whole run and that every screen reads.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +10,14 @@ enum WayToPlay : std::int16_t { calculate_value = 0, choose_formula = 1, figure_
 enum GameType : std::int16_t { ten_problem_game = 1, time_trial_game_type = 2, combat_game_type = 3 };
 
 inline constexpr int hint_delay_none = 1000;
+
+// The game has 21 numbered functions. A game code is 100 + the function for the Individual
+// Function Practice Game (101..121) and 201 + the level for the Algebra Game (202..222); the last
+// level, 21, is the one with the extra parameter.
+inline constexpr int function_count = 21;
+inline constexpr int practice_code_base = 100;
+inline constexpr int algebra_code_base = 201;
+inline constexpr int level_21_code = algebra_code_base + function_count;
 
 struct GameSettings {
   std::int16_t game_code = 101;
@@ -30,13 +37,6 @@ struct GameSettings {
   std::int16_t time_trial_seconds = 0;
   std::int16_t last_game_score = 0;
   std::string game_title;
-
-  // The function catalogue, filled once at start-up. Index 0 is unused so that entry n is
-  // family n or variant n, as everywhere else in the game.
-  std::array<std::string, 22> family_formulas;
-  std::array<std::string, 34> variant_formulas;
-  std::array<std::string, 34> scaled_variant_formulas;
-  std::array<std::int16_t, 23> family_last_variant{};
 };
 
 // Game codes: 101..121 practice function n, 202..221 Algebra level 1..20, 222 level 21.
@@ -49,11 +49,6 @@ int level_number(int game_code);
 
 // "Alex Doe" -> "Alex"; a name that begins with a blank has an empty first name.
 std::string first_name_of(const std::string& player_name);
-
-// "Practice Game" + 15 blanks + the family's formula, or "Algebra Game" + 26 blanks + the level.
-std::string game_title(const GameSettings& settings);
-// "Zenquo" + 14 blanks (practice) or 23 blanks (Algebra) + the title.
-std::string window_caption(const GameSettings& settings);
 
 inline constexpr const char* product_name = "Zenquo";
 

@@ -4,6 +4,7 @@
 
 #include "app/number_text.h"
 #include "board/board_texts.h"
+#include "catalogue/catalogue.h"
 
 namespace zenquo {
 

@@ -5,16 +5,19 @@
 
 #include "app/number_text.h"
 #include "app/rounding.h"
+#include "catalogue/catalogue.h"
 
 namespace zenquo {
 
 namespace {
 
 void show_answer_values(const ProblemFields& problem, SquareCaptions& squares) {
-  for (int k = 1; k <= 5; ++k) squares[first_answer_square + k - 1] = plain_number(problem.answer_values[k]);
+  for (int k = 1; k <= answer_square_count; ++k) {
+    squares[first_answer_square + k - 1] = plain_number(problem.answer_values[k]);
+  }
 }
 
-bool level_21(const GameSettings& settings) { return settings.game_code > 221; }
+bool level_21(const GameSettings& settings) { return settings.game_code >= level_21_code; }
 
 }  // namespace
 
@@ -33,10 +36,10 @@ void make_answer_values(std::int16_t correct, ProblemFields& problem, SquareCapt
   const double spread = largest - smallest;
 
   random.seed_from_clock();
-  const int p = draw(random, 5, 1);
+  const int p = draw(random, answer_square_count, 1);
   problem.answer_values[p] = correct;
   const float step = spread <= 5 ? 1.0f : 0.2f * static_cast<float>(spread);
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = 1; k <= answer_square_count; ++k) {
     if (k == p) continue;
     const float value = static_cast<float>(correct) + static_cast<float>(k - p) * step;
     problem.answer_values[k] = saturate16(round_half_even(value));
@@ -46,17 +49,18 @@ void make_answer_values(std::int16_t correct, ProblemFields& problem, SquareCapt
 
 void make_max_min_answer_values(std::int16_t other, std::int16_t correct, ProblemFields& problem,
                                 SquareCaptions& squares, RandomSource& random) {
+  constexpr int last = answer_square_count;
   random.seed_from_clock();
-  int p = draw(random, 5, 1);
+  int p = draw(random, last, 1);
   // Keep a free place for the other value on its own side of the right one.
   if (other < correct && p == 1) p = 2;
-  if (other >= correct && p == 5) p = 4;
+  if (other >= correct && p == last) p = last - 1;
 
   auto& values = problem.answer_values;
-  for (int k = 1; k <= 5; ++k) values[k] = saturate16(correct + 2 * (k - p));
+  for (int k = 1; k <= last; ++k) values[k] = saturate16(correct + 2 * (k - p));
   if (other < values[1]) values[1] = other;
-  if (other > values[5]) values[5] = other;
-  for (int k = 1; k <= 4; ++k) {
+  if (other > values[last]) values[last] = other;
+  for (int k = 1; k < last; ++k) {
     if (k == p) continue;
     if (values[k] < other && other < values[k + 1]) values[k] = other;
   }
@@ -68,8 +72,8 @@ std::vector<std::string> formula_choices(const GameSettings& settings, int varia
   // an entry in the table; any other code offers no wrong formula to draw.
   const int entry = settings.game_code - 200;
   int candidates = 0;
-  if (entry >= 1 && entry < static_cast<int>(settings.family_last_variant.size())) {
-    candidates = std::min<int>(settings.family_last_variant[entry], 33);
+  if (entry >= 1 && entry < static_cast<int>(family_last_variant().size())) {
+    candidates = std::min<int>(family_last_variant()[entry], variant_count);
   }
 
   std::vector<int> chosen{variant_number};
@@ -87,8 +91,8 @@ std::vector<std::string> formula_choices(const GameSettings& settings, int varia
 }
 
 std::string correct_formula_caption(const GameSettings& settings, int variant_number) {
-  if (variant_number < 1 || variant_number > 33) return {};
-  return level_21(settings) ? settings.scaled_variant_formulas[variant_number] : settings.variant_formulas[variant_number];
+  if (variant_number < 1 || variant_number > variant_count) return {};
+  return level_21(settings) ? scaled_variant_formulas()[variant_number] : variant_formulas()[variant_number];
 }
 
 }  // namespace zenquo

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/number_text.h"
+
 namespace zenquo {
 
 namespace {
@@ -18,7 +20,8 @@ struct VariantEntry {
 
 // The texts are what the player reads in the titles, the check boxes and the hints, down to the
 // doubled and missing blanks; changing a blank here changes what a Choose Formula answer matches.
-constexpr std::array<FamilyEntry, 22> families = {{
+// Entry 0 of both tables is empty so that entry n is family n or variant n.
+constexpr std::array<FamilyEntry, function_count + 1> families = {{
     {"", 0},
     {"z = Maximum(x,y) or z = Minimum(x,y)", 2},
     {"z = Maximum( |x|,|y| ) or z = Minimum( |x|,|y| )", 4},
@@ -43,7 +46,7 @@ constexpr std::array<FamilyEntry, 22> families = {{
     {"z = a|x\u00b3|+ b|y\u00b3| + c (a,b not = 0)", 33},
 }};
 
-constexpr std::array<VariantEntry, 34> variants = {{
+constexpr std::array<VariantEntry, variant_count + 1> variants = {{
     {"", ""},
     {"z = Maximum(x,y)", "z = a(Maximum(x,y))"},
     {"z = Minimum(x,y)", "z = a(Minimum(x,y))"},
@@ -82,34 +85,79 @@ constexpr std::array<VariantEntry, 34> variants = {{
 
 }  // namespace
 
-void fill_formula_tables(GameSettings& settings) {
-  for (int f = 1; f <= 21; ++f) {
-    settings.family_formulas[f] = families[f].family_text;
-    settings.family_last_variant[f] = static_cast<std::int16_t>(families[f].last_variant);
-  }
-  // Game code 222 looks up entry 22 for its candidate count: all 33 variants.
-  settings.family_last_variant[22] = static_cast<std::int16_t>(families[21].last_variant);
-  for (int v = 1; v <= 33; ++v) {
-    settings.variant_formulas[v] = variants[v].text;
-    settings.scaled_variant_formulas[v] = variants[v].scaled_text;
-  }
+const FamilyTexts& family_formulas() {
+  static const FamilyTexts table = [] {
+    FamilyTexts t;
+    for (int f = 1; f <= function_count; ++f) t[f] = families[f].family_text;
+    return t;
+  }();
+  return table;
+}
+
+const VariantTexts& variant_formulas() {
+  static const VariantTexts table = [] {
+    VariantTexts t;
+    for (int v = 1; v <= variant_count; ++v) t[v] = variants[v].text;
+    return t;
+  }();
+  return table;
+}
+
+const VariantTexts& scaled_variant_formulas() {
+  static const VariantTexts table = [] {
+    VariantTexts t;
+    for (int v = 1; v <= variant_count; ++v) t[v] = variants[v].scaled_text;
+    return t;
+  }();
+  return table;
+}
+
+const LastVariants& family_last_variant() {
+  static constexpr LastVariants table = [] {
+    LastVariants t{};
+    for (int f = 1; f <= function_count; ++f) t[f] = static_cast<std::int16_t>(families[f].last_variant);
+    // Game code 222 looks up the entry after the last family for its candidate count: all the
+    // variants there are.
+    t[function_count + 1] = static_cast<std::int16_t>(variant_count);
+    return t;
+  }();
+  return table;
 }
 
 int family_of_variant(int variant) {
-  if (variant < 1 || variant > 33) return 0;
+  if (variant < 1 || variant > variant_count) return 0;
   int family = 1;
   while (families[family].last_variant < variant) ++family;
   return family;
 }
 
 int first_variant_of(int family) {
-  if (family < 1 || family > 21) return 0;
+  if (family < 1 || family > function_count) return 0;
   return families[family - 1].last_variant + 1;
 }
 
 int last_variant_of(int family) {
-  if (family < 1 || family > 21) return 0;
+  if (family < 1 || family > function_count) return 0;
   return families[family].last_variant;
+}
+
+std::string game_title(const GameSettings& settings) {
+  const int code = settings.game_code;
+  if (is_practice_code(code)) {
+    const int family = code - practice_code_base;
+    const std::string formula = family >= 1 && family <= function_count ? family_formulas()[family] : std::string();
+    return "Practice Game" + std::string(15, ' ') + formula;
+  }
+  std::string title = "Algebra Game" + std::string(26, ' ');
+  if (code == algebra_code_base + 1) return title + "Either of two functions";
+  if (code == level_21_code) return title + "Quorvant Level";
+  // The count goes through signed number text, so "Any 1 of" is followed by two blanks.
+  return title + "Any 1 of " + signed_number(code - 200) + " functions";
+}
+
+std::string window_caption(const GameSettings& settings) {
+  const int blanks = is_practice_code(settings.game_code) ? 14 : 23;
+  return std::string(product_name) + std::string(blanks, ' ') + game_title(settings);
 }
 
 }  // namespace zenquo

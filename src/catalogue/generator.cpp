@@ -23,30 +23,108 @@ struct Band {
 
 // Each position pair has its own band, so after sorting only columns 1-2, 5-6 and 7-8 can share
 // an x, and column 4 always holds the row's only 0.
-constexpr std::array<Band, 9> wide_bands = {{{0, 0}, {6, -9}, {6, -9}, {3, -3}, {0, 0}, {4, 1}, {4, 1}, {5, 5}, {5, 5}}};
+constexpr std::array<Band, column_count + 1> wide_bands = {
+    {{0, 0}, {6, -9}, {6, -9}, {3, -3}, {0, 0}, {4, 1}, {4, 1}, {5, 5}, {5, 5}}};
 // Cubes of wide-band values would be too large to work out by hand.
-constexpr std::array<Band, 9> narrow_bands = {{{0, 0}, {3, -5}, {3, -5}, {2, -2}, {0, 0}, {2, 1}, {2, 1}, {3, 3}, {3, 3}}};
+constexpr std::array<Band, column_count + 1> narrow_bands = {
+    {{0, 0}, {3, -5}, {3, -5}, {2, -2}, {0, 0}, {2, 1}, {2, 1}, {3, 3}, {3, 3}}};
 
-using Row = std::array<int, 9>;  // entries 1..8
+using Row = std::array<int, column_count + 1>;  // entries 1..8
+
+// The x and y rows while they are drawn and arranged; afterwards the squares hold them.
+struct Rows {
+  Row x{};
+  Row y{};
+};
 
 int band_value(RandomSource& random, const Band& band) {
   return band.k == 0 ? 0 : draw(random, band.k, band.m);
 }
 
-void draw_narrow_row(RandomSource& random, Row& row) {
-  for (int position = 1; position <= 8; ++position) row[position] = band_value(random, narrow_bands[position]);
-}
-
 // The marker of a y value already shuffled; no band reaches it.
 constexpr int taken = -100;
 
-int draw_family(const GameSettings& settings, RandomSource& random) {
-  const int code = settings.game_code;
-  if (code <= 200) return code - 100;
-  int family = draw(random, code - 200, 1);
+int draw_family(int game_code, RandomSource& random) {
+  if (game_code <= 200) return game_code - practice_code_base;
+  int family = draw(random, game_code - 200, 1);
   // Level 21 has no family 22: the first draw is thrown away and redrawn over the 21 families.
-  if (code > 221) family = draw(random, 21, 1);
+  if (game_code >= level_21_code) family = draw(random, function_count, 1);
   return family;
+}
+
+// Both rows from the wide bands, interleaved column position by column position.
+Rows draw_wide_rows(RandomSource& random) {
+  Rows rows;
+  for (int position = 1; position <= column_count; ++position) {
+    rows.x[position] = band_value(random, wide_bands[position]);
+    rows.y[position] = band_value(random, wide_bands[position]);
+  }
+  return rows;
+}
+
+void draw_narrow_row(RandomSource& random, Row& row) {
+  for (int position = 1; position <= column_count; ++position) row[position] = band_value(random, narrow_bands[position]);
+}
+
+// Cubes get narrow rows: the cubed row for families 13 to 16, both rows for 20 and 21.
+void draw_narrow_rows(int family, ProblemFields& problem, Rows& rows, RandomSource& random) {
+  if (family >= 13 && family <= 16) {
+    problem.uses_x = true;
+    // Written int(2r + 1) = 2 by design, unlike the int(k r) + m of every other draw.
+    if (static_cast<int>(std::floor(2 * random.next() + 1)) == 2) problem.uses_x = false;
+    draw_narrow_row(random, problem.uses_x ? rows.x : rows.y);
+  } else if (family == 20 || family == 21) {
+    draw_narrow_row(random, rows.x);
+    draw_narrow_row(random, rows.y);
+  }
+}
+
+// Fills y_values in a random order. Bounded so that a broken random source cannot hang the
+// board; a position not reached leaves that entry of y_values as the previous problem had it.
+void shuffle_y(ProblemFields& problem, Row& y_row, RandomSource& random) {
+  int shuffled = 0;
+  for (int tries = 0; tries < 1000 && shuffled < column_count; ++tries) {
+    const int position = draw(random, column_count, 1);
+    if (y_row[position] != taken) {
+      problem.y_values[++shuffled] = static_cast<std::int16_t>(y_row[position]);
+      y_row[position] = taken;
+    }
+  }
+}
+
+// Columns in ascending x, each x carrying its shuffled y; equal x are ordered by y, and an exact
+// duplicate column is told apart by raising the right-hand y.
+Rows sort_columns(const Row& x_row, const ProblemFields& problem) {
+  std::array<std::pair<int, int>, column_count> columns{};
+  for (int column = 1; column <= column_count; ++column) {
+    columns[column - 1] = {x_row[column], problem.y_values[column]};
+  }
+  std::sort(columns.begin(), columns.end());
+  for (std::size_t i = 1; i < columns.size(); ++i) {
+    if (columns[i] == columns[i - 1]) ++columns[i].second;
+  }
+  Rows sorted;
+  for (int column = 1; column <= column_count; ++column) {
+    sorted.x[column] = columns[column - 1].first;
+    sorted.y[column] = columns[column - 1].second;
+  }
+  return sorted;
+}
+
+// With |x| = |y| the Maximum and Minimum (of absolute values) would not tell the rows apart, so
+// y moves away. Done after sorting, so a tied pair's y may end up out of order.
+void separate_equal_magnitudes(Rows& rows) {
+  for (int column = 1; column <= column_count; ++column) {
+    if (std::abs(rows.x[column]) == std::abs(rows.y[column])) rows.y[column] += 10;
+  }
+}
+
+void write_rows(const Rows& rows, ProblemFields& problem, SquareCaptions& squares) {
+  for (int column = 1; column <= column_count; ++column) {
+    problem.y_values[column] = static_cast<std::int16_t>(rows.y[column]);
+    squares[x_square(column)] = plain_number(rows.x[column]);
+    squares[y_square(column)] = plain_number(rows.y[column]);
+  }
 }
 
 // a of the families whose a multiplies the whole function: one of -4..-1, 1..4.
@@ -59,6 +137,63 @@ int draw_multiplier(RandomSource& random) {
 int draw_small_nonzero(RandomSource& random) {
   const int t = draw(random, 4, -2);
   return t >= 0 ? t + 1 : t;
+}
+
+// The level-21 multiplier or offset is drawn at every game code; below level 21 it is replaced
+// by the value that leaves the function as it is (1 for a multiplier, 0 for an offset).
+std::int16_t level_21_parameter(int drawn, bool level_21, int neutral) {
+  return static_cast<std::int16_t>(level_21 ? drawn : neutral);
+}
+
+// The variant choice and the parameters, each draw in its designed order. A field the family
+// does not draw keeps its value from the previous problem.
+void draw_variant_and_parameters(int family, bool level_21, ProblemFields& problem, RandomSource& random) {
+  switch (family) {
+    case 1: case 2: case 5: case 6: case 12:
+      problem.second_variant = static_cast<std::int16_t>(draw(random, 2));
+      problem.param_a = level_21_parameter(draw_multiplier(random), level_21, 1);
+      break;
+    case 13: case 14:  // their variant came with the narrow row (uses_x)
+      problem.param_a = level_21_parameter(draw_multiplier(random), level_21, 1);
+      break;
+    case 3:
+      problem.param_a = level_21_parameter(draw(random, 9, -4), level_21, 0);
+      break;
+    case 4:
+      problem.param_a = level_21_parameter(draw(random, 8, -4), level_21, 0);
+      break;
+    case 7: case 8: case 9: case 10: case 11: case 15: case 16:
+      if (family <= 9) {
+        problem.formula_in_x = true;
+        if (draw(random, 2) == 0) problem.formula_in_x = false;
+      }
+      problem.param_a = static_cast<std::int16_t>(draw_small_nonzero(random));
+      problem.param_b = static_cast<std::int16_t>(draw(random, 5, -2));
+      break;
+    default:  // the three-parameter families, 17 to 21
+      problem.param_a = static_cast<std::int16_t>(draw_small_nonzero(random));
+      problem.param_b = static_cast<std::int16_t>(draw_small_nonzero(random));
+      problem.param_c = static_cast<std::int16_t>(draw(random, 3, -1));
+      break;
+  }
+}
+
+// The first-time tutorials go with function 1 of the Practice Game. Both texts explain a Maximum
+// problem, so the problem that shows one must be one.
+TutorialsShown show_first_time_tutorials(GameSettings& settings, ProblemFields& problem) {
+  TutorialsShown tutorials;
+  if (settings.game_code != practice_code_base + 1) return tutorials;
+  if (settings.new_player && !settings.combat_game) {
+    settings.new_player = false;
+    tutorials.welcome_box = true;
+    problem.second_variant = 0;
+  }
+  if (!settings.figure_tutorial_seen && settings.way_to_play == figure_formula && !settings.combat_game) {
+    settings.figure_tutorial_seen = true;
+    tutorials.figure_box = true;
+    problem.second_variant = 0;
+  }
+  return tutorials;
 }
 
 bool divides_by_y(int variant) {
@@ -88,7 +223,13 @@ int quotient(int numerator, int divisor) {
   return static_cast<int>(truncate_toward_zero(static_cast<float>(numerator) / static_cast<float>(divisor)));
 }
 
-// Index of a in the text tables ordered -2, -1, 1, 2; -1 for any other value.
+// The formula texts below are the designed ones, odd blanks included: "z = - 2|xy| " with a blank
+// after the minus, " +  y " with two after the plus, variant 17's b-parts and variant 9's plain
+// text ending in a blank, the unmatched bracket of variants 5 and 6. Keep them as they stand.
+
+using Parts = std::array<const char*, 4>;
+
+// Index of a parameter's value in the part tables, ordered -2, -1, 1, 2; -1 for any other value.
 int part_index(int value) {
   switch (value) {
     case -2: return 0;
@@ -99,12 +240,12 @@ int part_index(int value) {
   }
 }
 
-std::string part(const std::array<const char*, 4>& parts, int value) {
+// The part of the formula that a parameter's value selects; nothing for a value without a part
+// (b = 0 adds nothing).
+std::string part(const Parts& parts, int value) {
   const int i = part_index(value);
   return i < 0 ? std::string() : std::string(parts[i]);
 }
-
-using Parts = std::array<const char*, 4>;
 
 struct TwoParameterTexts {
   Parts a_parts;
@@ -164,6 +305,52 @@ QuotientText quotient_text(int variant) {
     case 23: return {"z = |x\u00b3|/y, drop remainder", "(|x\u00b3|/y, drop remainder)"};
     case 24: return {"z = |y\u00b3|/x, drop remainder", "(|y\u00b3|/x, drop remainder)"};
     default: return {"", ""};
+  }
+}
+
+// No quotient may divide by 0: a 0 in the divisor row is shown, and used, as 1.
+void use_one_for_zero_divisors(int variant, Rows& rows, ProblemFields& problem, SquareCaptions& squares) {
+  if (!divides_by_y(variant) && !divides_by_x(variant)) return;
+  Row& divisors = divides_by_y(variant) ? rows.y : rows.x;
+  for (int column = 1; column <= column_count; ++column) {
+    if (divisors[column] != 0) continue;
+    divisors[column] = 1;
+    if (divides_by_y(variant)) {
+      problem.y_values[column] = 1;
+      squares[y_square(column)] = plain_number(1);
+    } else {
+      squares[x_square(column)] = plain_number(1);
+    }
+  }
+}
+
+void write_z_row(const ProblemFields& problem, const Rows& rows, SquareCaptions& squares) {
+  for (int column = 1; column <= column_count; ++column) {
+    squares[z_square(column)] = plain_number(z_value(problem.variant_number, problem.param_a, problem.param_b,
+                                                     problem.param_c, rows.x[column], rows.y[column]));
+  }
+}
+
+std::int16_t square_number(const SquareCaptions& squares, int index) {
+  return saturate16(round_half_even(caption_value(squares[index])));
+}
+
+// Calculate Value and Figure Formula and Calculate hide one z behind "?"; its value, read back
+// from the square, is the answer. Calculate Value shows that column alone, copied into column 1;
+// the other z squares keep their values unseen, for the spread of the answer squares.
+void hide_one_z(int way_to_play, ProblemFields& problem, SquareCaptions& squares, RandomSource& random) {
+  const int hidden = draw(random, column_count, 1);
+  problem.missing_column = static_cast<std::int16_t>(hidden);
+  problem.correct_answer = square_number(squares, z_square(hidden));
+  const std::int16_t hidden_x = square_number(squares, x_square(hidden));
+  const std::int16_t hidden_y = square_number(squares, y_square(hidden));
+  problem.other_value = hidden_x == problem.correct_answer ? hidden_y : hidden_x;
+  if (way_to_play == calculate_value) {
+    squares[x_square(1)] = squares[x_square(hidden)];
+    squares[y_square(1)] = squares[y_square(hidden)];
+    squares[z_square(1)] = "?";
+  } else {
+    squares[z_square(hidden)] = "?";
   }
 }
 
@@ -246,165 +433,31 @@ std::string formula_text_for(int variant, int a, int b, int c) {
 
 TutorialsShown generate_problem(GameSettings& settings, ProblemFields& problem, SquareCaptions& squares,
                                 RandomSource& random, SoundSink& sound) {
-  const int code = settings.game_code;
-  const bool level_21 = code > 221;
+  const int family = draw_family(settings.game_code, random);
+  problem.function_code = static_cast<std::int16_t>(practice_code_base + family);
 
-  const int family = draw_family(settings, random);
-  problem.function_code = static_cast<std::int16_t>(100 + family);
+  Rows drawn = draw_wide_rows(random);
+  draw_narrow_rows(family, problem, drawn, random);
+  shuffle_y(problem, drawn.y, random);
+  Rows rows = sort_columns(drawn.x, problem);
+  if (family == 1 || family == 2) separate_equal_magnitudes(rows);
+  write_rows(rows, problem, squares);
 
-  // Both rows from the wide bands, interleaved column position by column position.
-  Row x_row{};
-  Row y_row{};
-  for (int position = 1; position <= 8; ++position) {
-    x_row[position] = band_value(random, wide_bands[position]);
-    y_row[position] = band_value(random, wide_bands[position]);
-  }
+  draw_variant_and_parameters(family, settings.game_code >= level_21_code, problem, random);
+  const TutorialsShown tutorials = show_first_time_tutorials(settings, problem);
+  problem.variant_number = static_cast<std::int16_t>(variant_of(family, problem));
 
-  // Cubes get narrow rows: the cubed row for families 13 to 16, both rows for 20 and 21.
-  if (family >= 13 && family <= 16) {
-    problem.uses_x = true;
-    if (static_cast<int>(std::floor(2 * random.next() + 1)) == 2) problem.uses_x = false;
-    draw_narrow_row(random, problem.uses_x ? x_row : y_row);
-  } else if (family == 20 || family == 21) {
-    draw_narrow_row(random, x_row);
-    draw_narrow_row(random, y_row);
-  }
-
-  // Shuffle y. Bounded so that a broken random source cannot hang the board; a position not
-  // reached leaves that entry of y_values as the previous problem had it.
-  int shuffled = 0;
-  for (int tries = 0; tries < 1000 && shuffled < 8; ++tries) {
-    const int position = draw(random, 8, 1);
-    if (y_row[position] != taken) {
-      problem.y_values[++shuffled] = static_cast<std::int16_t>(y_row[position]);
-      y_row[position] = taken;
-    }
-  }
-
-  // Columns in ascending x; equal x are ordered by y, and an exact duplicate column is told
-  // apart by raising the right-hand y.
-  std::array<std::pair<int, int>, 8> columns{};
-  for (int column = 1; column <= 8; ++column) columns[column - 1] = {x_row[column], problem.y_values[column]};
-  std::sort(columns.begin(), columns.end());
-  for (std::size_t i = 1; i < columns.size(); ++i) {
-    if (columns[i] == columns[i - 1]) ++columns[i].second;
-  }
-  Row xs{};
-  Row ys{};
-  for (int column = 1; column <= 8; ++column) {
-    xs[column] = columns[column - 1].first;
-    ys[column] = columns[column - 1].second;
-  }
-
-  // With |x| = |y| the Maximum and Minimum (of absolute values) would not tell the rows
-  // apart, so y moves away.
-  if (family == 1 || family == 2) {
-    for (int column = 1; column <= 8; ++column) {
-      if (std::abs(xs[column]) == std::abs(ys[column])) ys[column] += 10;
-    }
-  }
-  for (int column = 1; column <= 8; ++column) {
-    problem.y_values[column] = static_cast<std::int16_t>(ys[column]);
-    squares[x_square(column)] = plain_number(xs[column]);
-    squares[y_square(column)] = plain_number(ys[column]);
-  }
-
-  // Variant choice and parameters, in the order the draws are made.
-  auto set_a = [&](int a) { problem.param_a = static_cast<std::int16_t>(a); };
-  switch (family) {
-    case 1: case 2: case 5: case 6: case 12:
-      problem.second_variant = static_cast<std::int16_t>(draw(random, 2));
-      set_a(draw_multiplier(random));
-      if (!level_21) set_a(1);
-      break;
-    case 13: case 14:
-      set_a(draw_multiplier(random));
-      if (!level_21) set_a(1);
-      break;
-    case 3:
-      set_a(draw(random, 9, -4));
-      if (!level_21) set_a(0);
-      break;
-    case 4:
-      set_a(draw(random, 8, -4));
-      if (!level_21) set_a(0);
-      break;
-    case 7: case 8: case 9: case 10: case 11: case 15: case 16:
-      if (family <= 9) {
-        problem.formula_in_x = true;
-        if (draw(random, 2) == 0) problem.formula_in_x = false;
-      }
-      set_a(draw_small_nonzero(random));
-      problem.param_b = static_cast<std::int16_t>(draw(random, 5, -2));
-      break;
-    default:  // 17..21
-      set_a(draw_small_nonzero(random));
-      problem.param_b = static_cast<std::int16_t>(draw_small_nonzero(random));
-      problem.param_c = static_cast<std::int16_t>(draw(random, 3, -1));
-      break;
-  }
-
-  // Both tutorial texts explain a Maximum problem, so the problem that shows one must be one.
-  TutorialsShown tutorials;
-  if (code == 101) {
-    if (settings.new_player && !settings.combat_game) {
-      settings.new_player = false;
-      tutorials.welcome_box = true;
-      problem.second_variant = 0;
-    }
-    if (!settings.figure_tutorial_seen && settings.way_to_play == figure_formula && !settings.combat_game) {
-      settings.figure_tutorial_seen = true;
-      tutorials.figure_box = true;
-      problem.second_variant = 0;
-    }
-  }
-  const int variant = variant_of(family, problem);
-  problem.variant_number = static_cast<std::int16_t>(variant);
-
-  // No quotient may divide by 0: a 0 in the divisor row is shown, and used, as 1.
-  if (divides_by_y(variant) || divides_by_x(variant)) {
-    Row& divisors = divides_by_y(variant) ? ys : xs;
-    for (int column = 1; column <= 8; ++column) {
-      if (divisors[column] != 0) continue;
-      divisors[column] = 1;
-      if (divides_by_y(variant)) {
-        problem.y_values[column] = 1;
-        squares[y_square(column)] = plain_number(1);
-      } else {
-        squares[x_square(column)] = plain_number(1);
-      }
-    }
-  }
-
-  const int a = problem.param_a;
-  const int b = problem.param_b;
-  const int c = problem.param_c;
-  for (int column = 1; column <= 8; ++column) {
-    squares[z_square(column)] = plain_number(z_value(variant, a, b, c, xs[column], ys[column]));
-  }
-
-  // The formula text; then the hints, which read the same fields.
-  problem.formula_text = formula_text_for(variant, a, b, c);
+  use_one_for_zero_divisors(problem.variant_number, rows, problem, squares);
+  write_z_row(problem, rows, squares);
+  problem.formula_text = formula_text_for(problem.variant_number, problem.param_a, problem.param_b, problem.param_c);
   problem.hint_text = compose_hints(settings, problem);
 
   // The new-problem cue sounds whatever the Sound setting says.
   sound.play(Cue::new_problem);
 
-  // Hidden column and its answer; Choose Formula hides no value.
+  // Choose Formula hides no value: its answer is a formula.
   if (settings.way_to_play == calculate_value || settings.way_to_play == figure_formula) {
-    const int hidden = draw(random, 8, 1);
-    problem.missing_column = static_cast<std::int16_t>(hidden);
-    problem.correct_answer = saturate16(round_half_even(caption_value(squares[z_square(hidden)])));
-    const auto hidden_x = saturate16(round_half_even(caption_value(squares[x_square(hidden)])));
-    const auto hidden_y = saturate16(round_half_even(caption_value(squares[y_square(hidden)])));
-    problem.other_value = hidden_x == problem.correct_answer ? hidden_y : hidden_x;
-    if (settings.way_to_play == calculate_value) {
-      squares[x_square(1)] = squares[x_square(hidden)];
-      squares[y_square(1)] = squares[y_square(hidden)];
-      squares[z_square(1)] = "?";
-    } else {
-      squares[z_square(hidden)] = "?";
-    }
+    hide_one_z(settings.way_to_play, problem, squares, random);
   }
   return tutorials;
 }

@@ -7,12 +7,16 @@ namespace zenquo {
 
 namespace {
 
+// The hint texts are the designed ones, odd blanks included: "Hint 1: " takes one blank after the
+// colon in the Maximum/Minimum and quotient hints and two in all others, and several labels begin
+// with a blank or hold two. Keep them as they stand.
+
 enum class HintKind { practice, algebra, level_21 };
 
 // Hints count codes from 200 up as Algebra codes, and only the last level as level 21.
 HintKind hint_kind(int game_code) {
   if (game_code < 200) return HintKind::practice;
-  if (game_code > 221) return HintKind::level_21;
+  if (game_code >= level_21_code) return HintKind::level_21;
   return HintKind::algebra;
 }
 
@@ -56,14 +60,15 @@ Hints average_hints(HintKind kind, int family, int a) {
   }
   const std::string label = family == 3 ? " z =  a plus the average of x and y, drop remainder "
                                         : " z =  a plus the average of |x| and |y|, drop remainder ";
+  // Family 4's later hints end its formula in a dangling " + ": intended, not a lost term.
   const std::string later = family == 3 ? "Hint 2:  " + label + ", a = " + plain_number(a)
                                         : "Hint 2:  " + std::string(" z =  a plus the average of |x| and |y| + ") +
                                               ", a = " + plain_number(a);
   return {"", "Hint 1:  " + label, later, later, later};
 }
 
-// Group C: the quotients, families 5, 6, 12, 13 and 14.
-Hints quotient_hints(const GameSettings& settings, HintKind kind, int family, int variant, int a) {
+// The variant label of a quotient: "z = x/y", or "z = a(x/y)" at level 21.
+std::string quotient_label(HintKind kind, int variant) {
   struct Label {
     int variant;
     const char* plain;
@@ -76,29 +81,37 @@ Hints quotient_hints(const GameSettings& settings, HintKind kind, int family, in
       {21, "z = x\u00b3/y", "z = a(x\u00b3/y)"}, {22, "z = y\u00b3/x", "z = a(y\u00b3/x)"},
       {23, "z = |x\u00b3|/y", "z = a(|x\u00b3|/y)"}, {24, "z = |y\u00b3|/x", "z = a(|y\u00b3|/x)"},
   };
-  std::string label;
   for (const Label& l : labels) {
-    if (l.variant == variant) label = kind == HintKind::level_21 ? l.scaled : l.plain;
+    if (l.variant == variant) return kind == HintKind::level_21 ? l.scaled : l.plain;
   }
-  std::string pair;
+  return {};
+}
+
+// The pair of formulas a quotient family may be.
+std::string quotient_pair(HintKind kind, int family) {
   if (kind == HintKind::level_21) {
     switch (family) {
-      case 5: pair = "z = a(x/y) or z = a(y/x)  drop remainder"; break;
-      case 6: pair = "z = a(|x|/y) or z = a(|y|/x)  drop remainder"; break;
-      case 12: pair = "z = a(x\u00b2/y) or z = a(y\u00b2/x)  drop remainder"; break;
-      case 13: pair = "z = a(x\u00b3/y) or z = a(y\u00b3/x)  drop remainder"; break;
-      default: pair = "z = a(|x\u00b3|/y) or z = a(|y\u00b3|/x)  drop remainder"; break;
-    }
-  } else {
-    switch (family) {
-      case 5: pair = "z = x/y or z = y/x  drop remainder"; break;
-      case 6: pair = "z = |x|/y or z = |y|/x  drop remainder"; break;
-      case 12: pair = "z = x\u00b2/y or z = y\u00b2/x  drop remainder"; break;
-      // Family 13 names its pair with the catalogue's own text.
-      case 13: pair = settings.family_formulas[13]; break;
-      default: pair = "z = |x\u00b3|/y or z = |y\u00b3|/x  drop remainder"; break;
+      case 5: return "z = a(x/y) or z = a(y/x)  drop remainder";
+      case 6: return "z = a(|x|/y) or z = a(|y|/x)  drop remainder";
+      case 12: return "z = a(x\u00b2/y) or z = a(y\u00b2/x)  drop remainder";
+      case 13: return "z = a(x\u00b3/y) or z = a(y\u00b3/x)  drop remainder";
+      default: return "z = a(|x\u00b3|/y) or z = a(|y\u00b3|/x)  drop remainder";
     }
   }
+  switch (family) {
+    case 5: return "z = x/y or z = y/x  drop remainder";
+    case 6: return "z = |x|/y or z = |y|/x  drop remainder";
+    case 12: return "z = x\u00b2/y or z = y\u00b2/x  drop remainder";
+    // Family 13 alone names its pair with the catalogue's own text, blanks around "or" included.
+    case 13: return family_formulas()[13];
+    default: return "z = |x\u00b3|/y or z = |y\u00b3|/x  drop remainder";
+  }
+}
+
+// Group C: the quotients, families 5, 6, 12, 13 and 14.
+Hints quotient_hints(HintKind kind, int family, int variant, int a) {
+  const std::string label = quotient_label(kind, variant);
+  const std::string pair = quotient_pair(kind, family);
   const std::string second = "Hint 2: " + label + ", drop remainder";
   switch (kind) {
     case HintKind::practice:
@@ -185,7 +198,7 @@ std::array<std::string, 5> compose_hints(const GameSettings& settings, const Pro
   switch (family) {
     case 1: case 2: return max_min_hints(kind, family, variant, a);
     case 3: case 4: return average_hints(kind, family, a);
-    case 5: case 6: case 12: case 13: case 14: return quotient_hints(settings, kind, family, variant, a);
+    case 5: case 6: case 12: case 13: case 14: return quotient_hints(kind, family, variant, a);
     case 7: case 8: case 9: case 15: case 16: return xy_linear_hints(kind, family, variant, a, b);
     case 10: case 11: return product_hints(kind, family, a, b);
     case 17: case 18: case 19: case 20: case 21: return three_parameter_hints(kind, family, a, b, c);

@@ -7,6 +7,7 @@
 
 #include "app/number_text.h"
 #include "app/rounding.h"
+#include "catalogue/catalogue.h"
 #include "summary/next_game.h"
 #include "summary/summary_texts.h"
 

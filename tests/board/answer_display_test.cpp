@@ -57,7 +57,7 @@ TEST_P(SquareAnswers, WrongAnswerLeavesTheChosenSquareCrossedAndTheRightOneFrame
   EXPECT_FALSE(view().Y_label.visible);
   EXPECT_EQ(view().formula_label.visible, GetParam().way == calculate_value);
   for (int k = 24; k <= 28; ++k) EXPECT_EQ(view().puzzle_square[k].pointer, Pointer::no_drop) << k;
-  EXPECT_EQ(sound.events, (std::vector<SoundEvent>{{false, Cue::click}, {false, Cue::wrong_answer}, {true, Cue::cheer}}));
+  EXPECT_EQ(sound.events, (std::vector<SoundEvent>{Cue::click, Cue::wrong_answer, Beep{}}));
 }
 
 TEST_P(SquareAnswers, RightAnswerLeavesOnlyTheChosenSquare) {
@@ -75,7 +75,7 @@ TEST_P(SquareAnswers, RightAnswerLeavesOnlyTheChosenSquare) {
   EXPECT_FALSE(view().start_label.visible);
   EXPECT_TRUE(view().total_game_score_label.visible);
   EXPECT_EQ(view().instruction_label.caption, "Please click on next problem button.");
-  EXPECT_EQ(sound.events, (std::vector<SoundEvent>{{false, Cue::click}, {false, Cue::right_answer}}));
+  EXPECT_EQ(sound.events, (std::vector<SoundEvent>{Cue::click, Cue::right_answer}));
   tick();
   EXPECT_EQ(view().start_label.caption, "Next Problem");
   EXPECT_TRUE(view().start_label.visible);
@@ -130,7 +130,7 @@ TEST_P(SquareAnswers, ASecondClickAfterTheAnswerOnlyBeeps) {
   answer_wrong();
   sound.clear();
   game().click_square(right);
-  EXPECT_EQ(sound.events, (std::vector<SoundEvent>{{true, Cue::cheer}}));
+  EXPECT_EQ(sound.events, (std::vector<SoundEvent>{Beep{}}));
   EXPECT_EQ(state().problem_points, -20);
   EXPECT_FALSE(view().correct_image.visible);
 }

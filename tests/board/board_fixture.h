@@ -38,7 +38,6 @@ class BoardTest : public ::testing::Test {
     std::string pattern = ::testing::TempDir() + "zenquo_board_XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed for " << pattern;
     folder = pattern;
-    fill_formula_tables(settings);
     settings.player_name = "Alex Doe";
     settings.first_name = "Alex";
     settings.new_player = false;

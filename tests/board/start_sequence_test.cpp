@@ -41,9 +41,9 @@ TEST_F(BoardTest, ChooseFormulaShowsTheWholeTableAndFiveChoices) {
     EXPECT_FALSE(view().function_choice_command[i].checked) << i;
     EXPECT_TRUE(view().function_choice_label[i].visible) << i;
     EXPECT_EQ(view().function_choice_label[i].fore, red) << i;
-    EXPECT_EQ(view().function_choice_label[i].caption, settings.variant_formulas[i + 1]) << i;
+    EXPECT_EQ(view().function_choice_label[i].caption, variant_formulas()[i + 1]) << i;
   }
-  EXPECT_EQ(state().problem.correct_formula_text, settings.variant_formulas[state().problem.variant_number]);
+  EXPECT_EQ(state().problem.correct_formula_text, variant_formulas()[state().problem.variant_number]);
   EXPECT_EQ(view().instruction_label.caption, "Click on the correct answer from the checkboxes below.");
   EXPECT_FALSE(view().formula_label.visible);
   tick();

@@ -150,7 +150,6 @@ TEST(MaxMinAnswerValues, OtherValueIsOfferedExceptJustAboveTheRightValue) {
 
 GameSettings settings_at(int code) {
   GameSettings s;
-  fill_formula_tables(s);
   s.game_code = static_cast<std::int16_t>(code);
   return s;
 }
@@ -164,7 +163,7 @@ int variant_of_caption(const std::array<std::string, 34>& table, const std::stri
 
 TEST(FormulaChoices, Level2ListsItsFiveVariantsInOrder) {
   const GameSettings s = settings_at(203);
-  const std::vector<std::string> expected(s.variant_formulas.begin() + 1, s.variant_formulas.begin() + 6);
+  const std::vector<std::string> expected(variant_formulas().begin() + 1, variant_formulas().begin() + 6);
   for (int right = 1; right <= 5; ++right) {
     for (std::uint64_t seed = 0; seed < 20; ++seed) {
       GameRandom random(seed);
@@ -176,8 +175,8 @@ TEST(FormulaChoices, Level2ListsItsFiveVariantsInOrder) {
 TEST(FormulaChoices, FiveAscendingDistinctCandidatesThatHoldTheRightOne) {
   for (int code = 204; code <= 222; ++code) {
     const GameSettings s = settings_at(code);
-    const auto& table = code == 222 ? s.scaled_variant_formulas : s.variant_formulas;
-    const int candidates = s.family_last_variant[code - 200];
+    const auto& table = code == 222 ? scaled_variant_formulas() : variant_formulas();
+    const int candidates = family_last_variant()[code - 200];
     for (std::uint64_t seed = 0; seed < 40; ++seed) {
       GameRandom random(seed * 31 + static_cast<std::uint64_t>(code));
       const int right = draw(random, candidates, 1);
@@ -210,8 +209,8 @@ TEST(FormulaChoices, SkipsTheRightVariantAndRepeats) {
   const GameSettings s = settings_at(210);
   ScriptedRandom random({r_for(7, 17, 1), r_for(3, 17, 1), r_for(3, 17, 1), r_for(12, 17, 1), r_for(1, 17, 1),
                          r_for(9, 17, 1)});
-  const std::vector<std::string> expected = {s.variant_formulas[1], s.variant_formulas[3], s.variant_formulas[7],
-                                             s.variant_formulas[9], s.variant_formulas[12]};
+  const std::vector<std::string> expected = {variant_formulas()[1], variant_formulas()[3], variant_formulas()[7],
+                                             variant_formulas()[9], variant_formulas()[12]};
   EXPECT_EQ(formula_choices(s, 7, random), expected);
   EXPECT_EQ(random.draws, 6);
 }
@@ -221,7 +220,7 @@ TEST(FormulaChoices, LevelWithFourCandidatesGivesUpWithFour) {
   const GameSettings s = settings_at(202);
   ScriptedRandom random;
   const std::vector<std::string> choices = formula_choices(s, 2, random);
-  const std::vector<std::string> expected(s.variant_formulas.begin() + 1, s.variant_formulas.begin() + 5);
+  const std::vector<std::string> expected(variant_formulas().begin() + 1, variant_formulas().begin() + 5);
   EXPECT_EQ(choices, expected);
   EXPECT_EQ(random.draws, 1000);
 }

@@ -77,29 +77,20 @@ const std::string family_texts[] = {
     "z = a|x³|+ b|y³| + c (a,b not = 0)",
 };
 
-GameSettings filled() {
-  GameSettings s;
-  fill_formula_tables(s);
-  return s;
-}
-
 TEST(Catalogue, FamilyTextsCharacterForCharacter) {
-  const GameSettings s = filled();
-  for (int f = 1; f <= 21; ++f) EXPECT_EQ(s.family_formulas[f], family_texts[f]) << "family " << f;
+  for (int f = 1; f <= 21; ++f) EXPECT_EQ(family_formulas()[f], family_texts[f]) << "family " << f;
 }
 
 TEST(Catalogue, VariantAndScaledTextsCharacterForCharacter) {
-  const GameSettings s = filled();
   for (const VariantRow& row : variant_rows) {
-    EXPECT_EQ(s.variant_formulas[row.variant], row.text) << "variant " << row.variant;
-    EXPECT_EQ(s.scaled_variant_formulas[row.variant], row.scaled) << "variant " << row.variant;
+    EXPECT_EQ(variant_formulas()[row.variant], row.text) << "variant " << row.variant;
+    EXPECT_EQ(scaled_variant_formulas()[row.variant], row.scaled) << "variant " << row.variant;
   }
 }
 
 TEST(Catalogue, LastVariantOfEachFamilyAndTheLevel21Entry) {
-  const GameSettings s = filled();
   const int expected[] = {0, 2, 4, 5, 6, 8, 10, 12, 14, 16, 17, 18, 20, 22, 24, 26, 28, 29, 30, 31, 32, 33, 33};
-  for (int n = 1; n <= 22; ++n) EXPECT_EQ(s.family_last_variant[n], expected[n]) << "entry " << n;
+  for (int n = 1; n <= 22; ++n) EXPECT_EQ(family_last_variant()[n], expected[n]) << "entry " << n;
 }
 
 TEST(Catalogue, EveryVariantBelongsToTheFamilyWhoseRangeHoldsIt) {
@@ -117,25 +108,44 @@ TEST(Catalogue, EveryVariantBelongsToTheFamilyWhoseRangeHoldsIt) {
 
 // A caption identifies its variant only if no two variants of one table share a text.
 TEST(Catalogue, TextsWithinEachVariantTableAreDistinct) {
-  const GameSettings s = filled();
-  std::set<std::string> plain(s.variant_formulas.begin() + 1, s.variant_formulas.end());
-  std::set<std::string> scaled(s.scaled_variant_formulas.begin() + 1, s.scaled_variant_formulas.end());
+  std::set<std::string> plain(variant_formulas().begin() + 1, variant_formulas().end());
+  std::set<std::string> scaled(scaled_variant_formulas().begin() + 1, scaled_variant_formulas().end());
   EXPECT_EQ(plain.size(), 33u);
   EXPECT_EQ(scaled.size(), 33u);
 }
 
 TEST(Catalogue, OneVariantFamiliesShareOneTextButAveragesScaleDifferently) {
-  const GameSettings s = filled();
   for (int f : {10, 11, 17, 18, 19, 20, 21}) {
     const int v = first_variant_of(f);
     EXPECT_EQ(v, last_variant_of(f));
-    EXPECT_EQ(s.variant_formulas[v], s.family_formulas[f]) << "family " << f;
-    EXPECT_EQ(s.scaled_variant_formulas[v], s.family_formulas[f]) << "family " << f;
+    EXPECT_EQ(variant_formulas()[v], family_formulas()[f]) << "family " << f;
+    EXPECT_EQ(scaled_variant_formulas()[v], family_formulas()[f]) << "family " << f;
   }
   for (int f : {3, 4}) {
     const int v = first_variant_of(f);
-    EXPECT_EQ(s.variant_formulas[v], s.family_formulas[f]);
-    EXPECT_NE(s.scaled_variant_formulas[v], s.variant_formulas[v]);
+    EXPECT_EQ(variant_formulas()[v], family_formulas()[f]);
+    EXPECT_NE(scaled_variant_formulas()[v], variant_formulas()[v]);
+  }
+}
+
+TEST(GameTitle, TitlesAndCaptionsKeepTheirBlanks) {
+  GameSettings s;
+  const struct { int code; std::string title; std::string caption; } cases[] = {
+      {101, "Practice Game" + std::string(15, ' ') + "z = Maximum(x,y) or z = Minimum(x,y)",
+       "Zenquo" + std::string(14, ' ') + "Practice Game" + std::string(15, ' ') + "z = Maximum(x,y) or z = Minimum(x,y)"},
+      {202, "Algebra Game" + std::string(26, ' ') + "Either of two functions",
+       "Zenquo" + std::string(23, ' ') + "Algebra Game" + std::string(26, ' ') + "Either of two functions"},
+      {203, "Algebra Game" + std::string(26, ' ') + "Any 1 of  3 functions",
+       "Zenquo" + std::string(23, ' ') + "Algebra Game" + std::string(26, ' ') + "Any 1 of  3 functions"},
+      {205, "Algebra Game" + std::string(26, ' ') + "Any 1 of  5 functions",
+       "Zenquo" + std::string(23, ' ') + "Algebra Game" + std::string(26, ' ') + "Any 1 of  5 functions"},
+      {222, "Algebra Game" + std::string(26, ' ') + "Quorvant Level",
+       "Zenquo" + std::string(23, ' ') + "Algebra Game" + std::string(26, ' ') + "Quorvant Level"},
+  };
+  for (const auto& c : cases) {
+    s.game_code = static_cast<std::int16_t>(c.code);
+    EXPECT_EQ(game_title(s), c.title) << c.code;
+    EXPECT_EQ(window_caption(s), c.caption) << c.code;
   }
 }
 

@@ -128,7 +128,6 @@ const Row plain_y = {0, -7, -4, -3, 0, 2, 4, 6, 9};
 
 GameSettings settings_for(int code, int way) {
   GameSettings s;
-  fill_formula_tables(s);
   s.game_code = static_cast<std::int16_t>(code);
   s.way_to_play = static_cast<std::int16_t>(way);
   s.new_player = false;
@@ -693,7 +692,7 @@ TEST(Generator, NewProblemCueSoundsEvenWithSoundOff) {
   s.sound_on = false;
   GameRandom random(3);
   const Generated g = generate(s, random);
-  EXPECT_EQ(g.sound.events, (std::vector<testing::SoundEvent>{{false, Cue::new_problem}}));
+  EXPECT_EQ(g.sound.events, (std::vector<testing::SoundEvent>{Cue::new_problem}));
 }
 
 // --- Formula texts ----------------------------------------------------------------------------

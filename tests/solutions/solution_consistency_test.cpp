@@ -14,7 +14,6 @@
 #include "app/number_text.h"
 #include "app/random_source.h"
 #include "app/rounding.h"
-#include "catalogue/catalogue.h"
 #include "catalogue/generator.h"
 #include "solutions/solutions.h"
 #include "support/fakes.h"
@@ -207,7 +206,6 @@ TEST_P(GeneratedSolutions, EveryLineIsTrueAndTheLastReachesTheAnswer) {
   int functions_seen[22] = {};
   for (int code : all_game_codes()) {
     GameSettings settings;
-    fill_formula_tables(settings);
     settings.game_code = static_cast<std::int16_t>(code);
     settings.way_to_play = static_cast<std::int16_t>(way);
     GameRandom random(static_cast<std::uint64_t>(code * 10 + way));

@@ -106,7 +106,6 @@ GameSettings settings_for(int game_code, int way, bool time_trial, int last_scor
   s.last_game_score = static_cast<std::int16_t>(last_score);
   s.player_name = "Alex Doe";
   s.first_name = "Alex";
-  s.family_formulas[5] = "z = x/y  or  z = y/x  drop remainder";
   return s;
 }
 

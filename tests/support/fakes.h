@@ -1,9 +1,12 @@
 #pragma once
 // Stand-ins for the outside world: a clock a test moves by hand, draws a test fixes, and a sound
 // sink that records what was played.
+#include <algorithm>
 #include <deque>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/clock.h"
@@ -50,28 +53,28 @@ class ScriptedRandom final : public RandomSource {
 // A value r that makes int(k * r) + m come out as `value`.
 inline double r_for(int value, int k, int m = 0) { return (value - m + 0.5) / k; }
 
-struct SoundEvent {
-  bool is_beep;
-  Cue cue;
-  bool operator==(const SoundEvent&) const = default;
+// The plain alert beep: no cue, so nothing a test can take for one.
+struct Beep {
+  bool operator==(const Beep&) const = default;
 };
+inline std::ostream& operator<<(std::ostream& out, const Beep&) { return out << "beep"; }
+
+// One thing sent to the sink: a cue or the beep.
+using SoundEvent = std::variant<Cue, Beep>;
 
 class RecordingSound final : public SoundSink {
  public:
-  void play(Cue cue) override { events.push_back({false, cue}); }
-  void beep() override { events.push_back({true, Cue::cheer}); }
-  int count(Cue cue) const {
-    int n = 0;
-    for (const auto& e : events) n += !e.is_beep && e.cue == cue;
-    return n;
-  }
-  int beeps() const {
-    int n = 0;
-    for (const auto& e : events) n += e.is_beep;
-    return n;
-  }
+  void play(Cue cue) override { events.emplace_back(cue); }
+  void beep() override { events.emplace_back(Beep{}); }
+  int count(Cue cue) const { return count_of(SoundEvent{cue}); }
+  int beeps() const { return count_of(SoundEvent{Beep{}}); }
   void clear() { events.clear(); }
   std::vector<SoundEvent> events;
+
+ private:
+  int count_of(const SoundEvent& event) const {
+    return static_cast<int>(std::count(events.begin(), events.end(), event));
+  }
 };
 
 }  // namespace zenquo::testing

@@ -28,7 +28,6 @@
 #include "app/random_source.h"
 #include "app/sound.h"
 #include "board/board_game.h"
-#include "catalogue/catalogue.h"
 #include "catalogue/problem.h"
 #include "records/history_file.h"
 
@@ -70,7 +69,6 @@ class SilentSound final : public zenquo::SoundSink {
 class Bench {
  public:
   explicit Bench(const std::string& history) {
-    zenquo::fill_formula_tables(settings_);
     settings_.data_file_path = history;
     settings_.player_name = "Ann Lee";
     settings_.first_name = "Ann";

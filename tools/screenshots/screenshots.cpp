@@ -21,7 +21,6 @@
 #include "board/board_game.h"
 #include "board/ui/board_canvas.h"
 #include "board/ui/board_window.h"
-#include "catalogue/catalogue.h"
 #include "help/ui/help_window.h"
 #include "records/history_file.h"
 #include "records/ui/sign_in_window.h"
@@ -145,7 +144,6 @@ int main(int argc, char** argv) {
   }
   {  // A new player's first board, before the first problem.
     World w;
-    fill_formula_tables(w.settings);
     w.settings.player_name = "Sam";
     w.settings.first_name = "Sam";
     BoardWindow window(w.context);
@@ -153,7 +151,6 @@ int main(int argc, char** argv) {
   }
   {  // One problem in each way to play.
     World w;
-    fill_formula_tables(w.settings);
     sign_in_as(w, "Alex Doe");
     board_shot(w, 107, calculate_value, "board_calculate_value", 3);
     board_shot(w, 207, choose_formula, "board_choose_formula", 3);
@@ -162,7 +159,6 @@ int main(int argc, char** argv) {
   }
   {  // A wrong answer: the cross, the frame on the right square, and the worked solution.
     World w;
-    fill_formula_tables(w.settings);
     sign_in_as(w, "Alex Doe");
     w.settings.game_code = 209;
     BoardWindow window(w.context);
@@ -174,7 +170,6 @@ int main(int argc, char** argv) {
   }
   {  // The end of a Ten Problem Game.
     World w;
-    fill_formula_tables(w.settings);
     sign_in_as(w, "Alex Doe");
     w.settings.game_code = 103;
     BoardWindow window(w.context);
@@ -189,7 +184,6 @@ int main(int argc, char** argv) {
   }
   {  // Combat: Q has buzzed in and must answer.
     World w;
-    fill_formula_tables(w.settings);
     w.settings.game_code = 205;
     w.settings.game_type = combat_game_type;
     w.settings.combat_game = true;
@@ -202,7 +196,6 @@ int main(int argc, char** argv) {
   }
   {  // The score summary after a few games, and a promotion.
     World w;
-    fill_formula_tables(w.settings);
     sign_in_as(w, "Alex Doe");
     const int scores[] = {870, 940, 1010, 1085, 1120};
     for (int s : scores) record(w.settings, "Alex Doe", 205, false, s, 0);
@@ -213,7 +206,6 @@ int main(int argc, char** argv) {
   }
   {
     World w;
-    fill_formula_tables(w.settings);
     sign_in_as(w, "Maria Lopez");
     for (int i = 0; i < 10; ++i) record(w.settings, "Maria Lopez", 110, false, 880 + 3 * i, 2);
     record(w.settings, "Maria Lopez", 110, false, 1240, 2);

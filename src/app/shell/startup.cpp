@@ -1,6 +1,5 @@
 #include "app/shell/startup.h"
 
-#include "catalogue/catalogue.h"
 #include "records/history_file.h"
 
 namespace zenquo {
@@ -8,7 +7,6 @@ namespace zenquo {
 bool start_up(GameSettings& settings, RandomSource& random) {
   settings = GameSettings{};
   random.seed_from_clock();
-  fill_formula_tables(settings);
   settings.data_file_path = "vexdata.txt";
   const bool history_ready = ensure_history_file(settings);
   load_known_players(settings);

@@ -13,6 +13,7 @@
 #include "app/ui/menu_bar.h"
 #include "app/ui/placement.h"
 #include "app/ui/shared_art.h"
+#include "catalogue/catalogue.h"
 #include "records/history_file.h"
 #include "summary/next_game.h"
 #include "summary/summary_texts.h"

@@ -92,7 +92,7 @@ void ShellUiTest::splash_hands_over_at_tick_73() {
   splash.tick();
   QCOMPARE(h.screens.count("show_sign_in"), 1);
   // The drum roll is the only sound, at the first tick, and it does not ask the Sound setting.
-  QCOMPARE(h.sound.events, (std::vector<SoundEvent>{{false, Cue::drum_roll}}));
+  QCOMPARE(h.sound.events, (std::vector<SoundEvent>{Cue::drum_roll}));
 }
 
 void ShellUiTest::splash_shows_the_animation() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/shell/startup.h"
+#include "catalogue/catalogue.h"
 #include "support/fakes.h"
 
 namespace zenquo {
@@ -63,9 +64,9 @@ TEST_F(StartUp, FirstRunCreatesAnEmptyHistoryFileAndGivesTheDefaults) {
   EXPECT_EQ(settings.first_name, "");
   EXPECT_TRUE(settings.new_player);
   EXPECT_EQ(random_.seedings, 1);
-  // The catalogue is filled: the practice menu and titles need the family formulas.
-  EXPECT_FALSE(settings.family_formulas[1].empty());
-  EXPECT_FALSE(settings.family_formulas[21].empty());
+  // The catalogue is ready: the practice menu and titles need the family formulas.
+  EXPECT_FALSE(family_formulas()[1].empty());
+  EXPECT_FALSE(family_formulas()[21].empty());
 }
 
 TEST_F(StartUp, ReadsTheKnownPlayersOfAnExistingFileAndLeavesItUnchanged) {

@@ -209,7 +209,6 @@ class BoardScreens final : public Screens {
 struct Harness {
   explicit Harness(int game_code = 101, int way = calculate_value, int type = ten_problem_game,
                    bool real_timers = false) {
-    fill_formula_tables(settings);
     settings.player_name = "Alex Doe";
     settings.first_name = "Alex";
     settings.new_player = false;

@@ -113,7 +113,6 @@ void ScoreSummaryWindowTest::init() {
   settings_->player_name = "Alex Doe";
   settings_->first_name = "Alex";
   settings_->data_file_path = dir_->filePath(QStringLiteral("vexdata.txt")).toStdString();
-  settings_->family_formulas[5] = "z = x/y  or  z = y/x  drop remainder";
   sound_ = std::make_unique<RecordingSound>();
   clock_ = std::make_unique<FakeClock>();
   random_ = std::make_unique<ScriptedRandom>();

@@ -18,7 +18,6 @@ struct HintCase {
 
 std::array<std::string, 4> hints_for(const HintCase& hc) {
   GameSettings s;
-  fill_formula_tables(s);
   s.game_code = static_cast<std::int16_t>(hc.code);
   ProblemFields p;
   p.function_code = static_cast<std::int16_t>(100 + family_of_variant(hc.variant));
