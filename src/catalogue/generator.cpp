@@ -63,7 +63,9 @@ Rows draw_wide_rows(RandomSource& random) {
 }
 
 void draw_narrow_row(RandomSource& random, Row& row) {
-  for (int position = 1; position <= column_count; ++position) row[position] = band_value(random, narrow_bands[position]);
+  for (int position = 1; position <= column_count; ++position) {
+    row[position] = band_value(random, narrow_bands[position]);
+  }
 }
 
 // Cubes get narrow rows: the cubed row for families 13 to 16, both rows for 20 and 21.

@@ -39,6 +39,11 @@ void multiplier_step(StepLines& out, std::int16_t a, std::int16_t value, std::in
   if (a != 1) out.add("   compute ", a, " times ", value, " = ", z);
 }
 
+void divide_then_multiplier_steps(StepLines& out, const DivideWording& wording, int dividend, int divisor,
+                                  std::int16_t a, std::int16_t z) {
+  if (const auto whole_part = divide_step(out, wording, dividend, divisor)) multiplier_step(out, a, *whole_part, z);
+}
+
 void offset_step(StepLines& out, std::int16_t a, std::int16_t value, std::int16_t z) {
   if (a != 0) out.add("   compute ", a, " plus ", value, " = ", z);
 }

@@ -105,6 +105,9 @@ std::optional<std::int16_t> divide_step(StepLines& out, const DivideWording& wor
 // The last step of the functions whose multiplier a is 1 below level 21: "   compute " {a}
 // " times " {value} " = " {z}, only when a is not 1.
 void multiplier_step(StepLines& out, std::int16_t a, std::int16_t value, std::int16_t z);
+// How every quotient function ends: the divide step, then the multiplier step on its whole part.
+void divide_then_multiplier_steps(StepLines& out, const DivideWording& wording, int dividend, int divisor,
+                                  std::int16_t a, std::int16_t z);
 // The last step of the averages, whose offset a is 0 below level 21: "   compute " {a} " plus "
 // {value} " = " {z}, only when a is not 0.
 void offset_step(StepLines& out, std::int16_t a, std::int16_t value, std::int16_t z);

@@ -34,27 +34,26 @@ void square_quotient_steps(StepLines& out, const Inputs& in) {
   const std::int16_t square =
       times_step(out, pick(in.in_x, "  compute the value of x² :    ", "  compute the value of y² :    "), in.n, in.n);
   constexpr DivideWording wording = {"  compute ", "", "  compute  ", ", drop remainder"};
-  if (const auto whole_part = divide_step(out, wording, square, in.d)) multiplier_step(out, in.a, *whole_part, in.column.z);
+  divide_then_multiplier_steps(out, wording, square, in.d, in.a, in.column.z);
 }
 
 // x³/y or y³/x, drop remainder.
 void cube_quotient_steps(StepLines& out, const Inputs& in) {
   const std::int16_t cube = cube_of_n_step(out, in);
   constexpr DivideWording wording = {"  compute  ", "", "  compute  ", ", drop remainder"};
-  if (const auto whole_part = divide_step(out, wording, cube, in.d)) multiplier_step(out, in.a, *whole_part, in.column.z);
+  divide_then_multiplier_steps(out, wording, cube, in.d, in.a, in.column.z);
 }
 
 // |x³|/y or |y³|/x, drop remainder. The absolute value step writes the cube between bars.
 void absolute_cube_quotient_steps(StepLines& out, const Inputs& in) {
   const std::int16_t cube = cube_of_n_step(out, in);
   const std::int16_t abs_cube = abs16(cube);
-  out.add(pick(in.in_x, "  compute the absolute value of x³ :   ", "  compute the absolute value of y³ :   "), "|", cube,
-          "|", " = ", abs_cube);
+  const std::string_view literal =
+      pick(in.in_x, "  compute the absolute value of x³ :   ", "  compute the absolute value of y³ :   ");
+  out.add(literal, "|", cube, "|", " = ", abs_cube);
   constexpr DivideWording x_form = {"  compute  |x³|/y :   ", "", "  compute  |x³|/y, drop remainder :   ", ""};
   constexpr DivideWording y_form = {"  compute  |y³|/x :   ", "", "  compute  |y³|/x, drop remainder :   ", ""};
-  if (const auto whole_part = divide_step(out, in.in_x ? x_form : y_form, abs_cube, in.d)) {
-    multiplier_step(out, in.a, *whole_part, in.column.z);
-  }
+  divide_then_multiplier_steps(out, in.in_x ? x_form : y_form, abs_cube, in.d, in.a, in.column.z);
 }
 
 // ax³ + b or ay³ + b.

@@ -85,24 +85,24 @@ constexpr DivideWording quotient_wording = {"  compute ", "", "  compute ", ", d
 // x/y or y/x, drop remainder.
 void quotient_steps(StepLines& out, const Inputs& in) {
   const auto [n, d] = dividend_and_divisor(in);
-  if (const auto whole_part = divide_step(out, quotient_wording, n, d)) multiplier_step(out, in.a, *whole_part, in.z);
+  divide_then_multiplier_steps(out, quotient_wording, n, d, in.a, in.z);
 }
 
 // |x|/y or |y|/x, drop remainder.
 void absolute_quotient_steps(StepLines& out, const Inputs& in) {
   const auto [n, d] = dividend_and_divisor(in);
   const std::int16_t abs_n = absolute_value_step(out, "  compute the absolute value of ", n);
-  if (const auto whole_part = divide_step(out, quotient_wording, abs_n, d)) {
-    multiplier_step(out, in.a, *whole_part, in.z);
-  }
+  divide_then_multiplier_steps(out, quotient_wording, abs_n, d, in.a, in.z);
 }
 
 // ax + b or ay + b: with a = 1 the first step only takes the value.
 void ax_plus_b_steps(StepLines& out, const Inputs& in) {
   const std::int16_t v = in.in_x ? in.x : in.y;
   if (in.a == 1) out.add(in.in_x ? "  take the value of x:    " : "  take the value of y:    ", v);
-  constexpr TimesAPlusBWording x_form = {"  compute the value of ax:    ", "  now add x to b:   ", "  now add ax to b:   "};
-  constexpr TimesAPlusBWording y_form = {"  compute the value of ay:    ", "  now add y to b:   ", "  now add ay to b:   "};
+  constexpr TimesAPlusBWording x_form = {"  compute the value of ax:    ", "  now add x to b:   ",
+                                         "  now add ax to b:   "};
+  constexpr TimesAPlusBWording y_form = {"  compute the value of ay:    ", "  now add y to b:   ",
+                                         "  now add ay to b:   "};
   times_a_plus_b_steps(out, in.in_x ? x_form : y_form, in.a, in.b, v, in.z);
 }
 
@@ -119,7 +119,8 @@ void a_abs_x_plus_b_steps(StepLines& out, const Inputs& in) {
 // ax² + b or ay² + b.
 void ax2_plus_b_steps(StepLines& out, const Inputs& in) {
   const std::int16_t v = in.in_x ? in.x : in.y;
-  const std::int16_t square = times_step(out, in.in_x ? "  compute the value of x² :    " : "  compute the value of y² :    ", v, v);
+  const std::string_view square_literal = in.in_x ? "  compute the value of x² :    " : "  compute the value of y² :    ";
+  const std::int16_t square = times_step(out, square_literal, v, v);
   constexpr TimesAPlusBWording x_form = {"  compute the value of ax² :    ", "  now add x² to b:   ",
                                          "  now add ax² to b:   "};
   constexpr TimesAPlusBWording y_form = {"  compute the value of ay² :    ", "  now add y² to b:   ",
