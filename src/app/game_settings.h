@@ -36,6 +36,7 @@ struct GameSettings {
   bool figure_tutorial_seen = false;
   std::int16_t time_trial_seconds = 0;
   std::int16_t last_game_score = 0;
+  bool last_game_saved = true;  // false when the last game's record could not be appended
   std::string game_title;
 };
 

@@ -8,6 +8,7 @@
 namespace zenquo {
 
 void BoardGame::timer2_tick() {
+  if (paused()) return;
   BoardView& v = s_.view;
 
   // 1. The correct picture, for 1.1 seconds.

@@ -15,6 +15,17 @@ BoardGame::BoardGame(GameSettings& settings, SoundSink& sound, const Clock& cloc
 
 std::vector<BoardOutcome> BoardGame::take_outcomes() { return std::exchange(outcomes_, {}); }
 
+double BoardGame::now() const { return (paused() ? paused_at_ : clock_.now()) - paused_seconds_; }
+
+void BoardGame::pause() {
+  if (pause_depth_++ == 0) paused_at_ = clock_.now();
+}
+
+void BoardGame::resume() {
+  if (pause_depth_ == 0) return;
+  if (--pause_depth_ == 0) paused_seconds_ += clock_.now() - paused_at_;
+}
+
 void BoardGame::load() {
   namespace texts = board_texts;
   BoardView& v = s_.view;

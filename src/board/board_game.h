@@ -52,6 +52,14 @@ class BoardGame {
   void timer1_tick();
   void timer2_tick();
 
+  // A modal question (the quit question, About, a message box) is open over the board: the game
+  // stands still until it closes. No tick does anything meanwhile, and the time the question stays
+  // open counts towards no problem, answer or steal clock. Questions may nest; the game goes on
+  // once the last one has closed.
+  void pause();
+  void resume();
+  bool paused() const { return pause_depth_ > 0; }
+
   // The board is about to be closed by the program itself (a menu command, Exit), so closing it
   // must ask no quit question.
   void begin_reload() { s_.reloading = true; }
@@ -115,7 +123,9 @@ class BoardGame {
   // Small helpers over the view.
   bool one_player() const { return !settings_.combat_game; }
   bool ten_problem_game() const { return !settings_.time_trial_game && !settings_.combat_game; }
-  double seconds_since(double reading) const { return clock_.now() - reading; }
+  // The game's own time: the clock's reading less every pause so far; it stands still while paused.
+  double now() const;
+  double seconds_since(double reading) const { return now() - reading; }
   void set_answer_squares_clickable(bool clickable);
   void set_formula_choices_enabled(bool enabled);
   void hide_answer_square(int k);
@@ -134,6 +144,9 @@ class BoardGame {
   RandomSource& random_;
   BoardState s_;
   std::vector<BoardOutcome> outcomes_;
+  int pause_depth_ = 0;
+  double paused_at_ = 0;       // clock reading when the outermost pause began
+  double paused_seconds_ = 0;  // the length of every pause that has ended
 };
 
 }  // namespace zenquo

@@ -100,12 +100,16 @@ BoardView designed_board_view() {
   v.formula_label.font_size = 12;
   v.formula_label.fore = red;
 
+  // The formula choices stand between the Combat players' panels (Q's ends at 146, P's begins at
+  // 520), so a name or score label never covers a box or a caption that a player must click. The
+  // solution lines hang 60 below the first choice; from 156 their first line clears the frames of
+  // the answer squares of Calculate Value (186 + 23 + 5).
   for (int i = 0; i < 5; ++i) {
     Control& box = v.function_choice_command[i];
-    box = label(130, 150 + 25 * i, 20, 20);
+    box = label(152, 156 + 25 * i, 20, 20);
     box.kind = ControlKind::check_box;
     Control& text = v.function_choice_label[i];
-    text = label(154, 150 + 25 * i, 420, 22);
+    text = label(176, 156 + 25 * i, 340, 22);
     text.font_size = 12;
     text.fore = red;
   }
@@ -129,9 +133,11 @@ BoardView designed_board_view() {
   v.skip_problem_command.kind = ControlKind::button;
   v.skip_problem_command.bold = false;
 
-  v.instruction_label = label(twips(2085), twips(90), 480, 20, "Click on the start button to begin.");
+  // Only 17 pixels lie between the line's top and the column backdrops (top 23): a 15-pixel line
+  // keeps its descenders two pixels clear of them.
+  v.instruction_label = label(twips(2085), twips(90), 480, 15, "Click on the start button to begin.");
   v.instruction_label.visible = true;
-  v.instruction_label.font_size = 11;
+  v.instruction_label.font_size = 10;
 
   v.correct_image = picture(Picture::correct, 196, 195, 240, 90);
   v.incorrect_image = picture(Picture::incorrect, 196, 195, 240, 90);
@@ -176,9 +182,12 @@ BoardView designed_board_view() {
   v.status_bar_image = picture(Picture::status_bar, 0, twips(5715), twips(9690), twips(405));
   v.status_bar_image.visible = true;
   struct Slot { Control* c; int left; int width; };
+  // Each slot holds its longest caption ("Problem  10 of 10", "Average Score 1232", "Time Bonus  32",
+  // "Score  132", "Total Score  32767") and keeps it more than two blanks from the next one, so
+  // neighbours never read as one caption.
   for (Slot s : {Slot{&v.game_level_label, 4, 66}, Slot{&v.Problem_number_label, 72, 112},
-                 Slot{&v.average_score_label, 186, 124}, Slot{&v.time_bonus, 312, 104},
-                 Slot{&v.score_label, 418, 86}, Slot{&v.total_game_score_label, 506, 122}}) {
+                 Slot{&v.average_score_label, 190, 128}, Slot{&v.time_bonus, 323, 100},
+                 Slot{&v.score_label, 429, 70}, Slot{&v.total_game_score_label, 504, 124}}) {
     *s.c = label(s.left, v.status_bar_image.top + 4, s.width, 19);
     s.c->visible = true;
     s.c->fore = {255, 255, 255};
@@ -192,7 +201,7 @@ BoardView designed_board_view() {
   for (Control* c : {&v.q_player_label, &v.p_player_label, &v.q_player_score_label, &v.p_player_score_label}) {
     c->transparent = false;
     c->back = black;
-    c->fore = {255, 255, 255};
+    c->fore = player_text;
     c->font_size = 12;
     c->centred = true;
   }

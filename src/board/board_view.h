@@ -17,6 +17,8 @@ inline constexpr Rgb yellow{255, 255, 0};
 inline constexpr Rgb cyan{0, 255, 255};
 inline constexpr Rgb grey_out{200, 200, 200};     // a wrong formula choice
 inline constexpr Rgb shut_out{224, 224, 224};     // a Combat player who may not buzz in
+inline constexpr Rgb player_text{255, 255, 255};  // a Combat player's name and score on black
+inline constexpr Rgb shut_out_text{64, 64, 64};   // ... and on the grey of shut_out
 
 // The mouse pointer over a control. Over an answer square it is the square's clickable state.
 enum class Pointer { arrow, hand, no_drop, hourglass };

@@ -37,8 +37,12 @@ std::optional<BoardGame::Side> BoardGame::answering_side() const {
 bool BoardGame::both_players_done() const { return s_.buzz_count > 1 && !answering_side(); }
 
 void BoardGame::set_player_back(Side side, Rgb colour) {
-  player_label(side).back = colour;
-  player_score_label(side).back = colour;
+  // White reads well on black but hardly on the light grey of a player who is shut out.
+  const Rgb text = colour == shut_out ? shut_out_text : player_text;
+  for (Control* label : {&player_label(side), &player_score_label(side)}) {
+    label->back = colour;
+    label->fore = text;
+  }
 }
 
 void BoardGame::write_player_score(Side side) {
@@ -81,7 +85,7 @@ void BoardGame::buzz_in(Side side) {
   ++s_.buzz_count;
   buzzed(side) = true;
   buzzed(other) = false;
-  s_.buzz_time = clock_.now();
+  s_.buzz_time = now();
   border_shape(side).visible = true;
   set_player_back(other, shut_out);
   v.instruction_label.visible = true;
@@ -115,7 +119,7 @@ void BoardGame::end_turn(TurnEnd how, int chosen_square) {
     v.skip_problem_command.visible = true;
     buzz_instructions(y).visible = true;
     s_.steal_open = true;
-    s_.steal_start_time = clock_.now();
+    s_.steal_start_time = now();
     set_player_back(y, black);
     v.key_preview = true;
   } else {

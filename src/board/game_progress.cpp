@@ -32,7 +32,7 @@ long shown_number(const std::string& caption, const char* prefix) {
 void BoardGame::timer1_tick() {
   BoardView& v = s_.view;
   // 1.
-  if (!s_.clock_running) return;
+  if (!s_.clock_running || paused()) return;
   // 2.
   reveal_hints();
   // 3.
@@ -155,8 +155,9 @@ void BoardGame::end_game() {
   v.chalk_board_in_front = true;
   v.advanced_game_over.visible = true;
   // 5.
-  if (!combat && !append_history_record(settings_, s_.total_score, clock_)) {
-    outcomes_.push_back(BoardOutcome::result_not_saved);
+  if (!combat) {
+    settings_.last_game_saved = append_history_record(settings_, s_.total_score, clock_);
+    if (!settings_.last_game_saved) outcomes_.push_back(BoardOutcome::result_not_saved);
   }
 }
 

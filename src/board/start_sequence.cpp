@@ -46,7 +46,7 @@ void BoardGame::click_start() {
   lay_out_problem();  // 11 and 12
 
   // 13.
-  s_.problem_start_time = clock_.now();  // the time spent laying out does not count
+  s_.problem_start_time = now();  // the time spent laying out does not count
   v.chalk_board.visible = false;
   if (settings_.way_to_play == choose_formula) {
     v.instruction_label.caption = texts::answer_from_checkboxes;
@@ -143,7 +143,7 @@ void BoardGame::clear_last_problem() {
   v.instruction_label.transparent = true;
   v.key_preview = settings_.combat_game;
   v.board_pointer = Pointer::hourglass;
-  s_.problem_start_time = clock_.now();
+  s_.problem_start_time = now();
   s_.problem_points = 100;
   s_.bonus_running = true;
   random_.seed_from_clock();

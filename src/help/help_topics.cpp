@@ -55,7 +55,7 @@ Take care where the bars stand. In z = a|x| + b the number a multiplies the abso
 
 A tip for the game: when the z values stay the same for x and -x, or come out positive where x is negative, the formula probably takes the absolute value of x.)";
 
-constexpr const char* drop_remainder_text = R"(Dropping the remember after division means ignoring the remainder.
+constexpr const char* drop_remainder_text = R"(Dropping the remainder after division means ignoring the remainder.
 
 When one whole number does not go into another exactly, the division leaves a remainder. Zenquo simply throws the remainder away and keeps the whole part of the answer:
 
@@ -209,7 +209,7 @@ The functions come one at a time, from the very simple Maximum(x,y) up to a|x³|
 The time bonus, the ranks and the promotions reward you for getting faster and more accurate, so you can see yourself improve.
 The Combat game lets you challenge a friend.)";
 
-constexpr const char* tips_text = R"(1.  Before advancing to a higher level, practice the function under the Practice menu.
+constexpr const char* tips_text = R"(1.  Before advancing to a higher level, practice the function under the Level menu.
 
 2.  Read the step-by-step solution after every problem, especially after a wrong answer. It shows exactly where the numbers come from.
 

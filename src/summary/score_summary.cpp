@@ -59,6 +59,11 @@ std::string high_scores_caption(std::vector<std::int16_t> scores) {
   return caption;
 }
 
+std::vector<std::int16_t> scores_to_count(const GameSettings& settings, std::vector<std::int16_t> read_back) {
+  if (!settings.last_game_saved) read_back.push_back(settings.last_game_score);
+  return read_back;
+}
+
 SummaryView make_summary_view(const GameSettings& settings, const std::vector<std::int16_t>& scores) {
   SummaryView v;
   const bool time_trial = settings.time_trial_game;

@@ -62,6 +62,11 @@ struct SummaryView {
   bool advance_enabled = true;
 };
 
+// The scores the summary counts, oldest first: those read back from the history file, then the
+// game just played when its record could not be saved. The player was told it will not count in
+// later games; on this screen it is still the game just played, in the best, average and rank.
+std::vector<std::int16_t> scores_to_count(const GameSettings& settings, std::vector<std::int16_t> read_back);
+
 // `scores` as collected from the history file for these settings, oldest first. An empty list
 // (no record could be read back) shows like a first game instead of dividing by zero.
 SummaryView make_summary_view(const GameSettings& settings, const std::vector<std::int16_t>& scores);

@@ -212,6 +212,41 @@ TEST_F(BoardTest, UnsavedResultIsReportedAndTheGameGoesOn) {
   EXPECT_EQ(game().take_outcomes(), std::vector<BoardOutcome>{BoardOutcome::open_score_summary});
 }
 
+// The summary counts a game whose record could not be appended only when it knows so.
+TEST_F(BoardTest, EachFinishedGameSaysWhetherItsRecordWasSaved) {
+  settings.data_file_path = folder + "/no such folder/vexdata.txt";
+  load({107, calculate_value, ten_problem_game});
+  for (int n = 0; n < 10; ++n) play_problem(40, true);
+  EXPECT_FALSE(settings.last_game_saved);
+
+  settings.data_file_path = folder + "/vexdata.txt";
+  load({107, calculate_value, ten_problem_game});
+  for (int n = 0; n < 10; ++n) play_problem(40, true);
+  EXPECT_TRUE(settings.last_game_saved);
+  EXPECT_EQ(history_lines(), 1);
+}
+
+// The status bar's average goes down, never towards zero: -20 over 7 problems is -2.86, shown -3.
+struct NegativeBoardAverage {
+  int wrong;  // wrong answers after one right answer worth exactly 100
+  const char* shown;
+};
+
+class NegativeBoardAverages : public BoardTest, public ::testing::WithParamInterface<NegativeBoardAverage> {};
+
+TEST_P(NegativeBoardAverages, RoundDown) {
+  load({107, calculate_value, ten_problem_game});
+  play_problem(250, true);
+  for (int n = 0; n < GetParam().wrong; ++n) play_problem(40, false);
+  EXPECT_EQ(view().average_score_label.caption, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, NegativeBoardAverages,
+                         ::testing::Values(NegativeBoardAverage{5, "Average Score 0"},
+                                           NegativeBoardAverage{6, "Average Score-3"},
+                                           NegativeBoardAverage{7, "Average Score-5"},
+                                           NegativeBoardAverage{8, "Average Score-7"}));
+
 // On a clock of seconds since midnight, a problem started just before midnight and answered just
 // after it would have been open for "minus a day" and paid a bonus in the thousands.
 TEST_F(BoardTest, ProblemOpenAcrossMidnightEarnsASaneBonus) {

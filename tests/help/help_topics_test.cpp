@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <string>
+
+#include "app/menus.h"
 
 namespace zenquo {
 namespace {
@@ -34,13 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
         TopicCase{2, "Absolute Value", "Glossary",
                   "Taking the absolute value of a number means removing the minus sign."},
         TopicCase{3, "drop remainder", "Glossary",
-                  "Dropping the remember after division means ignoring the remainder."},
+                  "Dropping the remainder after division means ignoring the remainder."},
         TopicCase{7, "Browsing", "Glossary", ""}, TopicCase{12, "What Is Algebra?", "Glossary", ""},
         TopicCase{16, "Instructions", "Glossary", ""},
         TopicCase{17, "Scoring", "Scoring", "Each problem is worth a maximum of 100 points plus the time bonus."},
         TopicCase{18, "Why Play?", "Why Play?", "Playing this game will  help you learn algebra."},
         TopicCase{20, "Hints and Strategies", "Hints and Strategies",
-                  "1.  Before advancing to a higher level, practice the function under the Practice menu."},
+                  "1.  Before advancing to a higher level, practice the function under the Level menu."},
         TopicCase{21, "Combat! Game Instructions", "Combat! Game Instructions", ""}),
     [](const auto& info) { return std::to_string(info.param.number); });
 
@@ -79,6 +83,36 @@ TEST(HelpTopics, CombatStatesKeysStealAndTarget) {
   const std::string text = help_topic(21).text;
   for (const char* fact : {"Q key", "P key", "7 seconds", "steal", "\"Skip Problem\"", "5 points"}) {
     EXPECT_NE(text.find(fact), std::string::npos) << fact;
+  }
+}
+
+// A help text that sends the player to a menu names one the menu bar has ("the Level menu", "the
+// Level and Ways To Play menus"), never one it lacks.
+TEST(HelpTopics, NameOnlyMenusTheMenuBarHas) {
+  const std::set<std::string> menus = {level_menu_caption,    ways_menu_caption,   options_menu_caption,
+                                       settings_menu_caption, help_menu_caption,   glossary_menu_caption,
+                                       sound_menu_caption,    hint_delay_menu_caption};
+  // One or more capitalised names joined by "and", then "menu" or "menus".
+  const std::regex named(R"(((?:[A-Z][\w!]*(?: [A-Z][\w!]*)*)(?: and (?:[A-Z][\w!]*(?: [A-Z][\w!]*)*))*) menus?\b)");
+  int found = 0;
+  for (const HelpTopic& topic : help_topics()) {
+    for (std::sregex_iterator it(topic.text.begin(), topic.text.end(), named), end; it != end; ++it) {
+      std::string names = (*it)[1].str();
+      if (names.rfind("The ", 0) == 0) names.erase(0, 4);
+      std::size_t from = 0;
+      for (std::size_t and_at; (and_at = names.find(" and ", from)) != std::string::npos; from = and_at + 5)
+        EXPECT_TRUE(menus.count(names.substr(from, and_at - from))) << topic.number << ": " << it->str();
+      EXPECT_TRUE(menus.count(names.substr(from))) << topic.number << ": " << it->str();
+      ++found;
+    }
+  }
+  EXPECT_GE(found, 8);  // the texts do send the player to menus
+}
+
+TEST(HelpTopics, SayRemainderWhereTheyMeanIt) {
+  for (const HelpTopic& topic : help_topics()) {
+    for (const char* slip : {"remember after", "the remember", "remember is"})
+      EXPECT_EQ(topic.text.find(slip), std::string::npos) << topic.number << ": " << slip;
   }
 }
 

@@ -253,6 +253,68 @@ TEST(SummaryView, AverageShowsItsIntegerPart) {
   EXPECT_EQ(negative.player_average_score.text, "-8");
 }
 
+// An average is rounded towards minus infinity, never towards zero: -25/2 is -13, not -12.
+struct NegativeAverage {
+  Scores scores;
+  const char* shown;
+};
+
+class NegativeAverages : public ::testing::TestWithParam<NegativeAverage> {};
+
+TEST_P(NegativeAverages, RoundDown) {
+  const NegativeAverage& c = GetParam();
+  const SummaryView v = make_summary_view(settings_for(101, 0, false, c.scores.back()), c.scores);
+  EXPECT_EQ(v.player_average_score.text, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(SummaryView, NegativeAverages,
+                         ::testing::Values(NegativeAverage{{-10, -15}, "-13"}, NegativeAverage{{-20, -5}, "-13"},
+                                           NegativeAverage{{-1, 0}, "-1"}, NegativeAverage{{10, -13}, "-2"},
+                                           NegativeAverage{{-3, -4, -4}, "-4"}, NegativeAverage{{-12, -12}, "-12"},
+                                           NegativeAverage{join(repeat(-20, 9), {-5}), "-19"}));
+
+// A game whose record could not be saved is still the game just played on this screen.
+struct CountedCase {
+  const char* name;
+  bool saved;
+  Scores read_back;
+  std::int16_t last;
+  Scores counted;
+};
+
+class CountedScores : public ::testing::TestWithParam<CountedCase> {};
+
+TEST_P(CountedScores, AddTheUnsavedGameOnly) {
+  const CountedCase& c = GetParam();
+  GameSettings s = settings_for(105, 0, false, c.last);
+  s.last_game_saved = c.saved;
+  EXPECT_EQ(scores_to_count(s, c.read_back), c.counted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SummaryView, CountedScores,
+    ::testing::Values(CountedCase{"SavedIsReadBack", true, {800, 1100}, 1100, {800, 1100}},
+                      CountedCase{"UnsavedFirstGame", false, {}, 1100, {1100}},
+                      CountedCase{"UnsavedAfterOthers", false, {800, 900}, 1100, {800, 900, 1100}},
+                      CountedCase{"UnsavedNegative", false, {300}, -40, {300, -40}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SummaryView, UnsavedGameCountsInTheBestTheAverageAndTheRank) {
+  GameSettings s = settings_for(105, 0, false, 1100);
+  s.last_game_saved = false;
+  const SummaryView first = make_summary_view(s, scores_to_count(s, {}));
+  EXPECT_EQ(first.player_score.text, " 1100");
+  EXPECT_EQ(first.player_highest_score.text, " 1100");
+  EXPECT_EQ(first.your_last_10_game, "YOUR LAST  1 GAME");
+
+  const SummaryView later = make_summary_view(s, scores_to_count(s, {800, 900}));
+  EXPECT_EQ(later.player_highest_score.text, " 1100");
+  EXPECT_EQ(later.player_average_score.text, " 933");
+  EXPECT_EQ(later.statistics.game_count, 3);
+  EXPECT_EQ(later.average_rank, rank_index(2800.0 / 3, false));
+  EXPECT_TRUE(later.average_shown);
+}
+
 TEST(SummaryView, LadderFollowsTheGameType) {
   const SummaryView ten = make_summary_view(settings_for(101, 0, false, 500), {500});
   const SummaryView trial = make_summary_view(settings_for(101, 0, true, 500), {500});

@@ -160,8 +160,10 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
     box->setObjectName(QStringLiteral("function_choice_command_%1").arg(i));
     connect(box, &QCheckBox::clicked, this, [this, i] { emit choice_clicked(i); });
     bind_element(+[](const View& v, int k) { return &v.function_choice_command[k]; }, i, box);
-    bind_element(+[](const View& v, int k) { return &v.function_choice_label[k]; }, i,
-                 make(design.function_choice_label[i], this));
+    captions_[i] = make(design.function_choice_label[i], this);
+    captions_[i]->setObjectName(QStringLiteral("function_choice_label_%1").arg(i));
+    captions_[i]->installEventFilter(this);
+    bind_element(+[](const View& v, int k) { return &v.function_choice_label[k]; }, i, captions_[i]);
   }
   bind(&View::start_background_panel, make(design.start_background_panel, this));
   start_image_ = make(design.start_image, this);
@@ -338,6 +340,12 @@ bool BoardCanvas::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseButtonPress) emit square_pressed(i);
     else if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) emit square_moved(i, ux, uy);
     else if (type == QEvent::MouseButtonRelease && w->rect().contains(pos)) emit square_clicked(i);
+    return true;
+  }
+  // A click on a formula's caption is a click on its check box, as with any check box's text.
+  for (int i = 0; i < 5; ++i) {
+    if (w != captions_[i]) continue;
+    if (type == QEvent::MouseButtonRelease && w->rect().contains(pos)) emit choice_clicked(i);
     return true;
   }
   for (QWidget* p : player_panel_) {

@@ -26,6 +26,7 @@ class BoardCanvas : public QWidget {
   QWidget* square(int i) const { return squares_[i]; }
   QWidget* start_button() const { return start_image_; }
   QCheckBox* choice(int i) const { return choices_[i]; }
+  QWidget* choice_caption(int i) const { return captions_[i]; }
   QPushButton* skip_button() const { return skip_; }
 
  signals:
@@ -59,6 +60,7 @@ class BoardCanvas : public QWidget {
   std::array<QWidget*, 29> squares_{};
   std::array<QWidget*, 8> backdrops_{};
   std::array<QCheckBox*, 5> choices_{};
+  std::array<QWidget*, 5> captions_{};
   QWidget* start_image_ = nullptr;
   QWidget* chalk_board_ = nullptr;
   QPushButton* skip_ = nullptr;

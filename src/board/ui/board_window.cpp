@@ -130,6 +130,17 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
   context_.screens.show_goodbye();
 }
 
+bool BoardWindow::event(QEvent* event) {
+  // Any modal box over the board (the quit question, About, "Score Not Saved") blocks it: the game
+  // stands still behind the box, so answering No finds every clock where it was.
+  if (event->type() == QEvent::WindowBlocked) {
+    game_.pause();
+  } else if (event->type() == QEvent::WindowUnblocked) {
+    game_.resume();
+  }
+  return QMainWindow::event(event);
+}
+
 void BoardWindow::stop_for_closing() {
   game_.begin_reload();
   timer1_->stop();

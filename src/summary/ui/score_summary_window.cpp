@@ -132,7 +132,7 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent) : Q
   if (settings.sound_on) context_.sound.play(Cue::applause);
 
   // 6. to 10.
-  view_ = make_summary_view(settings, collect_game_scores(settings));
+  view_ = make_summary_view(settings, scores_to_count(settings, collect_game_scores(settings)));
   show_view();
 
   // 11.
@@ -259,6 +259,9 @@ void ScoreSummaryWindow::build() {
   promotion_screen_->setAutoFillBackground(true);
   promotion_screen_->setPalette(p);
   promotion_screen_->setFocusPolicy(Qt::StrongFocus);
+  // The overlay takes every click and key itself: nothing beneath it may act while it shows.
+  promotion_screen_->setAttribute(Qt::WA_NoMousePropagation);
+  promotion_screen_->installEventFilter(this);
   const QFont big = make_font("Times New Roman", 24, true, true);
   const QFont line = make_font("Times New Roman", 20, true, true);
   auto centred = [this](const QString& name, const QString& caption, const QFont& f, int top) {
@@ -312,6 +315,22 @@ void ScoreSummaryWindow::show_rank_rows() {
 void ScoreSummaryWindow::animation_tick() {
   animation_->tick();
   show_rank_rows();
+}
+
+bool ScoreSummaryWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != promotion_screen_) return QMainWindow::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      event->accept();
+      return true;
+    default:
+      return false;
+  }
 }
 
 void ScoreSummaryWindow::end_promotion() {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -315,6 +316,81 @@ struct Harness {
   AppContext context{settings, sound, clock, random, screens};
 };
 
+// Where a label's text stands on the canvas: the line its font needs, placed as the label's
+// alignment places it.
+QRect text_rect(const QLabel& label, const QWidget& canvas) {
+  const QRect r = label.fontMetrics().boundingRect(label.contentsRect(), int(label.alignment()), label.text());
+  return QRect(label.mapTo(&canvas, r.topLeft()), r.size());
+}
+
+// Clear pixels between two rectangles (negative when they overlap).
+int gap(const QRect& a, const QRect& b) {
+  return std::max({b.left() - (a.right() + 1), a.left() - (b.right() + 1), b.top() - (a.bottom() + 1),
+                   a.top() - (b.bottom() + 1)});
+}
+
+bool on_one_line(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
+
+// Every text the player can see keeps two pixels from the next text and from the squares, column
+// backdrops, check boxes and buttons around it; two texts side by side on one line keep more than
+// two blanks apart, the widest gap inside any one caption, so they never read as one. The first
+// fault found, or empty.
+QString crowded_text(Harness& h) {
+  const BoardView& v = h.view();
+  BoardCanvas& canvas = h.canvas();
+  QWidget* chalk = h.widget(v.chalk_board);
+  const bool panel_shown = chalk->isVisible();
+  struct Text {
+    QString name;
+    const QLabel* label;
+    QRect at;
+  };
+  std::vector<Text> texts;
+  std::vector<std::pair<QString, QWidget*>> blocks;
+  for (const auto& [name, control] : all_controls(v)) {
+    QWidget* w = h.widget(*control);
+    if (w == nullptr || !w->isVisible()) continue;
+    // The game-over panel lies over the board: what it covers, even in part, is not seen whole.
+    if (panel_shown && w != chalk && !chalk->isAncestorOf(w) &&
+        chalk->geometry().intersects(QRect(w->mapTo(&canvas, QPoint(0, 0)), w->size())))
+      continue;
+    if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && !label->text().isEmpty())
+      texts.push_back({name, label, text_rect(*label, canvas)});
+    const bool answer_frame = name.startsWith(QLatin1String("puzzle_square_background(")) &&
+                              name.mid(25).chopped(1).toInt() >= first_answer_square;
+    if (answer_frame || name.startsWith(QLatin1String("xy_back_shape")) || qobject_cast<QCheckBox*>(w) != nullptr ||
+        qobject_cast<QPushButton*>(w) != nullptr)
+      blocks.emplace_back(name, w);
+  }
+  auto describe = [](const QRect& r) { return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const Text& a = texts[i];
+    const bool table_square = a.name.startsWith(QLatin1String("puzzle_square("));
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const Text& b = texts[j];
+      const int blank = std::max(a.label->fontMetrics().horizontalAdvance(QLatin1Char(' ')),
+                                 b.label->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+      const int needed = on_one_line(a.at, b.at) ? 2 * blank + 1 : 2;
+      if (gap(a.at, b.at) < needed)
+        return QStringLiteral("'%1' %2 of %3 and '%4' %5 of %6 are %7 pixels apart, need %8")
+            .arg(a.label->text(), describe(a.at), a.name, b.label->text(), describe(b.at), b.name)
+            .arg(gap(a.at, b.at))
+            .arg(needed);
+    }
+    // The number squares stand in their columns by design.
+    if (table_square) continue;
+    for (const auto& [name, w] : blocks) {
+      const QRect r(w->mapTo(&canvas, QPoint(0, 0)), w->size());
+      if (gap(a.at, r) < 2)
+        return QStringLiteral("'%1' %2 of %3 is %4 pixels from %5 %6")
+            .arg(a.label->text(), describe(a.at), a.name)
+            .arg(gap(a.at, r))
+            .arg(name, describe(r));
+    }
+  }
+  return {};
+}
+
 // What a player can see of the open problem: enough to tell one problem or game from another.
 struct Snapshot {
   std::int16_t problem_number;
@@ -388,6 +464,12 @@ class BoardWindowTest : public QObject {
   void combat_keys_reach_the_game_after_the_skip_button();
   void widgets_follow_the_view_through_whole_games_data();
   void widgets_follow_the_view_through_whole_games();
+  void visible_texts_keep_apart_through_whole_games_data();
+  void visible_texts_keep_apart_through_whole_games();
+  void quit_question_answered_no_leaves_every_clock_data();
+  void quit_question_answered_no_leaves_every_clock();
+  void formula_caption_click_is_a_box_click_data();
+  void formula_caption_click_is_a_box_click();
 };
 
 void BoardWindowTest::opens_with_a_fresh_game_and_running_timers() {
@@ -944,25 +1026,23 @@ void BoardWindowTest::widgets_follow_the_view_through_whole_games_data() {
   QTest::newRow("Combat, Figure Formula") << 205 << int(figure_formula) << int(combat_game_type);
 }
 
-void BoardWindowTest::widgets_follow_the_view_through_whole_games() {
-  QFETCH(int, game_code);
-  QFETCH(int, way);
-  QFETCH(int, type);
-  Harness h(game_code, way, type);
-  auto step = [&h](const std::function<void()>& event) {
+// Plays a whole game of this type, every kind of answer in turn, and runs `check` after every
+// event and every few ticks.
+static void walk_whole_game(Harness& h, int type, const std::function<void()>& check) {
+  auto step = [&check](const std::function<void()>& event) {
     event();
-    h.check_mirror();
+    check();
   };
-  // A widget out of step stays out of step until its control changes again, so every few ticks
-  // is enough to see it; checking every one only makes the test slow.
+  // A fault that shows stays until its control changes again, so every few ticks is enough to
+  // see it; checking every one only makes the test slow.
   auto ticks = [&](int n) {
     for (int i = 1; i <= n && !QTest::currentTestFailed(); ++i) {
       h.tick();
-      if (i % 4 == 0 || i == n) h.check_mirror();
+      if (i % 4 == 0 || i == n) check();
     }
   };
   auto key = [&](Qt::Key k) { step([&] { QTest::keyClick(h.board().windowHandle(), k); }); };
-  h.check_mirror();
+  check();
 
   for (int n = 0; n < 24 && !QTest::currentTestFailed(); ++n) {
     const QString caption = h.text(h.view().start_label);
@@ -1022,6 +1102,123 @@ void BoardWindowTest::widgets_follow_the_view_through_whole_games() {
   const QString end = h.text(h.view().start_label);
   QVERIFY2(end == QString(texts::show_scores) || end == QString(texts::play_again), qPrintable(end));
   ticks(45);
+}
+
+void BoardWindowTest::widgets_follow_the_view_through_whole_games() {
+  QFETCH(int, game_code);
+  QFETCH(int, way);
+  QFETCH(int, type);
+  Harness h(game_code, way, type);
+  walk_whole_game(h, type, [&h] { h.check_mirror(); });
+}
+
+void BoardWindowTest::visible_texts_keep_apart_through_whole_games_data() {
+  widgets_follow_the_view_through_whole_games_data();
+}
+
+void BoardWindowTest::visible_texts_keep_apart_through_whole_games() {
+  QFETCH(int, game_code);
+  QFETCH(int, way);
+  QFETCH(int, type);
+  Harness h(game_code, way, type);
+  QString last_fault;
+  walk_whole_game(h, type, [&] {
+    const QString fault = crowded_text(h);
+    // Only the first report of a lasting fault, so the log names the moment it began.
+    if (!fault.isEmpty() && fault != last_fault) QFAIL(qPrintable(fault));
+    last_fault = fault;
+  });
+}
+
+void BoardWindowTest::quit_question_answered_no_leaves_every_clock_data() {
+  QTest::addColumn<int>("game_code");
+  QTest::addColumn<int>("way");
+  QTest::addColumn<int>("type");
+  QTest::addColumn<int>("buzz");  // the key that buzzes in first, or 0
+  QTest::addColumn<bool>("close_box");
+  QTest::newRow("Time Trial, Exit") << 101 << int(calculate_value) << int(time_trial_game_type) << 0 << false;
+  QTest::newRow("Time Trial, close box") << 101 << int(calculate_value) << int(time_trial_game_type) << 0 << true;
+  QTest::newRow("time bonus, Exit") << 203 << int(choose_formula) << int(ten_problem_game) << 0 << false;
+  QTest::newRow("Combat countdown, Exit") << 205 << int(calculate_value) << int(combat_game_type) << int(Qt::Key_Q)
+                                          << false;
+  QTest::newRow("Combat countdown, close box")
+      << 205 << int(choose_formula) << int(combat_game_type) << int(Qt::Key_P) << true;
+}
+
+void BoardWindowTest::quit_question_answered_no_leaves_every_clock() {
+  QFETCH(int, game_code);
+  QFETCH(int, way);
+  QFETCH(int, type);
+  QFETCH(int, buzz);
+  QFETCH(bool, close_box);
+  Harness h(game_code, way, type);
+  h.click_start();
+  h.tick();
+  if (buzz != 0) QTest::keyClick(h.board().windowHandle(), static_cast<Qt::Key>(buzz));
+  h.tick(30);
+  auto status = [&h] {
+    return QStringList{h.text(h.view().Problem_number_label), h.text(h.view().average_score_label),
+                       h.text(h.view().time_bonus), h.text(h.view().score_label)};
+  };
+  const QStringList before = status();
+  const BoardState state_before = h.state();
+
+  // The question stays open for two minutes while the window's timers go on ticking.
+  MessageBoxAnswerer answerer(QMessageBox::No, [&h] { h.tick(1200); });
+  if (close_box) {
+    QVERIFY(!h.board().close());
+  } else {
+    h.board().exit_command();
+  }
+  QCOMPARE(answerer.seen.size(), std::size_t(1));
+  QVERIFY(!h.board().game().paused());
+  // A tick that lets no time pass shows where the clocks stand.
+  h.board().timer1_tick();
+  h.board().timer2_tick();
+  QCOMPARE(status(), before);
+  QCOMPARE(h.state().q_buzzed, state_before.q_buzzed);
+  QCOMPARE(h.state().p_buzzed, state_before.p_buzzed);
+  QCOMPARE(h.state().q_player_score, state_before.q_player_score);
+  QCOMPARE(h.state().p_player_score, state_before.p_player_score);
+  QCOMPARE(h.state().clock_running, state_before.clock_running);
+  QCOMPARE(h.state().time_bonus, state_before.time_bonus);
+  // And they run on from there.
+  h.tick(20);
+  QVERIFY(status() != before);
+}
+
+void BoardWindowTest::formula_caption_click_is_a_box_click_data() {
+  QTest::addColumn<int>("type");
+  QTest::addColumn<bool>("right");
+  QTest::newRow("right formula") << int(ten_problem_game) << true;
+  QTest::newRow("wrong formula") << int(ten_problem_game) << false;
+  QTest::newRow("Combat, after the buzz") << int(combat_game_type) << true;
+}
+
+void BoardWindowTest::formula_caption_click_is_a_box_click() {
+  QFETCH(int, type);
+  QFETCH(bool, right);
+  Harness h(210, choose_formula, type);
+  h.click_start();
+  h.tick();
+  const int i = h.formula_choice(right);
+  QVERIFY(i >= 0);
+  QWidget* caption = h.canvas().choice_caption(i);
+  QCOMPARE(caption, h.widget(h.view().function_choice_label[i]));
+  h.sound.clear();
+  if (type == combat_game_type) {
+    // Before anybody buzzed in the boxes are off, and so are their captions.
+    h.click(caption);
+    QVERIFY(!h.state().problem_solved);
+    QVERIFY(!h.view().function_choice_command[i].checked);
+    QTest::keyClick(h.board().windowHandle(), Qt::Key_Q);
+  }
+  h.click(caption);
+  QVERIFY(h.state().problem_solved);
+  QCOMPARE(h.view().correct_image.visible, right);
+  QCOMPARE(h.view().incorrect_image.visible, !right);
+  QCOMPARE(h.sound.count(Cue::click), 1);
+  h.check_mirror();
 }
 
 QTEST_MAIN(BoardWindowTest)

@@ -79,6 +79,8 @@ class ScoreSummaryWindowTest : public QObject {
   void time_trial_uses_its_own_ladder();
   void sound_off_opens_silently();
   void promotion_covers_the_screen_for_ten_seconds();
+  void nothing_under_the_promotion_takes_a_click();
+  void unsaved_game_counts_on_its_own_summary();
   void animation_runs_up_the_ladder();
   void play_again_keeps_every_setting();
   void advance_cancel_changes_nothing();
@@ -281,6 +283,48 @@ void ScoreSummaryWindowTest::promotion_covers_the_screen_for_ten_seconds() {
   QVERIFY(w->play_again_button()->isEnabled());
   QVERIFY(w->advance_button()->isEnabled());
   QCOMPARE(w->focusWidget(), w->play_again_button());
+}
+
+void ScoreSummaryWindowTest::nothing_under_the_promotion_takes_a_click() {
+  QString lines;
+  for (int i = 0; i < 10; ++i) lines += line("Alex Doe", 203, false, 790, 1);
+  lines += line("Alex Doe", 203, false, 1200, 1);
+  write_history(lines);
+  set_game(203, 1, false, 1200);
+  settings_->sound_on = false;
+  auto w = open();
+  QVERIFY(w->promotion_screen()->isVisible());
+  QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+
+  // Clicks and keys where the buttons lie, delivered as the window system delivers them.
+  for (QPushButton* button : {w->play_again_button(), w->advance_button()}) {
+    const QPoint at = button->mapTo(w.get(), button->rect().center());
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, at);
+  }
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Space})
+    QTest::keyClick(w->windowHandle(), key);
+  QCOMPARE(screens_->count("reload_board"), 0);
+  QVERIFY(!w->leaving());
+  QVERIFY(w->promotion_screen()->isVisible());
+
+  // Once the overlay has gone the same click plays again.
+  w->end_promotion();
+  const QPoint at = w->play_again_button()->mapTo(w.get(), w->play_again_button()->rect().center());
+  QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+  QCOMPARE(screens_->count("reload_board"), 1);
+}
+
+void ScoreSummaryWindowTest::unsaved_game_counts_on_its_own_summary() {
+  // The save failed: the file holds only the games before this one.
+  write_history(line("Alex Doe", 105, false, 800, 0) + line("Alex Doe", 105, false, 900, 0));
+  set_game(105, 0, false, 1100);
+  settings_->last_game_saved = false;
+  auto w = open();
+  QCOMPARE(caption(*w, "player_score"), QStringLiteral(" 1100"));
+  QCOMPARE(caption(*w, "player_highest_score"), QStringLiteral(" 1100"));
+  QCOMPARE(caption(*w, "player_average_score"), QStringLiteral(" 933"));
+  QCOMPARE(caption(*w, "your_last_10_game_label"), QStringLiteral("YOUR LAST  3 GAME"));
 }
 
 void ScoreSummaryWindowTest::animation_runs_up_the_ladder() {
