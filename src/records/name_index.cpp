@@ -1,0 +1,119 @@
+#include "records/name_index.h"
+
+#include <bit>
+#include <cstring>
+#include <random>
+
+namespace zenquo {
+namespace {
+
+std::uint64_t load_le(const char* p, std::size_t n) {
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; i < n; ++i) word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+  return word;
+}
+
+std::uint64_t load8_le(const char* p) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+  }
+  return load_le(p, 8);
+}
+
+struct SipState {
+  std::uint64_t v0, v1, v2, v3;
+
+  void round() {
+    v0 += v1;
+    v1 = std::rotl(v1, 13);
+    v1 ^= v0;
+    v0 = std::rotl(v0, 32);
+    v2 += v3;
+    v3 = std::rotl(v3, 16);
+    v3 ^= v2;
+    v0 += v3;
+    v3 = std::rotl(v3, 21);
+    v3 ^= v0;
+    v2 += v1;
+    v1 = std::rotl(v1, 17);
+    v1 ^= v2;
+    v2 = std::rotl(v2, 32);
+  }
+  void rounds(int n) {
+    for (int i = 0; i < n; ++i) round();
+  }
+};
+
+}  // namespace
+
+NameHashKey run_name_hash_key() {
+  static const NameHashKey key = [] {
+    std::random_device device;
+    NameHashKey k;
+    k.k0 = (std::uint64_t{device()} << 32) | device();
+    k.k1 = (std::uint64_t{device()} << 32) | device();
+    return k;
+  }();
+  return key;
+}
+
+std::uint64_t sip_hash(std::string_view data, const NameHashKey& key, int compression_rounds, int final_rounds) {
+  SipState s{key.k0 ^ 0x736f6d6570736575u, key.k1 ^ 0x646f72616e646f6du, key.k0 ^ 0x6c7967656e657261u,
+             key.k1 ^ 0x7465646279746573u};
+  const std::size_t n = data.size();
+  const char* p = data.data();
+  const char* const whole_end = p + (n & ~std::size_t{7});
+  for (; p != whole_end; p += 8) {
+    const std::uint64_t m = load8_le(p);
+    s.v3 ^= m;
+    s.rounds(compression_rounds);
+    s.v0 ^= m;
+  }
+  const std::uint64_t last = (std::uint64_t{n & 0xFF} << 56) | load_le(p, n & 7);
+  s.v3 ^= last;
+  s.rounds(compression_rounds);
+  s.v0 ^= last;
+  s.v2 ^= 0xFF;
+  s.rounds(final_rounds);
+  return s.v0 ^ s.v1 ^ s.v2 ^ s.v3;
+}
+
+NameIndex::NameIndex(const std::vector<std::string>& names, NameHashKey key)
+    : names_(names), key_(key), slots_(1024) {}
+
+bool NameIndex::contains(std::string_view name) const { return slots_[find(name, hash(name))].index != 0; }
+
+void NameIndex::add_last(std::string_view name) {
+  // Half full at most: with a hash no one can aim, a search then looks at two slots or so.
+  if (2 * (count_ + 1) > slots_.size()) grow();
+  const std::uint64_t h = hash(name);
+  slots_[find(name, h)] = {static_cast<std::uint32_t>(h), static_cast<std::uint32_t>(names_.size())};
+  ++count_;
+}
+
+std::size_t NameIndex::find(std::string_view name, std::uint64_t h) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    ++probes_;
+    const Slot& slot = slots_[i];
+    if (slot.index == 0) return i;
+    if (slot.hash == static_cast<std::uint32_t>(h) && names_[slot.index - 1] == name) return i;
+  }
+}
+
+void NameIndex::grow() {
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.index == 0) continue;
+    // The low 32 bits kept in the slot pick the same slot as the whole hash would.
+    std::size_t i = slot.hash & mask;
+    while (slots_[i].index != 0) i = (i + 1) & mask;
+    slots_[i] = slot;
+  }
+}
+
+}  // namespace zenquo
