@@ -33,8 +33,6 @@ class FieldReader {
  public:
   explicit FieldReader(std::string_view line) : p_(line.data()), end_(line.data() + line.size()) {}
 
-  const char* position() const { return p_; }
-
   bool text(std::string_view& out) {
     skip_blanks();
     if (p_ < end_ && *p_ == '"') {
@@ -324,10 +322,11 @@ void load_known_players(GameSettings& settings) {
     const std::string_view name = decoded_text(record.name, scratch);
     // Once a name is listed, its further lines cannot change the list, whatever they hold. A
     // nameless record cannot come from a sign-in; it would only be a blank entry in the list.
-    if (name.empty() || seen.contains(name)) return;
-    if (!parse_after_name(fields, record)) return;
+    if (name.empty()) return;
+    const NameIndex::Place place = seen.look_up(name);
+    if (place.found || !parse_after_name(fields, record)) return;
     settings.known_players.emplace_back(name);
-    seen.add_last(name);
+    seen.add_last(place);
   });
 }
 

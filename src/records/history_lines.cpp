@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
@@ -51,7 +52,11 @@ HistoryLines::HistoryLines(const std::string& path, std::size_t block_size, std:
     return;
   }
   ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
-  buffer_ = std::make_unique_for_overwrite<char[]>(block_size_);
+  // A small file gets a small buffer, which grows up to a block should the file grow meanwhile.
+  const auto size = static_cast<std::size_t>(info.st_size);
+  capacity_ = size < block_size_ ? std::max<std::size_t>(size + 1, 256) : block_size_;
+  capacity_ = std::min(capacity_, block_size_);
+  buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
 }
 
 HistoryLines::~HistoryLines() {
@@ -114,8 +119,15 @@ void HistoryLines::fill() {
   std::memmove(data, data + begin_, pending);
   begin_ = 0;
   end_ = pending;
+  if (end_ == capacity_) {
+    // Only a buffer smaller than a block fills up: a line held is never longer than the limit.
+    capacity_ = std::min(2 * capacity_, block_size_);
+    auto bigger = std::make_unique_for_overwrite<char[]>(capacity_);
+    std::memcpy(bigger.get(), data, end_);
+    buffer_ = std::move(bigger);
+  }
   for (;;) {
-    const ssize_t got = ::read(fd_, data + end_, block_size_ - end_);
+    const ssize_t got = ::read(fd_, buffer_.get() + end_, capacity_ - end_);
     if (got < 0 && errno == EINTR) continue;
     // The end, or a read error: what was read still counts.
     if (got <= 0) {

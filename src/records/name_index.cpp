@@ -83,13 +83,22 @@ std::uint64_t sip_hash(std::string_view data, const NameHashKey& key, int compre
 NameIndex::NameIndex(const std::vector<std::string>& names, NameHashKey key)
     : names_(names), key_(key), slots_(1024) {}
 
-bool NameIndex::contains(std::string_view name) const { return slots_[find(name, hash(name))].index != 0; }
+NameIndex::Place NameIndex::look_up(std::string_view name) const {
+  Place place;
+  place.hash = hash(name);
+  place.slot = find(name, place.hash);
+  place.found = slots_[place.slot].index != 0;
+  return place;
+}
 
-void NameIndex::add_last(std::string_view name) {
+void NameIndex::add_last(const Place& place) {
+  std::size_t slot = place.slot;
   // Half full at most: with a hash no one can aim, a search then looks at two slots or so.
-  if (2 * (count_ + 1) > slots_.size()) grow();
-  const std::uint64_t h = hash(name);
-  slots_[find(name, h)] = {static_cast<std::uint32_t>(h), static_cast<std::uint32_t>(names_.size())};
+  if (2 * (count_ + 1) > slots_.size()) {
+    grow();
+    slot = find(names_.back(), place.hash);
+  }
+  slots_[slot] = {static_cast<std::uint32_t>(place.hash), static_cast<std::uint32_t>(names_.size())};
   ++count_;
 }
 

@@ -29,10 +29,21 @@ class NameIndex {
  public:
   explicit NameIndex(const std::vector<std::string>& names, NameHashKey key = run_name_hash_key());
 
-  bool contains(std::string_view name) const;
+  // Where a name stands in the table, or the free slot where it would go.
+  struct Place {
+    std::uint64_t hash = 0;
+    std::size_t slot = 0;
+    bool found = false;
+  };
+  Place look_up(std::string_view name) const;
+
+  bool contains(std::string_view name) const { return look_up(name).found; }
 
   // `name` must not be in the index yet and must just have been added at the end of the list.
-  void add_last(std::string_view name);
+  void add_last(std::string_view name) { add_last(look_up(name)); }
+  // The same with the place look_up() gave for the name, with nothing added in between: a name
+  // new to the list is then hashed and searched for once, not twice.
+  void add_last(const Place& place);
 
   // The slots looked at by every search so far: what names crafted to collide would drive up.
   std::size_t probes() const { return probes_; }
