@@ -6,6 +6,7 @@
 //   history_bench --crafted-names <file> <players>   writes players whose names collide under the
 //                                                      name index's former fixed hash (for
 //                                                      startup_bench)
+//   history_bench --plain-names <file> <players>     as many players with ordinary names
 //
 // Prints one line per figure, "<name> ratio <reader time / grep time> goal <goal>", and the
 // times themselves on the error stream. A second file of as many players as records, each with
@@ -185,14 +186,20 @@ int main(int argc, char** argv) {
     std::printf("%zu\n", s.known_players.size());
     return 0;
   }
-  if (argc == 4 && std::string(argv[1]) == "--crafted-names") {
+  if (argc == 4 && (std::string(argv[1]) == "--crafted-names" || std::string(argv[1]) == "--plain-names")) {
+    const auto count = static_cast<std::size_t>(std::atol(argv[3]));
+    std::vector<std::string> names;
+    if (std::string(argv[1]) == "--crafted-names") {
+      names = zenquo::testing::names_colliding_under_fixed_seed(count);
+    } else {
+      for (std::size_t i = 0; i < count; ++i) names.push_back("Pupil " + std::to_string(100000000 + i * 7919));
+    }
     std::string bytes;
     zenquo::HistoryRecord r;
     r.date = "03-07-2001";
     r.game_code = 101;
     r.hint_delay = 30;
-    for (const std::string& name :
-         zenquo::testing::names_colliding_under_fixed_seed(static_cast<std::size_t>(std::atol(argv[3])))) {
+    for (const std::string& name : names) {
       r.name = name;
       bytes += zenquo::format_history_line(r);
     }

@@ -2,10 +2,11 @@
 // taken by then, against a minimal Qt Widgets window with a menu bar measured the same way in the
 // same run.
 //
-//   startup_bench <runs> <game> <baseline> [<case> <history>]
+//   startup_bench <runs> <game> <baseline> [<case> <history> [<baseline history>]]
 //
 // With a case, the game's folder holds "vexdata.txt" as a symbolic link to <history> (a pipe, a
-// device, a file of crafted names), and the figures are named after the case.
+// device, a file of crafted names), and the figures are named after the case; with a baseline
+// history, the baseline program's folder holds one too (the game itself on ordinary names, say).
 //
 // Runs on an X server (scripts/bench starts Xvfb). "On screen" is seen from outside, the way a
 // player sees it: the pixel at the centre of the screen turns the splash's blue, which both
@@ -165,12 +166,13 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4 && argc != 6) {
-    std::fprintf(stderr, "usage: startup_bench <runs> <game> <baseline> [<case> <history>]\n");
+  if (argc < 4 || argc == 5 || argc > 7) {
+    std::fprintf(stderr, "usage: startup_bench <runs> <game> <baseline> [<case> <history> [<baseline history>]]\n");
     return 2;
   }
-  const std::string suffix = argc == 6 ? std::string("_") + argv[4] : "";
-  const std::string history = argc == 6 ? std::filesystem::absolute(argv[5]).string() : "";
+  const std::string suffix = argc >= 6 ? std::string("_") + argv[4] : "";
+  const std::string history = argc >= 6 ? std::filesystem::absolute(argv[5]).string() : "";
+  const std::string baseline_history = argc == 7 ? std::filesystem::absolute(argv[6]).string() : "";
   const int runs = std::max(1, std::atoi(argv[1]));
   // Each program starts in a folder of its own.
   const std::string game = std::filesystem::absolute(argv[2]).string();
@@ -181,13 +183,13 @@ int main(int argc, char** argv) {
   ScreenProbe probe;
   // One untimed start of each fills the file and font caches, as on any start but the very first.
   measure(probe, game, scratch, history);
-  measure(probe, baseline, scratch);
+  measure(probe, baseline, scratch, baseline_history);
 
   // Alternating, so that a burst of other work on the machine slows both alike.
   std::vector<double> game_s, game_mb, base_s, base_mb;
   for (int i = 0; i < runs; ++i) {
     const Sample g = measure(probe, game, scratch, history);
-    const Sample b = measure(probe, baseline, scratch);
+    const Sample b = measure(probe, baseline, scratch, baseline_history);
     game_s.push_back(g.seconds);
     game_mb.push_back(g.megabytes);
     base_s.push_back(b.seconds);
