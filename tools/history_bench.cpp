@@ -13,7 +13,6 @@
 // one game, shows the list of known players at its largest; its peak memory is that of a child
 // process that does nothing but read it.
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -164,10 +163,10 @@ double known_players_peak_megabytes(const std::string& path, long& names) {
   for (ssize_t n; (n = ::read(out[0], chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<std::size_t>(n));
   ::close(out[0]);
   int status = 0;
-  struct rusage usage {};
-  ::wait4(pid, &status, 0, &usage);
-  names = std::strtol(text.c_str(), nullptr, 10);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+  ::waitpid(pid, &status, 0);
+  char* rest = nullptr;
+  names = std::strtol(text.c_str(), &rest, 10);
+  return static_cast<double>(std::strtol(rest, nullptr, 10)) / 1024.0;
 }
 
 void report(const char* name, const Timing& t) {
@@ -183,7 +182,14 @@ int main(int argc, char** argv) {
     zenquo::GameSettings s;
     s.data_file_path = argv[2];
     zenquo::load_known_players(s);
-    std::printf("%zu\n", s.known_players.size());
+    // The peak of this process image alone: the rusage of a child also counts the memory of the
+    // parent it was spawned from.
+    long peak_kib = -1;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("VmHWM:", 0) == 0) peak_kib = std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    std::printf("%zu %ld\n", s.known_players.size(), peak_kib);
     return 0;
   }
   if (argc == 4 && (std::string(argv[1]) == "--crafted-names" || std::string(argv[1]) == "--plain-names")) {

@@ -41,10 +41,30 @@ struct SipState {
     v1 ^= v2;
     v2 = std::rotl(v2, 32);
   }
-  void rounds(int n) {
-    for (int i = 0; i < n; ++i) round();
-  }
 };
+
+// The rounds as constants, so that the compiler unrolls them: the index hashes one name per line.
+template <int compression_rounds, int final_rounds>
+std::uint64_t sip(std::string_view data, const NameHashKey& key) {
+  SipState s{key.k0 ^ 0x736f6d6570736575u, key.k1 ^ 0x646f72616e646f6du, key.k0 ^ 0x6c7967656e657261u,
+             key.k1 ^ 0x7465646279746573u};
+  const std::size_t n = data.size();
+  const char* p = data.data();
+  const char* const whole_end = p + (n & ~std::size_t{7});
+  for (; p != whole_end; p += 8) {
+    const std::uint64_t m = load8_le(p);
+    s.v3 ^= m;
+    for (int i = 0; i < compression_rounds; ++i) s.round();
+    s.v0 ^= m;
+  }
+  const std::uint64_t last = (std::uint64_t{n & 0xFF} << 56) | load_le(p, n & 7);
+  s.v3 ^= last;
+  for (int i = 0; i < compression_rounds; ++i) s.round();
+  s.v0 ^= last;
+  s.v2 ^= 0xFF;
+  for (int i = 0; i < final_rounds; ++i) s.round();
+  return s.v0 ^ s.v1 ^ s.v2 ^ s.v3;
+}
 
 }  // namespace
 
@@ -59,26 +79,9 @@ NameHashKey run_name_hash_key() {
   return key;
 }
 
-std::uint64_t sip_hash(std::string_view data, const NameHashKey& key, int compression_rounds, int final_rounds) {
-  SipState s{key.k0 ^ 0x736f6d6570736575u, key.k1 ^ 0x646f72616e646f6du, key.k0 ^ 0x6c7967656e657261u,
-             key.k1 ^ 0x7465646279746573u};
-  const std::size_t n = data.size();
-  const char* p = data.data();
-  const char* const whole_end = p + (n & ~std::size_t{7});
-  for (; p != whole_end; p += 8) {
-    const std::uint64_t m = load8_le(p);
-    s.v3 ^= m;
-    s.rounds(compression_rounds);
-    s.v0 ^= m;
-  }
-  const std::uint64_t last = (std::uint64_t{n & 0xFF} << 56) | load_le(p, n & 7);
-  s.v3 ^= last;
-  s.rounds(compression_rounds);
-  s.v0 ^= last;
-  s.v2 ^= 0xFF;
-  s.rounds(final_rounds);
-  return s.v0 ^ s.v1 ^ s.v2 ^ s.v3;
-}
+std::uint64_t sip_hash_1_3(std::string_view data, const NameHashKey& key) { return sip<1, 3>(data, key); }
+
+std::uint64_t sip_hash_2_4(std::string_view data, const NameHashKey& key) { return sip<2, 4>(data, key); }
 
 NameIndex::NameIndex(const std::vector<std::string>& names, NameHashKey key)
     : names_(names), key_(key), slots_(1024) {}

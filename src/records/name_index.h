@@ -18,10 +18,10 @@ struct NameHashKey {
 // Drawn from the system's random source on the first call, then the same for the whole run.
 NameHashKey run_name_hash_key();
 
-// SipHash with `compression_rounds` rounds per eight bytes and `final_rounds` at the end: 1 and 3
-// for the index (short names, one lookup per line), 2 and 4 for the published test vectors.
-std::uint64_t sip_hash(std::string_view data, const NameHashKey& key, int compression_rounds = 1,
-                       int final_rounds = 3);
+// SipHash under `key`: with 1 round per eight bytes and 3 at the end for the index (short names,
+// one lookup per line of the file), and with 2 and 4, the form of the published test vectors.
+std::uint64_t sip_hash_1_3(std::string_view data, const NameHashKey& key);
+std::uint64_t sip_hash_2_4(std::string_view data, const NameHashKey& key);
 
 // An open-addressing table of positions in a list of names, so that a lookup builds no string and
 // a name is stored only once: in the list itself.
@@ -54,7 +54,7 @@ class NameIndex {
     std::uint32_t index = 0;  // 1 + the position in the list; 0 for a free slot
   };
 
-  std::uint64_t hash(std::string_view name) const { return sip_hash(name, key_); }
+  std::uint64_t hash(std::string_view name) const { return sip_hash_1_3(name, key_); }
   std::size_t find(std::string_view name, std::uint64_t h) const;
   void grow();
 

@@ -11,13 +11,13 @@ namespace zenquo {
 namespace {
 
 // The published SipHash-2-4 vectors (key 00 01 .. 0F, message 00 01 .. of the given length): the
-// index uses the same function with fewer rounds.
+// index uses the same code with fewer rounds.
 TEST(NameHash, SipHashMatchesThePublishedVectors) {
   const NameHashKey key{0x0706050403020100u, 0x0F0E0D0C0B0A0908u};
   std::string message;
   for (int i = 0; i < 15; ++i) message += static_cast<char>(i);
-  EXPECT_EQ(sip_hash(std::string_view(), key, 2, 4), 0x726FDB47DD0E0E31u);
-  EXPECT_EQ(sip_hash(message, key, 2, 4), 0xA129CA6149BE45E5u);
+  EXPECT_EQ(sip_hash_2_4(std::string_view(), key), 0x726FDB47DD0E0E31u);
+  EXPECT_EQ(sip_hash_2_4(message, key), 0xA129CA6149BE45E5u);
 }
 
 TEST(NameHash, TheKeyIsDrawnOncePerRun) {
@@ -25,7 +25,7 @@ TEST(NameHash, TheKeyIsDrawnOncePerRun) {
   const NameHashKey again = run_name_hash_key();
   EXPECT_EQ(first.k0, again.k0);
   EXPECT_EQ(first.k1, again.k1);
-  EXPECT_NE(sip_hash("Ann", first), sip_hash("Ann", NameHashKey{first.k0 ^ 1, first.k1}));
+  EXPECT_NE(sip_hash_1_3("Ann", first), sip_hash_1_3("Ann", NameHashKey{first.k0 ^ 1, first.k1}));
 }
 
 // Names crafted to share a run of slots under the fixed hash the list once used made every search
