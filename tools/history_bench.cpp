@@ -3,9 +3,15 @@
 // slow and fast machines alike. Each time is the best of a few runs with the file in the cache.
 //
 //   history_bench <empty folder> [records]
+//   history_bench --crafted-names <file> <players>   writes players whose names collide under the
+//                                                      name index's former fixed hash (for
+//                                                      startup_bench)
+//   history_bench --plain-names <file> <players>     as many players with ordinary names
 //
 // Prints one line per figure, "<name> ratio <reader time / grep time> goal <goal>", and the
-// times themselves on the error stream.
+// times themselves on the error stream. A second file of as many players as records, each with
+// one game, shows the list of known players at its largest; its peak memory is that of a child
+// process that does nothing but read it.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +26,7 @@
 #include <vector>
 
 #include "app/game_settings.h"
+#include "records/crafted_names.h"
 #include "records/history_file.h"
 
 extern char** environ;
@@ -120,6 +127,48 @@ Population write_history(const std::string& path, long records) {
   return population;
 }
 
+// One record for each of `records` players, named as a class list or a hand edit would name them.
+void write_distinct_players(const std::string& path, long records) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(records) * 52);
+  zenquo::HistoryRecord r;
+  r.date = "03-07-2001";
+  r.game_code = 101;
+  r.hint_delay = 30;
+  for (long i = 0; i < records; ++i) {
+    r.name = "Pupil " + std::to_string(i * 7919 % records) + " Class " + std::to_string(i % 37);
+    r.score = static_cast<std::int16_t>(i % 3000);
+    bytes += zenquo::format_history_line(r);
+  }
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The peak resident memory, in MiB, of a fresh copy of this program that reads the known players
+// of `path` and nothing else, and the number of names it found.
+double known_players_peak_megabytes(const std::string& path, long& names) {
+  int out[2];
+  if (::pipe(out) != 0) std::exit(1);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::string program = "/proc/self/exe", mode = "--known-players", file = path;
+  char* argv[] = {program.data(), mode.data(), file.data(), nullptr};
+  pid_t pid;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) std::exit(1);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  std::string text;
+  char chunk[64];
+  for (ssize_t n; (n = ::read(out[0], chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<std::size_t>(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  char* rest = nullptr;
+  names = std::strtol(text.c_str(), &rest, 10);
+  return static_cast<double>(std::strtol(rest, nullptr, 10)) / 1024.0;
+}
+
 void report(const char* name, const Timing& t) {
   std::printf("%s ratio %.2f goal %.0f\n", name, t.reader / t.grep, goal);
   std::fprintf(stderr, "  %s: %.1f ms, grep -c: %.1f ms\n", name, t.reader * 1e3, t.grep * 1e3);
@@ -129,6 +178,40 @@ void report(const char* name, const Timing& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--known-players") {
+    zenquo::GameSettings s;
+    s.data_file_path = argv[2];
+    zenquo::load_known_players(s);
+    // The peak of this process image alone: the rusage of a child also counts the memory of the
+    // parent it was spawned from.
+    long peak_kib = -1;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("VmHWM:", 0) == 0) peak_kib = std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    std::printf("%zu %ld\n", s.known_players.size(), peak_kib);
+    return 0;
+  }
+  if (argc == 4 && (std::string(argv[1]) == "--crafted-names" || std::string(argv[1]) == "--plain-names")) {
+    const auto count = static_cast<std::size_t>(std::atol(argv[3]));
+    std::vector<std::string> names;
+    if (std::string(argv[1]) == "--crafted-names") {
+      names = zenquo::testing::names_colliding_under_fixed_seed(count);
+    } else {
+      for (std::size_t i = 0; i < count; ++i) names.push_back("Pupil " + std::to_string(100000000 + i * 7919));
+    }
+    std::string bytes;
+    zenquo::HistoryRecord r;
+    r.date = "03-07-2001";
+    r.game_code = 101;
+    r.hint_delay = 30;
+    for (const std::string& name : names) {
+      r.name = name;
+      bytes += zenquo::format_history_line(r);
+    }
+    std::ofstream(argv[2], std::ios::binary | std::ios::trunc) << bytes;
+    return 0;
+  }
   if (argc < 2) {
     std::fprintf(stderr, "usage: history_bench <empty folder> [records]\n");
     return 2;
@@ -169,6 +252,24 @@ int main(int argc, char** argv) {
   zenquo::restore_player_settings(player, population.busiest);
   report("history_collect",
          best_of([&] { sink += static_cast<long>(zenquo::collect_game_scores(player).size()); }, grep));
+
+  const std::string distinct = std::string(argv[1]) + "/distinct.txt";
+  write_distinct_players(distinct, records);
+  report("history_distinct_players", best_of(
+                                         [&] {
+                                           zenquo::GameSettings s;
+                                           s.data_file_path = distinct;
+                                           zenquo::load_known_players(s);
+                                           sink += static_cast<long>(s.known_players.size());
+                                         },
+                                         [&] { sink += grep_count_lines(distinct); }));
+  long names = 0;
+  const double megabytes = known_players_peak_megabytes(distinct, names);
+  std::fprintf(stderr, "  history_distinct_players: %ld names listed, peak memory %.1f MiB\n", names, megabytes);
+  if (names != records) {
+    std::fprintf(stderr, "history_bench: %ld distinct players listed of %ld\n", names, records);
+    return 1;
+  }
 
   return sink == 0 ? 1 : 0;
 }

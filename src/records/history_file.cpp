@@ -5,19 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "app/number_text.h"
+#include "records/history_lines.h"
+#include "records/name_index.h"
 
 namespace zenquo {
 namespace {
 
 // A record as it stands in the read buffer. The texts point into the line and are still in the
-// line's own encoding; decoded_text() turns them into UTF-8.
+// encoding they were written in; decoded_text() turns them into UTF-8.
 struct RecordView {
   std::string_view name;
   std::string_view date;
@@ -28,34 +28,22 @@ struct RecordView {
   std::int16_t way_to_play = 0;
 };
 
-// Walks one line field by field, touching each byte once. A line ends at its LF or at the end of
-// the data; no step ever moves past the LF, so a line that is not a record cannot swallow the
-// next one.
+// Walks one line, without its line end, field by field.
 class FieldReader {
  public:
-  FieldReader(const char* line_start, const char* end) : start_(line_start), p_(line_start), end_(end) {}
-
-  const char* position() const { return p_; }
-
-  // The whole line without its LF, found only when asked for.
-  std::string_view line() const {
-    const void* lf = std::memchr(start_, '\n', static_cast<std::size_t>(end_ - start_));
-    const char* stop = lf != nullptr ? static_cast<const char*>(lf) : end_;
-    return std::string_view(start_, static_cast<std::size_t>(stop - start_));
-  }
+  explicit FieldReader(std::string_view line) : p_(line.data()), end_(line.data() + line.size()) {}
 
   bool text(std::string_view& out) {
     skip_blanks();
     if (p_ < end_ && *p_ == '"') {
       const char* start = ++p_;
-      if (!find_in_line('"')) return false;
+      if (!find(start, '"')) return false;
       out = std::string_view(start, static_cast<std::size_t>(p_ - start));
-      ++p_;
       // Whatever stands between the closing quote and the comma is not part of the text.
-      if (!find_in_line(',')) return false;
+      if (!find(p_ + 1, ',')) return false;
     } else {
       const char* start = p_;
-      if (!find_in_line(',')) return false;
+      if (!find(p_, ',')) return false;
       out = std::string_view(start, static_cast<std::size_t>(p_ - start));
       // The writer puts every text between quotes and has no escape for a quote, so a bare text
       // with a quote in it could never be written back as itself.
@@ -65,6 +53,7 @@ class FieldReader {
     return true;
   }
 
+  // Blanks may stand on either side of the digits: a hand edit often leaves one before a comma.
   bool number(std::int16_t& out) {
     skip_blanks();
     const char* p = p_;
@@ -80,6 +69,7 @@ class FieldReader {
     if (p == digits || (!negative && value == 32768)) return false;
     out = static_cast<std::int16_t>(negative ? -value : value);
     p_ = p;
+    skip_blanks();
     return true;
   }
 
@@ -97,6 +87,7 @@ class FieldReader {
     } else {
       return false;
     }
+    skip_blanks();
     return true;
   }
 
@@ -106,19 +97,7 @@ class FieldReader {
     return true;
   }
 
-  // Line ends are CR LF; a torn write or another editor may leave more CRs, or none.
-  bool line_end() {
-    const char* p = p_;
-    while (p < end_ && *p == '\r') ++p;
-    p_ = p;
-    return p == end_ || *p == '\n';
-  }
-
-  // Leaves the reader on the LF of its line, or at the end of the data.
-  void skip_line() {
-    const void* lf = std::memchr(p_, '\n', static_cast<std::size_t>(end_ - p_));
-    p_ = lf != nullptr ? static_cast<const char*>(lf) : end_;
-  }
+  bool at_end() const { return p_ == end_; }
 
  private:
   // The scans work on a local pointer: a member written through would be reloaded after every
@@ -128,52 +107,26 @@ class FieldReader {
     while (p < end_ && *p == ' ') ++p;
     p_ = p;
   }
-  // Moves to the first `c` of the line; false when the line ends first. Looks at eight bytes at
-  // a time, since names and dates are the longest stretches of every line.
-  bool find_in_line(char c) {
-    constexpr std::uint64_t ones = 0x0101010101010101u;
-    const std::uint64_t wanted = ones * static_cast<unsigned char>(c);
-    constexpr std::uint64_t lf = ones * '\n';
-    const char* p = p_;
-    const char* const end = end_;
-    for (; end - p >= 8; p += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p, 8);
-      const std::uint64_t hits = zero_bytes(word ^ wanted) | zero_bytes(word ^ lf);
-      if (hits != 0) {
-        p += first_byte(hits);
-        p_ = p;
-        return *p == c;
-      }
-    }
-    while (p < end && *p != c && *p != '\n') ++p;
-    p_ = p;
-    return p < end && *p == c;
-  }
-  // The high bit of every zero byte of v, and maybe of bytes above the first zero byte, which is
-  // why only the first one found counts.
-  static std::uint64_t zero_bytes(std::uint64_t v) {
-    return (v - 0x0101010101010101u) & ~v & 0x8080808080808080u;
-  }
-  static int first_byte(std::uint64_t hits) {
-    if constexpr (std::endian::native == std::endian::little) return std::countr_zero(hits) / 8;
-    return std::countl_zero(hits) / 8;
+  // Moves to the first `c` at or after `from`; false when the line ends first.
+  bool find(const char* from, char c) {
+    const void* hit = std::memchr(from, c, static_cast<std::size_t>(end_ - from));
+    if (hit == nullptr) return false;
+    p_ = static_cast<const char*>(hit);
+    return true;
   }
 
-  const char* start_;
   const char* p_;
   const char* end_;
 };
 
 bool is_valid_hint_delay(int delay) { return delay == hint_delay_none || (delay >= 5 && delay <= 60 && delay % 5 == 0); }
 
-// The fields after the name, up to the line end. On success the reader stands on the LF or at
-// the end of the data.
+// The fields after the name, up to the end of the line.
 bool parse_after_name(FieldReader& fields, RecordView& record) {
   if (!fields.text(record.date) || !fields.number(record.game_code) || !fields.comma() ||
       !fields.flag(record.time_trial) || !fields.comma() || !fields.number(record.score) || !fields.comma() ||
       !fields.number(record.hint_delay) || !fields.comma() || !fields.number(record.way_to_play) ||
-      !fields.line_end()) {
+      !fields.at_end()) {
     return false;
   }
   return is_valid_game_code(record.game_code) && record.way_to_play >= calculate_value &&
@@ -239,10 +192,11 @@ void append_latin1_as_utf8(std::string_view text, std::string& out) {
   }
 }
 
-// A field of `line` in UTF-8. Names written by an older single-byte writer are Latin-1; a line
-// that is not valid UTF-8 must be one of those. `scratch` holds a converted text.
-std::string_view decoded_text(std::string_view field, std::string_view line, std::string& scratch) {
-  if (!has_high_byte(field) || is_valid_utf8(line)) return field;
+// A text field in UTF-8. Names written by an older single-byte writer are Latin-1, and a text
+// that is not valid UTF-8 must be one of those. Each field is judged on its own: a stray byte in
+// one field says nothing about the name in another. `scratch` holds a converted text.
+std::string_view decoded_text(std::string_view field, std::string& scratch) {
+  if (!has_high_byte(field) || is_valid_utf8(field)) return field;
   scratch.clear();
   append_latin1_as_utf8(field, scratch);
   return scratch;
@@ -250,11 +204,10 @@ std::string_view decoded_text(std::string_view field, std::string_view line, std
 
 // Whether the name just read, once decoded, is `wanted` exactly. Decodes only when it could
 // make a difference, which is never for ASCII names.
-bool name_is(std::string_view field, const FieldReader& fields, std::string_view wanted, bool wanted_is_ascii,
-             std::string& scratch) {
-  if (field == wanted) return !has_high_byte(field) || is_valid_utf8(fields.line());
-  // Only a Latin-1 name can turn into something else, and it always turns into non-ASCII text.
-  if (wanted_is_ascii || !has_high_byte(field) || is_valid_utf8(fields.line())) return false;
+bool name_is(std::string_view field, std::string_view wanted, bool wanted_is_ascii, std::string& scratch) {
+  if (!has_high_byte(field) || is_valid_utf8(field)) return field == wanted;
+  // A Latin-1 name always turns into non-ASCII text.
+  if (wanted_is_ascii) return false;
   scratch.clear();
   append_latin1_as_utf8(field, scratch);
   return scratch == wanted;
@@ -280,55 +233,27 @@ class FileDescriptor {
   int fd_;
 };
 
-// Calls on_lines with the data of the file in order, in large blocks of whole lines; the last
-// block may end without a line end. A missing or unreadable file has no lines. The data lives
-// only for the call.
-template <class OnLines>
-void for_each_block(const std::string& path, OnLines&& on_lines) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) return;
-  ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-  std::size_t capacity = std::size_t{1} << 20;
-  auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
-  std::size_t kept = 0;  // the start of a line whose end is in the next block
-  for (;;) {
-    if (kept == capacity) {
-      // One line longer than the block: the block grows instead of cutting the line.
-      auto bigger = std::make_unique_for_overwrite<char[]>(capacity * 2);
-      std::memcpy(bigger.get(), buffer.get(), kept);
-      buffer = std::move(bigger);
-      capacity *= 2;
-    }
-    const ssize_t got = ::read(file.get(), buffer.get() + kept, capacity - kept);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;  // the end, or a read error: what was read still counts
-    char* const data = buffer.get();
-    const auto* last_lf = static_cast<const char*>(::memrchr(data + kept, '\n', static_cast<std::size_t>(got)));
-    const std::size_t filled = kept + static_cast<std::size_t>(got);
-    if (last_lf == nullptr) {
-      kept = filled;
-      continue;
-    }
-    const std::size_t whole = static_cast<std::size_t>(last_lf - data) + 1;
-    on_lines(static_cast<const char*>(data), static_cast<const char*>(data + whole));
-    kept = filled - whole;
-    std::memmove(data, data + whole, kept);
+// Opens the history file for appending without waiting on a pipe nobody reads; only a regular
+// file can hold the history. -1 when it cannot be opened or is something else.
+int open_for_appending(const std::string& path, int access) {
+  const int fd = ::open(path.c_str(), access | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
   }
-  if (kept > 0) on_lines(static_cast<const char*>(buffer.get()), static_cast<const char*>(buffer.get() + kept));
+  return fd;
 }
 
-// Calls on_line with a reader at the start of every line. Whatever on_line reads of the line,
-// the next call starts on the next line.
+// Calls on_line with a reader at the start of every line of the file, in order.
 template <class OnLine>
 void for_each_line(const std::string& path, OnLine&& on_line) {
-  for_each_block(path, [&](const char* p, const char* end) {
-    while (p < end) {
-      FieldReader fields(p, end);
-      on_line(fields);
-      fields.skip_line();
-      p = fields.position() + 1;
-    }
-  });
+  HistoryLines lines(path);
+  for (std::string_view line; lines.next(line);) {
+    FieldReader fields(line);
+    on_line(fields);
+  }
 }
 
 std::string date_text(const LocalDate& date) {
@@ -337,97 +262,23 @@ std::string date_text(const LocalDate& date) {
   return text;
 }
 
-// The names of the list, searched once per line of the file: an open-addressing table of indices
-// into the list itself, so a lookup builds no string and a name is stored only once.
-class NameIndex {
- public:
-  explicit NameIndex(const std::vector<std::string>& names) : names_(names), slots_(1024) {}
-
-  bool contains(std::string_view name) const { return slots_[find(name, hash(name))].index != 0; }
-
-  // `name` must not be in the index yet and must just have been added at the end of the list.
-  void add_last(std::string_view name) {
-    // A quarter full at most: a search then rarely looks past its first slot.
-    if (4 * (count_ + 1) > slots_.size()) grow();
-    const std::uint64_t h = hash(name);
-    slots_[find(name, h)] = {static_cast<std::uint32_t>(h), static_cast<std::uint32_t>(names_.size())};
-    ++count_;
-  }
-
- private:
-  struct Slot {
-    std::uint32_t hash = 0;
-    std::uint32_t index = 0;  // 1 + the position in the list; 0 for a free slot
-  };
-
-  static std::uint64_t hash(std::string_view name) {
-    const std::size_t n = name.size();
-    std::uint64_t h = 0x9E3779B97F4A7C15u ^ n;
-    std::uint64_t tail = 0;
-    if (n >= 8) {
-      for (std::size_t i = 0; i + 8 <= n; i += 8) h = mix(h, load8(name.data() + i));
-      // The last eight bytes, overlapping the words already taken: no copy of a short tail.
-      tail = load8(name.data() + n - 8);
-    } else {
-      for (std::size_t i = 0; i < n; ++i) tail = (tail << 8) | static_cast<unsigned char>(name[i]);
-    }
-    // Names often differ only in their last letter, which lands in the top byte of the tail:
-    // the finish spreads every bit over the low bits that pick the slot.
-    h ^= tail;
-    h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDu;
-    h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53u;
-    return h ^ (h >> 33);
-  }
-  static std::uint64_t load8(const char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    return word;
-  }
-  static std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
-    h = (h ^ word) * 0xBF58476D1CE4E5B9u;
-    return h ^ (h >> 29);
-  }
-
-  // The slot that holds `name`, or the free slot where it belongs.
-  std::size_t find(std::string_view name, std::uint64_t h) const {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-      const Slot& slot = slots_[i];
-      if (slot.index == 0) return i;
-      if (slot.hash == static_cast<std::uint32_t>(h) && names_[slot.index - 1] == name) return i;
-    }
-  }
-
-  void grow() {
-    std::vector<Slot> old(slots_.size() * 2);
-    old.swap(slots_);
-    const std::size_t mask = slots_.size() - 1;
-    for (const Slot& slot : old) {
-      if (slot.index == 0) continue;
-      std::size_t i = slot.hash & mask;
-      while (slots_[i].index != 0) i = (i + 1) & mask;
-      slots_[i] = slot;
-    }
-  }
-
-  const std::vector<std::string>& names_;
-  std::vector<Slot> slots_;
-  std::size_t count_ = 0;
-};
-
 }  // namespace
 
 std::optional<HistoryRecord> parse_history_line(std::string_view line) {
-  FieldReader fields(line.data(), line.data() + line.size());
+  // One line end at the end is allowed; one anywhere else would make this two lines.
+  if (line.ends_with("\r\n")) {
+    line.remove_suffix(2);
+  } else if (line.ends_with('\n') || line.ends_with('\r')) {
+    line.remove_suffix(1);
+  }
+  if (line.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+  FieldReader fields(line);
   RecordView view;
   if (!fields.text(view.name) || !parse_after_name(fields, view)) return std::nullopt;
-  // A line end in the middle would make this two lines.
-  const std::size_t used = static_cast<std::size_t>(fields.position() - line.data());
-  if (used < line.size() && !(used + 1 == line.size() && line.back() == '\n')) return std::nullopt;
   HistoryRecord record;
   std::string scratch;
-  record.name = decoded_text(view.name, fields.line(), scratch);
-  record.date = decoded_text(view.date, fields.line(), scratch);
+  record.name = decoded_text(view.name, scratch);
+  record.date = decoded_text(view.date, scratch);
   record.game_code = view.game_code;
   record.time_trial = view.time_trial;
   record.score = view.score;
@@ -456,7 +307,7 @@ std::string format_history_line(const HistoryRecord& record) {
 }
 
 bool ensure_history_file(const GameSettings& settings) {
-  FileDescriptor file(::open(settings.data_file_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+  FileDescriptor file(open_for_appending(settings.data_file_path, O_WRONLY));
   if (file.get() < 0) return false;
   return file.close();
 }
@@ -468,14 +319,14 @@ void load_known_players(GameSettings& settings) {
   RecordView record;
   for_each_line(settings.data_file_path, [&](FieldReader& fields) {
     if (!fields.text(record.name)) return;
-    const std::string_view name =
-        has_high_byte(record.name) ? decoded_text(record.name, fields.line(), scratch) : record.name;
+    const std::string_view name = decoded_text(record.name, scratch);
     // Once a name is listed, its further lines cannot change the list, whatever they hold. A
     // nameless record cannot come from a sign-in; it would only be a blank entry in the list.
-    if (name.empty() || seen.contains(name)) return;
-    if (!parse_after_name(fields, record)) return;
+    if (name.empty()) return;
+    const NameIndex::Place place = seen.look_up(name);
+    if (place.found || !parse_after_name(fields, record)) return;
     settings.known_players.emplace_back(name);
-    seen.add_last(name);
+    seen.add_last(place);
   });
 }
 
@@ -485,7 +336,7 @@ void restore_player_settings(GameSettings& settings, const std::string& name) {
   RecordView record;
   // Other players' lines are left at their names.
   for_each_line(settings.data_file_path, [&](FieldReader& fields) {
-    if (!fields.text(record.name) || !name_is(record.name, fields, name, name_is_ascii, scratch) ||
+    if (!fields.text(record.name) || !name_is(record.name, name, name_is_ascii, scratch) ||
         !parse_after_name(fields, record)) {
       return;
     }
@@ -512,7 +363,7 @@ bool append_history_record(GameSettings& settings, std::int16_t score, const Clo
   const std::string line = format_history_line(record);
 
   // Read access is for the last byte only; the write goes to the end whatever that is by then.
-  FileDescriptor file(::open(settings.data_file_path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+  FileDescriptor file(open_for_appending(settings.data_file_path, O_RDWR));
   if (file.get() < 0) return false;
   // Another copy of the game may be appending too. Its line can be half copied into the file
   // when this one looks at the last byte, and its write can come up short on a full disk; the
@@ -553,7 +404,7 @@ std::vector<std::int16_t> collect_game_scores(const GameSettings& settings) {
   std::string scratch;
   RecordView record;
   for_each_line(settings.data_file_path, [&](FieldReader& fields) {
-    if (fields.text(record.name) && name_is(record.name, fields, settings.player_name, name_is_ascii, scratch) &&
+    if (fields.text(record.name) && name_is(record.name, settings.player_name, name_is_ascii, scratch) &&
         parse_after_name(fields, record) && record.game_code == settings.game_code &&
         record.time_trial == settings.time_trial_game && record.way_to_play == settings.way_to_play) {
       scores.push_back(record.score);

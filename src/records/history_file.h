@@ -23,20 +23,24 @@ struct HistoryRecord {
   std::int16_t way_to_play = 0;
 };
 
-// One line without its line end. Empty when the line is not seven fields of the right kinds, or
-// when a game code, hint delay or way to play lies outside what the game can be set to (restoring
-// such a record would break the board). A line that is not valid UTF-8 comes from an older
-// single-byte writer: its texts are read as Latin-1 and returned in UTF-8.
+// One line, with or without its line end. Empty when the line is not seven fields of the right
+// kinds, or when a game code, hint delay or way to play lies outside what the game can be set to
+// (restoring such a record would break the board). Blanks may stand around the numbers and the
+// flag. A text that is not valid UTF-8 comes from an older single-byte writer: it is read as
+// Latin-1 and returned in UTF-8, each text of the line judged on its own.
 std::optional<HistoryRecord> parse_history_line(std::string_view line);
 
 // The line as written, ending in "\r\n".
 std::string format_history_line(const HistoryRecord& record);
 
 // Creates a missing file and leaves an existing one unchanged. False when it cannot be created
-// or opened for appending.
+// or opened for appending, or when the path holds something other than a regular file (a pipe,
+// a device, a folder); appending then fails too, and every reader finds no record.
 bool ensure_history_file(const GameSettings& settings);
 
-// The distinct names of the file in the order first met; names are compared exactly.
+// The distinct names of the file in the order first met; names are compared exactly. The readers
+// take lines ending in CR LF, LF or a lone CR, skip a byte-order mark at the start, and pass over
+// a line longer than history_line_limit (history_lines.h) without holding it.
 void load_known_players(GameSettings& settings);
 
 // The player's last record decides the game, way to play, hint delay and game type.

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -124,6 +126,11 @@ TEST(HistoryFormat, ReadingRules) {
       {"\"Ann\",\"03-07-2001\",203,#FALSE#,1180,30,1\r", "Ann", 1180},
       {"\"Ann\",\"03-07-2001\",203,#FALSE#,-32768,30,1", "Ann", -32768},
       {"\"\",\"03-07-2001\",203,#FALSE#,9,30,1", "", 9},
+      // Blanks left around numbers and the flag by a hand edit.
+      {"\"Ann\",\"03-07-2001\",203,#FALSE#,1180,30,1 ", "Ann", 1180},
+      {"\"Ann\",\"03-07-2001\",203 ,#TRUE#  ,-5 ,30 ,1  ", "Ann", -5},
+      {"\"Ann\",\"03-07-2001\",203,#FALSE#,1180,30,1\r\n", "Ann", 1180},
+      {"\"Ann\",\"03-07-2001\",203,#FALSE#,1180,30,1\n", "Ann", 1180},
       // Not seven fields of the right kinds.
       {"", nullptr, 0},
       {"   ", nullptr, 0},
@@ -137,7 +144,14 @@ TEST(HistoryFormat, ReadingRules) {
       {"\"Ann\",\"03-07-2001\",203,#FALSE#,32768,30,1", nullptr, 0},
       {"\"Ann\",\"03-07-2001\",203,#FALSE#,-32769,30,1", nullptr, 0},
       {"\"Ann\",\"03-07-2001\",203,#FALSE#,99999999999999999999,30,1", nullptr, 0},
-      {"\"Ann\",\"03-07-2001\",203,#FALSE#,1180,30,1 ", nullptr, 0},
+      {"\"Ann\",\"03-07-2001\",203,#FALSE#,1180,30,1 x", nullptr, 0},
+      {"\"Ann\",\"03-07-2001\",203,#FALSE#,11 80,30,1", nullptr, 0},
+      {"\"Ann\",\"03-07-2001\",203,#FALSE#,- 1180,30,1", nullptr, 0},
+      {"\"Ann\",\"03-07-2001\",203,#FALSE#,1180,30,1\t", nullptr, 0},
+      // A line end inside makes it two lines.
+      {"\"Ann\",\"03-07-2001\",203,#FALSE#,1180,30\r,1", nullptr, 0},
+      {"\"Ann\",\"03-07-2001\",203,#FALSE#,1180,30,1\r\r", nullptr, 0},
+      {"\"A\nn\",\"03-07-2001\",203,#FALSE#,1180,30,1", nullptr, 0},
       {"\"Ann,\"03-07-2001\",203,#FALSE#,1180,30,1", nullptr, 0},
       {"\"Ann\",\"03-07-2001\",203,#FA\"Bob\",\"03-07-2001\",203,#FALSE#,1180,30,1", nullptr, 0},
       // A bare name with a quote in it could never be written back as itself.
@@ -402,7 +416,9 @@ TEST(HistoryReaders, ALastLineEndingInCrAloneStillLetsTheNextRecordThrough) {
   EXPECT_EQ(collect_game_scores(s), (Scores{100, 200}));
 }
 
-TEST(HistoryReaders, LinesAcrossReadBlocksAndLongerThanABlock) {
+// Lines cross the edges of the read blocks everywhere in a long file. A line longer than any
+// record the game can write is passed over, and the records after it still count.
+TEST(HistoryReaders, LinesAcrossReadBlocksAndLongerThanAnyRecord) {
   TempFolder folder;
   GameSettings s = settings_for(folder.file("vexdata.txt"), "Ann", 101);
   std::string bytes;
@@ -411,14 +427,98 @@ TEST(HistoryReaders, LinesAcrossReadBlocksAndLongerThanABlock) {
     bytes += format_history_line(record(i % 3 == 0 ? "Ann" : "Bob", 101, false, i % 30000, 30, 0));
     if (i % 3 == 0) expected.push_back(static_cast<std::int16_t>(i % 30000));
   }
-  const std::string long_name(3 << 20, 'x');
-  bytes += format_history_line(record(long_name, 101, false, 1, 30, 0));
+  const std::string longest_name(32767 * 3, 'x');
+  bytes += format_history_line(record(longest_name, 101, false, 1, 30, 0));
+  bytes += format_history_line(record(std::string(3 << 20, 'y'), 101, false, 1, 30, 0));
+  bytes += format_history_line(record("Ann", 101, false, -7, 30, 0));
+  expected.push_back(-7);
   write_file(s.data_file_path, bytes);
   EXPECT_EQ(collect_game_scores(s), expected);
   load_known_players(s);
   ASSERT_EQ(s.known_players.size(), 3u);
-  EXPECT_EQ(s.known_players[2].size(), long_name.size());
-  EXPECT_TRUE(s.known_players[2] == long_name) << "the long name came back altered";
+  EXPECT_EQ(s.known_players[0], "Ann");
+  EXPECT_EQ(s.known_players[1], "Bob");
+  EXPECT_TRUE(s.known_players[2] == longest_name) << "the longest name the sign-in takes came back altered";
+}
+
+// Files written or edited elsewhere: line ends of another system, a byte-order mark from an
+// editor, and each file's records must all count. Before, a CR alone hid the records on both
+// sides of it and a byte-order mark hid the first record.
+TEST(HistoryReaders, EveryKindOfLineEndAndAByteOrderMark) {
+  const std::string ann1 = "\"Ann\",\"03-01-2001\",101,#FALSE#,10,30,0";
+  const std::string bob = "\"Bob\",\"03-01-2001\",101,#FALSE#,20,30,0";
+  const std::string ann2 = "\"Ann\",\"03-02-2001\",101,#FALSE#,30,30,0";
+  const struct {
+    const char* label;
+    std::string bytes;
+  } cases[] = {
+      {"CR LF", ann1 + "\r\n" + bob + "\r\n" + ann2 + "\r\n"},
+      {"LF", ann1 + "\n" + bob + "\n" + ann2 + "\n"},
+      {"CR", ann1 + "\r" + bob + "\r" + ann2 + "\r"},
+      {"one CR among CR LF", ann1 + "\r\n" + bob + "\r" + ann2 + "\r\n"},
+      {"mixed, no last end", ann1 + "\r" + bob + "\n" + ann2},
+      {"byte-order mark", "\xEF\xBB\xBF" + ann1 + "\r\n" + bob + "\r\n" + ann2 + "\r\n"},
+      {"byte-order mark, CR", "\xEF\xBB\xBF" + ann1 + "\r" + bob + "\r" + ann2},
+      {"blank lines between", "\r\n" + ann1 + "\r\n\r\n" + bob + "\n\n\r\r" + ann2 + "\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    GameSettings s = settings_for(folder.file("vexdata.txt"), "Ann", 101);
+    write_file(s.data_file_path, c.bytes);
+    load_known_players(s);
+    EXPECT_EQ(s.known_players, (std::vector<std::string>{"Ann", "Bob"})) << c.label;
+    EXPECT_EQ(collect_game_scores(s), (Scores{10, 30})) << c.label;
+    GameSettings bob_settings = settings_for(s.data_file_path);
+    restore_player_settings(bob_settings, "Bob");
+    EXPECT_FALSE(bob_settings.new_player) << c.label;
+  }
+}
+
+// The encoding is judged for each text on its own: one stray byte in the date made the whole line
+// Latin-1 and so turned "Zoë" into a second, garbled player.
+TEST(HistoryReaders, EachTextOfALineHasItsOwnEncoding) {
+  TempFolder folder;
+  GameSettings s = settings_for(folder.file("vexdata.txt"), "Zo\xC3\xAB", 101);
+  write_file(s.data_file_path,
+             "\"Zo\xC3\xAB\",\"03-07-2001\",101,#FALSE#,10,30,0\r\n"
+             "\"Zo\xC3\xAB\",\"03-07-2001\xFF\",101,#FALSE#,20,30,0\r\n"
+             "\"Zo\xEB\",\"03-07-2001\",101,#FALSE#,30,30,0\r\n"
+             "\"Ren\xE9\",\"03-\xC3\xA9-2001\",101,#FALSE#,40,30,0\r\n");
+  load_known_players(s);
+  EXPECT_EQ(s.known_players, (std::vector<std::string>{"Zo\xC3\xAB", "Ren\xC3\xA9"}));
+  EXPECT_EQ(collect_game_scores(s), (Scores{10, 20, 30}));
+  const auto mixed = parse_history_line("\"Zo\xC3\xAB\",\"03-07-2001\xFF\",101,#FALSE#,20,30,0");
+  ASSERT_TRUE(mixed.has_value());
+  EXPECT_EQ(mixed->name, "Zo\xC3\xAB");
+  EXPECT_EQ(mixed->date, "03-07-2001\xC3\xBF");
+}
+
+// What lies at the path may be a pipe nobody writes, an endless device or a folder. The game
+// must start with an empty list and say that a result cannot be saved; nothing may wait, spin or
+// fill memory (the alarm ends the run if anything does not come back).
+TEST(HistoryReaders, APathThatIsNotARegularFileIsAnUnreadableHistory) {
+  TempFolder folder;
+  const std::string fifo = folder.file("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(::mkdir(folder.file("folder").c_str(), 0700), 0);
+  for (const std::string& target : {fifo, std::string("/dev/zero"), std::string("/dev/urandom"), folder.file("folder")}) {
+    const std::string link = folder.file("vexdata.txt");
+    ::unlink(link.c_str());
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0) << target;
+    ::alarm(20);
+    GameSettings s = settings_for(link, "Ann");
+    const GameSettings before = s;
+    FakeClock clock;
+    EXPECT_FALSE(ensure_history_file(s)) << target;
+    load_known_players(s);
+    EXPECT_TRUE(s.known_players.empty()) << target;
+    restore_player_settings(s, "Ann");
+    EXPECT_TRUE(s.new_player) << target;
+    EXPECT_EQ(s.game_code, before.game_code) << target;
+    EXPECT_TRUE(collect_game_scores(s).empty()) << target;
+    EXPECT_FALSE(append_history_record(s, 5, clock)) << target;
+    ::alarm(0);
+  }
 }
 
 }  // namespace

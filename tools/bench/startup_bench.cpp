@@ -2,7 +2,11 @@
 // taken by then, against a minimal Qt Widgets window with a menu bar measured the same way in the
 // same run.
 //
-//   startup_bench <runs> <game> <baseline>
+//   startup_bench <runs> <game> <baseline> [<case> <history> [<baseline history>]]
+//
+// With a case, the game's folder holds "vexdata.txt" as a symbolic link to <history> (a pipe, a
+// device, a file of crafted names), and the figures are named after the case; with a baseline
+// history, the baseline program's folder holds one too (the game itself on ordinary names, say).
 //
 // Runs on an X server (scripts/bench starts Xvfb). "On screen" is seen from outside, the way a
 // player sees it: the pixel at the centre of the screen turns the splash's blue, which both
@@ -113,7 +117,8 @@ pid_t launch(const std::string& program, const std::filesystem::path& folder) {
   return pid;
 }
 
-Sample measure(ScreenProbe& probe, const std::string& program, const std::filesystem::path& scratch) {
+Sample measure(ScreenProbe& probe, const std::string& program, const std::filesystem::path& scratch,
+               const std::string& history = {}) {
   // The last program's window must be gone first.
   const auto wait_start = std::chrono::steady_clock::now();
   while (probe.centre_is_blue()) {
@@ -123,6 +128,7 @@ Sample measure(ScreenProbe& probe, const std::string& program, const std::filesy
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);
   std::filesystem::create_directories(scratch);
+  if (!history.empty()) std::filesystem::create_symlink(history, scratch / "vexdata.txt");
 
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = launch(program, scratch);
@@ -160,10 +166,13 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: startup_bench <runs> <game> <baseline>\n");
+  if (argc < 4 || argc == 5 || argc > 7) {
+    std::fprintf(stderr, "usage: startup_bench <runs> <game> <baseline> [<case> <history> [<baseline history>]]\n");
     return 2;
   }
+  const std::string suffix = argc >= 6 ? std::string("_") + argv[4] : "";
+  const std::string history = argc >= 6 ? std::filesystem::absolute(argv[5]).string() : "";
+  const std::string baseline_history = argc == 7 ? std::filesystem::absolute(argv[6]).string() : "";
   const int runs = std::max(1, std::atoi(argv[1]));
   // Each program starts in a folder of its own.
   const std::string game = std::filesystem::absolute(argv[2]).string();
@@ -173,14 +182,14 @@ int main(int argc, char** argv) {
 
   ScreenProbe probe;
   // One untimed start of each fills the file and font caches, as on any start but the very first.
-  measure(probe, game, scratch);
-  measure(probe, baseline, scratch);
+  measure(probe, game, scratch, history);
+  measure(probe, baseline, scratch, baseline_history);
 
   // Alternating, so that a burst of other work on the machine slows both alike.
   std::vector<double> game_s, game_mb, base_s, base_mb;
   for (int i = 0; i < runs; ++i) {
-    const Sample g = measure(probe, game, scratch);
-    const Sample b = measure(probe, baseline, scratch);
+    const Sample g = measure(probe, game, scratch, history);
+    const Sample b = measure(probe, baseline, scratch, baseline_history);
     game_s.push_back(g.seconds);
     game_mb.push_back(g.megabytes);
     base_s.push_back(b.seconds);
@@ -190,10 +199,11 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(scratch, ignored);
 
   const double gs = median(game_s), bs = median(base_s), gm = median(game_mb), bm = median(base_mb);
-  std::printf("startup_time ratio %.2f goal %.1f\n", gs / bs, goal);
-  std::printf("startup_memory ratio %.2f goal %.1f\n", gm / bm, goal);
-  std::fprintf(stderr, "  startup_time: game %.1f ms, baseline %.1f ms (medians of %d runs)\n", gs * 1e3, bs * 1e3,
-               runs);
-  std::fprintf(stderr, "  startup_memory: game %.1f MiB, baseline %.1f MiB (max RSS)\n", gm, bm);
+  const char* name = suffix.c_str();
+  std::printf("startup_time%s ratio %.2f goal %.1f\n", name, gs / bs, goal);
+  std::printf("startup_memory%s ratio %.2f goal %.1f\n", name, gm / bm, goal);
+  std::fprintf(stderr, "  startup_time%s: game %.1f ms, baseline %.1f ms (medians of %d runs)\n", name, gs * 1e3,
+               bs * 1e3, runs);
+  std::fprintf(stderr, "  startup_memory%s: game %.1f MiB, baseline %.1f MiB (max RSS)\n", name, gm, bm);
   return 0;
 }

@@ -1,0 +1,142 @@
+#include "records/history_lines.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+namespace zenquo {
+namespace {
+
+// The high bit of every zero byte of v, and maybe of bytes above the first zero byte, which is
+// why only the first one found counts.
+std::uint64_t zero_bytes(std::uint64_t v) { return (v - 0x0101010101010101u) & ~v & 0x8080808080808080u; }
+
+int first_byte(std::uint64_t hits) {
+  if constexpr (std::endian::native == std::endian::little) return std::countr_zero(hits) / 8;
+  return std::countl_zero(hits) / 8;
+}
+
+// The first CR or LF in [p, end), or end. Eight bytes at a time: lines are mostly names and dates.
+const char* find_line_end(const char* p, const char* end) {
+  constexpr std::uint64_t ones = 0x0101010101010101u;
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    const std::uint64_t hits = zero_bytes(word ^ (ones * '\n')) | zero_bytes(word ^ (ones * '\r'));
+    if (hits != 0) return p + first_byte(hits);
+  }
+  while (p < end && *p != '\n' && *p != '\r') ++p;
+  return p;
+}
+
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+HistoryLines::HistoryLines(const std::string& path, std::size_t block_size, std::size_t line_limit)
+    : block_size_(block_size), line_limit_(line_limit) {
+  // Without O_NONBLOCK, opening a pipe waits until someone opens its other end.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd_ < 0) return;
+  struct stat info {};
+  // A device or a pipe may never end, and a folder has no lines.
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    return;
+  }
+  ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+  // A small file gets a small buffer, which grows up to a block should the file grow meanwhile.
+  const auto size = static_cast<std::size_t>(info.st_size);
+  capacity_ = size < block_size_ ? std::max<std::size_t>(size + 1, 256) : block_size_;
+  capacity_ = std::min(capacity_, block_size_);
+  buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+}
+
+HistoryLines::~HistoryLines() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool HistoryLines::next(std::string_view& line) {
+  if (fd_ < 0) return false;
+  for (;;) {
+    if (!start_checked_) {
+      if (end_ - begin_ < byte_order_mark.size() && !at_eof_) {
+        fill();
+        continue;
+      }
+      start_checked_ = true;
+      if (std::string_view(buffer_.get() + begin_, end_ - begin_).starts_with(byte_order_mark)) {
+        begin_ += byte_order_mark.size();
+      }
+    }
+    const char* const start = buffer_.get() + begin_;
+    const char* const end = buffer_.get() + end_;
+    const char* const line_end = find_line_end(start, end);
+    // A CR as the last byte read may be the first half of a CR LF.
+    const bool undecided = line_end == end || (*line_end == '\r' && line_end + 1 == end && !at_eof_);
+    if (!undecided) {
+      std::size_t after = static_cast<std::size_t>(line_end - buffer_.get()) + 1;
+      if (*line_end == '\r' && line_end + 1 < end && line_end[1] == '\n') ++after;
+      const auto length = static_cast<std::size_t>(line_end - start);
+      begin_ = after;
+      if (skipping_ || length > line_limit_) {
+        skipping_ = false;
+        continue;
+      }
+      line = std::string_view(start, length);
+      return true;
+    }
+    if (at_eof_) {
+      // The last line has no end.
+      const auto length = static_cast<std::size_t>(end - start);
+      begin_ = end_;
+      if (length == 0 || skipping_ || length > line_limit_) return false;
+      line = std::string_view(start, length);
+      return true;
+    }
+    fill();
+  }
+}
+
+void HistoryLines::fill() {
+  char* const data = buffer_.get();
+  std::size_t pending = end_ - begin_;
+  const std::size_t last_cr = pending > 0 && data[end_ - 1] == '\r' ? 1 : 0;
+  // Before the first line is known to start, the few bytes held may yet be a byte-order mark.
+  if (start_checked_ && (skipping_ || pending - last_cr > line_limit_)) {
+    // Too long to be a line of the file: the rest of it is passed over, not kept.
+    skipping_ = true;
+    begin_ = end_ - last_cr;
+    pending = last_cr;
+  }
+  std::memmove(data, data + begin_, pending);
+  begin_ = 0;
+  end_ = pending;
+  if (end_ == capacity_) {
+    // Only a buffer smaller than a block fills up: a line held is never longer than the limit.
+    capacity_ = std::min(2 * capacity_, block_size_);
+    auto bigger = std::make_unique_for_overwrite<char[]>(capacity_);
+    std::memcpy(bigger.get(), data, end_);
+    buffer_ = std::move(bigger);
+  }
+  for (;;) {
+    const ssize_t got = ::read(fd_, buffer_.get() + end_, capacity_ - end_);
+    if (got < 0 && errno == EINTR) continue;
+    // The end, or a read error: what was read still counts.
+    if (got <= 0) {
+      at_eof_ = true;
+    } else {
+      end_ += static_cast<std::size_t>(got);
+    }
+    return;
+  }
+}
+
+}  // namespace zenquo

@@ -1,0 +1,50 @@
+#pragma once
+// The history file as a sequence of lines, read through one buffer of fixed size. Whatever the
+// path turns out to be (a pipe nobody writes, an endless device, a folder, a file of one huge
+// line), reading neither waits, nor runs for ever, nor takes more memory than the buffer.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zenquo {
+
+// The longest line that counts as a line of the file; a longer one is skipped unseen. The game
+// writes names of at most 32,767 characters (the sign-in box's limit), at most 3 bytes each in
+// UTF-8, and a record's other fields take a few dozen bytes.
+inline constexpr std::size_t history_line_limit = 128 * 1024;
+// Bytes read from the file at a time.
+inline constexpr std::size_t history_block_size = 1024 * 1024;
+
+class HistoryLines {
+ public:
+  // Opens `path` without waiting for anything. A path that is missing, unreadable or not a regular
+  // file has no lines. `block_size` must exceed `line_limit` by at least two bytes; tests make
+  // both small to put line ends on the edges of blocks.
+  explicit HistoryLines(const std::string& path, std::size_t block_size = history_block_size,
+                        std::size_t line_limit = history_line_limit);
+  ~HistoryLines();
+  HistoryLines(const HistoryLines&) = delete;
+  HistoryLines& operator=(const HistoryLines&) = delete;
+
+  // The next line without its line end, valid until the next call; false after the last line.
+  // A line ends at LF, at CR LF or at a lone CR; a UTF-8 byte-order mark before the first line
+  // is not part of it; the last line may have no end.
+  bool next(std::string_view& line);
+
+ private:
+  void fill();
+
+  int fd_ = -1;
+  std::size_t block_size_;
+  std::size_t line_limit_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0;  // at most block_size_
+  std::size_t begin_ = 0;  // the unread data is buffer_[begin_, end_)
+  std::size_t end_ = 0;
+  bool at_eof_ = false;
+  bool skipping_ = false;  // inside a line longer than the limit
+  bool start_checked_ = false;  // the byte-order mark has been looked for
+};
+
+}  // namespace zenquo
