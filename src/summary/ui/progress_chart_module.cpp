@@ -120,7 +120,8 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     auto* average = new QLineSeries(c);
     average->setName(QStringLiteral("Average of last 5"));
     average->setObjectName(QStringLiteral("moving_average"));
-    average->setPen(QPen(white, 2, Qt::DashLine));
+    // Solid: a dash pattern along thousands of points costs the first paint many times over.
+    average->setPen(QPen(QColor(255, 150, 220), 2));
     average->replace(points);
     add(c, average, x_axis, y_axis);
 
@@ -136,6 +137,8 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
       add(c, best, x_axis, y_axis);
     }
 
+    // Smoothing thousands of segments costs more than it shows at this size.
+    setRenderHint(QPainter::Antialiasing, data.scores.size() <= 1000);
     QChart* old = chart();
     setChart(c);
     delete old;
