@@ -31,7 +31,7 @@ for cue in cheer.wav tada.wav m_error.wav Musica.wav 5applaus.wav laserppt.wav d
 done
 # The progress chart module, where the installed game looks for it: the game carries its path
 # relative to bin.
-relative=$(grep -ao '\.\./[^"]*zenquo/libzenquo_progress_chart\.so' "$prefix/bin/zenquo" | head -n 1)
+relative=$(grep -ao '\.\./[A-Za-z0-9_./-]*zenquo/libzenquo_progress_chart\.so' "$prefix/bin/zenquo" | head -n 1)
 if [ -z "$relative" ] || [ ! -s "$prefix/bin/$relative" ]; then
   fail "the progress chart module is not where bin/zenquo looks for it ('$relative')"
 fi
