@@ -2,8 +2,11 @@
 
 #include "app/shell/cue_player.h"
 #include "program.h"
+#include "summary/ui/report_command.h"
 
 int main(int argc, char** argv) {
+  // A report or the help from the command line opens no window and never starts the game.
+  if (const int status = zenquo::run_report_command_line(argc, argv); status >= 0) return status;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zenquo"));
   // The installed desktop entry's name: Wayland matches windows to their icon by it.

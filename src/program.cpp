@@ -9,6 +9,9 @@
 #include "board/ui/board_window.h"
 #include "help/ui/help_window.h"
 #include "records/ui/sign_in_window.h"
+#include "summary/progress.h"
+#include "summary/ui/class_report_window.h"
+#include "summary/ui/progress_window.h"
 #include "summary/ui/score_summary_window.h"
 
 namespace zenquo {
@@ -19,7 +22,10 @@ Program::Program(SoundSink& sound, const Clock& clock, RandomSource& random)
 Program::~Program() {
   // Windows go before the settings and the sound they refer to, also those closed screens that
   // no event loop has got round to deleting yet.
-  for (QWidget* w : std::initializer_list<QWidget*>{goodbye_, help_, summary_, board_, sign_in_, splash_}) delete w;
+  for (QWidget* w : std::initializer_list<QWidget*>{class_report_, progress_, goodbye_, help_, summary_, board_,
+                                                     sign_in_, splash_}) {
+    delete w;
+  }
   for (const QPointer<QWidget>& w : retired_) delete w.data();
 }
 
@@ -29,6 +35,8 @@ BoardWindow* Program::board() const { return board_; }
 ScoreSummaryWindow* Program::summary() const { return summary_; }
 HelpWindow* Program::help() const { return help_; }
 GoodbyeWindow* Program::goodbye() const { return goodbye_; }
+ProgressWindow* Program::progress() const { return progress_; }
+ClassReportWindow* Program::class_report() const { return class_report_; }
 
 template <class Screen>
 void Program::retire(QPointer<Screen>& screen) {
@@ -92,6 +100,22 @@ void Program::show_help() {
 void Program::show_about(QWidget* parent) {
   QMessageBox::information(parent, QStringLiteral("About Zenquo"),
                            QStringLiteral("Zenquo\nVersion 1.0\n\nA game of functions of two variables."));
+}
+
+void Program::show_progress() {
+  // Opened afresh each time: the history has grown by a game, and the filters start at the game
+  // in the settings now.
+  delete progress_.data();
+  progress_ = new ProgressWindow(settings_.data_file_path, settings_.player_name, kind_of(settings_));
+  progress_->setAttribute(Qt::WA_DeleteOnClose);
+  progress_->show();
+}
+
+void Program::show_class_report() {
+  delete class_report_.data();
+  class_report_ = new ClassReportWindow({settings_.data_file_path});
+  class_report_->setAttribute(Qt::WA_DeleteOnClose);
+  class_report_->show();
 }
 
 void Program::show_goodbye() {

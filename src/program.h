@@ -14,8 +14,10 @@ class QWidget;
 namespace zenquo {
 
 class BoardWindow;
+class ClassReportWindow;
 class GoodbyeWindow;
 class HelpWindow;
+class ProgressWindow;
 class ScoreSummaryWindow;
 class SignInWindow;
 class SplashWindow;
@@ -38,6 +40,8 @@ class Program final : public Screens {
   void show_board_after_sign_in() override;
   void show_goodbye() override;
   void end_program() override;
+  void show_progress() override;
+  void show_class_report() override;
 
   GameSettings& settings() { return settings_; }
   AppContext& context() { return context_; }
@@ -48,6 +52,8 @@ class Program final : public Screens {
   ScoreSummaryWindow* summary() const;
   HelpWindow* help() const;
   GoodbyeWindow* goodbye() const;
+  ProgressWindow* progress() const;
+  ClassReportWindow* class_report() const;
   bool ended() const { return ended_; }
 
  private:
@@ -66,6 +72,8 @@ class Program final : public Screens {
   QPointer<ScoreSummaryWindow> summary_;
   QPointer<HelpWindow> help_;
   QPointer<GoodbyeWindow> goodbye_;
+  QPointer<ProgressWindow> progress_;
+  QPointer<ClassReportWindow> class_report_;
   // Closed screens whose deletion is still pending; they refer to the settings and the sound too.
   std::vector<QPointer<QWidget>> retired_;
   bool ended_ = false;

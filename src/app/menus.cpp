@@ -92,6 +92,10 @@ CommandEffect apply_menu_command(GameSettings& s, const MenuCommand& c) {
       return CommandEffect::about;
     case MenuCommand::exit:
       return CommandEffect::exit;
+    case MenuCommand::progress:
+      return CommandEffect::open_progress;
+    case MenuCommand::class_report:
+      return CommandEffect::open_class_report;
   }
   return CommandEffect::none;
 }

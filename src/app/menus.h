@@ -45,12 +45,14 @@ struct MenuCommand {
     help,          // index: the help topic
     about,
     exit,
+    progress,      // the signed-in player's Progress window
+    class_report,  // the Class Report window
   };
   Kind kind;
   int index = 0;
 };
 
-enum class CommandEffect { reload_board, none, open_help, about, exit };
+enum class CommandEffect { reload_board, none, open_help, about, exit, open_progress, open_class_report };
 
 // Applies a command to the settings and says what the screen must do next. Every settings
 // command but Sound reloads the board; Sound changes only the setting and the check marks.
@@ -77,6 +79,10 @@ std::string sound_caption(int i);                     // 0 On, 1 Off
 inline constexpr const char* ten_problem_caption = "Ten Problem Game";
 inline constexpr const char* time_trial_caption = "Time Trial Game";
 inline constexpr const char* combat_caption = "Combat! Zenquo Game";
+// Below the designed entries of the Options menu, after a separator; they open windows of their
+// own and change no setting.
+inline constexpr const char* progress_caption = "My Progress";
+inline constexpr const char* class_report_caption = "Class Report";
 
 struct HelpEntry {
   std::string caption;

@@ -413,4 +413,36 @@ std::vector<std::int16_t> collect_game_scores(const GameSettings& settings) {
   return scores;
 }
 
+HistoryReadCounts for_each_history_record(const std::string& path,
+                                          const std::function<void(const HistoryRecord&)>& on_record) {
+  HistoryReadCounts counts;
+  {
+    // The line reader treats a file it cannot open, or one that is not a regular file, as empty;
+    // a report must tell them apart.
+    FileDescriptor probe(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat info {};
+    if (probe.get() < 0 || ::fstat(probe.get(), &info) != 0 || !S_ISREG(info.st_mode)) return counts;
+  }
+  counts.readable = true;
+  HistoryRecord record;
+  std::string scratch;
+  RecordView view;
+  for_each_line(path, [&](FieldReader& fields) {
+    if (!fields.text(view.name) || !parse_after_name(fields, view)) {
+      ++counts.skipped_lines;
+      return;
+    }
+    record.name = decoded_text(view.name, scratch);
+    record.date = decoded_text(view.date, scratch);
+    record.game_code = view.game_code;
+    record.time_trial = view.time_trial;
+    record.score = view.score;
+    record.hint_delay = view.hint_delay;
+    record.way_to_play = view.way_to_play;
+    ++counts.records;
+    on_record(record);
+  });
+  return counts;
+}
+
 }  // namespace zenquo

@@ -3,6 +3,7 @@
 // rewritten. It is the only store of a player's progress, so a record counts as saved only once
 // its whole line is on disk, and every reader skips what it cannot trust instead of failing.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,18 @@ bool append_history_record(GameSettings& settings, std::int16_t score, const Clo
 // The scores of the signed-in player's records of this game, time trial flag and way to play,
 // oldest first.
 std::vector<std::int16_t> collect_game_scores(const GameSettings& settings);
+
+// What a reading of one whole file met.
+struct HistoryReadCounts {
+  bool readable = false;  // false when the file could not be opened for reading
+  long records = 0;
+  long skipped_lines = 0;  // lines that are not records, read past as every reader does
+};
+
+// Calls on_record with every record of the file at `path`, in file order, read by the same rules
+// as every other reader (texts in UTF-8).
+HistoryReadCounts for_each_history_record(const std::string& path,
+                                          const std::function<void(const HistoryRecord&)>& on_record);
 
 // The message box of a game whose result could not be appended.
 inline constexpr const char* not_saved_title = "Score Not Saved";

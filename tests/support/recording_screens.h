@@ -18,6 +18,8 @@ class RecordingScreens final : public Screens {
   void show_board_after_sign_in() override { record("show_board_after_sign_in"); }
   void show_goodbye() override { record("show_goodbye"); }
   void end_program() override { record("end_program"); }
+  void show_progress() override { calls.push_back("show_progress"); }
+  void show_class_report() override { calls.push_back("show_class_report"); }
 
   int count(const std::string& call) const {
     int n = 0;

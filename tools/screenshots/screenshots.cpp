@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QWidget>
 #include <cstdio>
+#include <fstream>
+#include <random>
 #include <string>
 
 #include "app/clock.h"
@@ -24,6 +26,9 @@
 #include "help/ui/help_window.h"
 #include "records/history_file.h"
 #include "records/ui/sign_in_window.h"
+#include "summary/progress.h"
+#include "summary/ui/class_report_window.h"
+#include "summary/ui/progress_window.h"
 #include "summary/ui/score_summary_window.h"
 
 using namespace zenquo;
@@ -82,6 +87,23 @@ void record(GameSettings& s, const char* name, int code, bool time_trial, int sc
   s.way_to_play = static_cast<std::int16_t>(way);
   ManualClock clock;
   append_history_record(s, static_cast<std::int16_t>(score), clock);
+}
+
+// A history line of a given day, for histories that span weeks.
+void record_on(std::ofstream& file, const std::string& name, int day_of_year, int code, bool time_trial, int score,
+               int way) {
+  HistoryRecord r;
+  r.name = name;
+  const int month = 1 + (day_of_year - 1) / 28, day = 1 + (day_of_year - 1) % 28;
+  char date[32];
+  std::snprintf(date, sizeof date, "%02d-%02d-2026", month, day);
+  r.date = date;
+  r.game_code = static_cast<std::int16_t>(code);
+  r.time_trial = time_trial;
+  r.score = static_cast<std::int16_t>(score);
+  r.hint_delay = 30;
+  r.way_to_play = static_cast<std::int16_t>(way);
+  file << format_history_line(r);
 }
 
 void sign_in_as(World& w, const char* name) {
@@ -213,6 +235,37 @@ int main(int argc, char** argv) {
     w.settings.way_to_play = figure_formula;
     ScoreSummaryWindow summary(w.context);
     save(summary, "promotion");
+  }
+  {  // A player's progress after thirty games of Algebra level 4, climbing from VETERAN.
+    std::ofstream file("progress.txt", std::ios::binary | std::ios::trunc);
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<int> wobble(-60, 60);
+    for (int game = 1; game <= 30; ++game) {
+      record_on(file, "Alex Doe", 20 + game * 2, 205, false, 900 + game * 9 + wobble(random), 0);
+      if (game % 4 == 0) record_on(file, "Alex Doe", 20 + game * 2, 205, true, 300 + game * 12, 0);
+    }
+    file.close();
+    ProgressWindow progress("progress.txt", "Alex Doe", {205, 0, false});
+    save(progress, "progress");
+  }
+  {  // A class report of a dozen players, by name.
+    std::ofstream file("class.txt", std::ios::binary | std::ios::trunc);
+    const char* names[] = {"Alex Doe",    "Maria Lopez", "Sam",        "Priya Shah", "Doe, Jordan", "Lena Weber",
+                           "Kofi Mensah", "Jun Tanaka",  "Emil Novak", "Hana Zhou",  "Oskar Silva", "Nia Okafor"};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> wobble(-80, 80);
+    for (int day = 1; day <= 60; ++day) {
+      for (int p = 0; p < 12; ++p) {
+        if ((day + p) % 3 != 0) continue;
+        const bool time_trial = p % 5 == 4;
+        const int code = 202 + p % 6;
+        const int base = time_trial ? 250 + 8 * day : 760 + 25 * p + (p % 2 == 0 ? 4 : -2) * day;
+        record_on(file, names[p], day, code, time_trial, base + wobble(random), p % 3 == 1 ? 2 : 0);
+      }
+    }
+    file.close();
+    ClassReportWindow report({"class.txt"});
+    save(report, "class_report");
   }
   {  // Help: the Scoring topic.
     World w;

@@ -32,6 +32,10 @@ class Screens {
   virtual void show_goodbye() = 0;
   // Ends the program at once: every screen closes without a question.
   virtual void end_program() = 0;
+  // The signed-in player's Progress window, starting at the game in the settings; and the Class
+  // Report window. Both are windows of their own beside the board or the summary.
+  virtual void show_progress() {}
+  virtual void show_class_report() {}
 };
 
 struct AppContext {

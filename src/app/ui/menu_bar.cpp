@@ -36,6 +36,9 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
   add(options, ten_problem_caption, {MenuCommand::ten_problem}, true);
   add(options, time_trial_caption, {MenuCommand::time_trial}, true);
   add(options, combat_caption, {MenuCommand::combat}, true);
+  options->addSeparator();
+  add(options, progress_caption, {MenuCommand::progress}, false);
+  add(options, class_report_caption, {MenuCommand::class_report}, false);
 
   QMenu* settings = bar->addMenu(settings_menu_caption);
   settings->setObjectName("settings_menu");

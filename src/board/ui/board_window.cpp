@@ -106,6 +106,8 @@ void BoardWindow::menu_command(const MenuCommand& command) {
     case CommandEffect::open_help: context_.screens.show_help(); return;
     case CommandEffect::about: context_.screens.show_about(this); return;
     case CommandEffect::exit: exit_command(); return;
+    case CommandEffect::open_progress: context_.screens.show_progress(); return;
+    case CommandEffect::open_class_report: context_.screens.show_class_report(); return;
   }
 }
 

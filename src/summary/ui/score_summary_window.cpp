@@ -152,6 +152,7 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent) : Q
     // The buttons lie under the overlay; keep the keyboard from reaching them there too.
     play_again_->setEnabled(false);
     advance_->setEnabled(false);
+    see_progress_->setEnabled(false);
     promotion_screen_->show();
     promotion_screen_->raise();
     promotion_screen_->setFocus();
@@ -247,6 +248,12 @@ void ScoreSummaryWindow::build() {
   QLabel* note = make_label(board_, QStringLiteral("different_level_note"), summary_text::different_level_note,
                             make_font("Arial", 9, false), white);
   note->move(14, 346);
+  // Right of the note and above the status bar, where the designed screen has only its ground.
+  see_progress_ = new QPushButton(summary_text::see_progress, board_);
+  see_progress_->setObjectName(QStringLiteral("see_progress_command"));
+  see_progress_->setGeometry(420, 347, 200, 28);
+  see_progress_->setCursor(hand_cursor());
+  connect(see_progress_, &QPushButton::clicked, this, [this] { context_.screens.show_progress(); });
 
   const QRect bar(0, board_height - status_bar_height, window_width, status_bar_height);
   make_picture(board_, QStringLiteral("status_bar_image"), shared_picture(SharedPicture::status_bar), bar);
@@ -338,7 +345,9 @@ void ScoreSummaryWindow::end_promotion() {
   promotion_screen_->hide();
   play_again_->setEnabled(true);
   advance_->setEnabled(view_.advance_enabled);
+  see_progress_->setEnabled(true);
   setTabOrder(play_again_, advance_);
+  setTabOrder(advance_, see_progress_);
   play_again_->setFocus();
 }
 
@@ -389,6 +398,12 @@ void ScoreSummaryWindow::menu_command(const MenuCommand& command) {
       break;
     case CommandEffect::exit:
       exit_command();
+      break;
+    case CommandEffect::open_progress:
+      context_.screens.show_progress();
+      break;
+    case CommandEffect::open_class_report:
+      context_.screens.show_class_report();
       break;
   }
 }

@@ -44,6 +44,7 @@ class ScoreSummaryWindow : public QMainWindow {
   GameMenuBar* menus() const { return menu_bar_; }
   QPushButton* play_again_button() const { return play_again_; }
   QPushButton* advance_button() const { return advance_; }
+  QPushButton* see_progress_button() const { return see_progress_; }
   QWidget* promotion_screen() const { return promotion_screen_; }
   QTimer* animation_timer() { return &animation_timer_; }
   QTimer* promotion_timer() { return &promotion_timer_; }
@@ -91,6 +92,7 @@ class ScoreSummaryWindow : public QMainWindow {
   std::array<ShadowedLabel, RankAnimation::row_count> rank_rows_;
   QPushButton* play_again_ = nullptr;
   QPushButton* advance_ = nullptr;
+  QPushButton* see_progress_ = nullptr;
 
   QWidget* promotion_screen_ = nullptr;
   QLabel* congratulations_ = nullptr;

@@ -1,0 +1,355 @@
+#include "summary/class_report.h"
+
+#include <algorithm>
+
+#include "app/number_text.h"
+#include "summary/ranks.h"
+
+namespace zenquo {
+
+namespace {
+
+constexpr std::size_t trend_games = 2 * recent_games;
+
+std::string folded(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return key;
+}
+
+std::string plural(long count, const char* one, const char* many) {
+  return plain_number(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+HistoryReadCounts ClassHistory::add_file(const std::string& path) {
+  const bool first_file = files_ == 0;
+  ++files_;
+  // Games of a later file are gathered per player first, then merged into the earlier ones.
+  std::vector<std::vector<Game>> added;
+  int last_good_day = 0;
+  std::size_t last_player = static_cast<std::size_t>(-1);
+  const HistoryReadCounts counts = for_each_history_record(path, [&](const HistoryRecord& record) {
+    Game game;
+    game.day = history_day(record.date);
+    if (game.day != 0) last_good_day = game.day;
+    game.order_day = last_good_day;
+    game.game_code = record.game_code;
+    game.score = record.score;
+    game.way_to_play = record.way_to_play;
+    game.time_trial = record.time_trial;
+    // A class plays in turns, so the same name often comes again at once.
+    if (last_player >= players_.size() || players_[last_player].name != record.name) {
+      const auto [it, is_new] = index_.try_emplace(record.name, players_.size());
+      if (is_new) players_.push_back({record.name, {}});
+      last_player = it->second;
+    }
+    if (first_file) {
+      players_[last_player].games.push_back(game);
+    } else {
+      if (added.size() <= last_player) added.resize(last_player + 1);
+      added[last_player].push_back(game);
+    }
+  });
+  for (std::size_t p = 0; p < added.size(); ++p) {
+    std::vector<Game>& mine = players_[p].games;
+    std::vector<Game>& theirs = added[p];
+    if (theirs.empty()) continue;
+    if (mine.empty()) {
+      mine = std::move(theirs);
+      continue;
+    }
+    // Each file keeps its own order; on the same day the earlier file's games come first.
+    std::vector<Game> merged;
+    merged.reserve(mine.size() + theirs.size());
+    std::size_t i = 0, j = 0;
+    while (i < mine.size() && j < theirs.size()) {
+      if (theirs[j].order_day < mine[i].order_day) {
+        merged.push_back(theirs[j++]);
+      } else {
+        merged.push_back(mine[i++]);
+      }
+    }
+    merged.insert(merged.end(), mine.begin() + static_cast<std::ptrdiff_t>(i), mine.end());
+    merged.insert(merged.end(), theirs.begin() + static_cast<std::ptrdiff_t>(j), theirs.end());
+    mine = std::move(merged);
+  }
+  return counts;
+}
+
+std::vector<ReportRow> ClassHistory::rows(const ReportFilter& filter) const {
+  const auto in_filter = [&filter](const Game& g) {
+    if (filter.game_code != 0 && g.game_code != filter.game_code) return false;
+    if (!filter.has_dates()) return true;
+    return g.day != 0 && (filter.from_day == 0 || g.day >= filter.from_day) &&
+           (filter.to_day == 0 || g.day <= filter.to_day);
+  };
+  std::vector<ReportRow> rows;
+  for (const Player& player : players_) {
+    if (player.name.empty()) continue;
+    ReportRow row;
+    const Game* last = nullptr;
+    for (const Game& g : player.games) {
+      if (!in_filter(g)) continue;
+      ++row.games_played;
+      last = &g;
+    }
+    if (last == nullptr) continue;
+    row.name = player.name;
+    row.last_day = last->day;
+    row.last_date = iso_date(last->day);
+    row.last_kind = {last->game_code, last->way_to_play, last->time_trial};
+    row.last_game = kind_description(row.last_kind);
+
+    const auto of_kind = [&](const Game& g) {
+      return in_filter(g) && g.game_code == last->game_code && g.way_to_play == last->way_to_play &&
+             g.time_trial == last->time_trial;
+    };
+    bool any = false;
+    for (const Game& g : player.games) {
+      if (!of_kind(g)) continue;
+      row.best_score = any ? std::max<int>(row.best_score, g.score) : g.score;
+      any = true;
+    }
+    for (auto it = player.games.rbegin(); it != player.games.rend() && row.last_ten.size() < trend_games; ++it) {
+      if (of_kind(*it)) row.last_ten.push_back(it->score);
+    }
+    std::reverse(row.last_ten.begin(), row.last_ten.end());
+    row.recent = recent_averages(row.last_ten);
+    row.rank = rank_index(row.recent.average, last->time_trial);
+    row.rank_name = ladder_rank(row.rank, last->time_trial);
+    rows.push_back(std::move(row));
+  }
+  std::sort(rows.begin(), rows.end(), [](const ReportRow& a, const ReportRow& b) {
+    const std::string fa = folded(a.name), fb = folded(b.name);
+    return fa != fb ? fa < fb : a.name < b.name;
+  });
+  return rows;
+}
+
+std::vector<std::int16_t> ClassHistory::game_codes() const {
+  std::vector<bool> seen(256, false);
+  for (const Player& p : players_) {
+    for (const Game& g : p.games) {
+      if (g.game_code > 0 && static_cast<std::size_t>(g.game_code) < seen.size()) seen[static_cast<std::size_t>(g.game_code)] = true;
+    }
+  }
+  std::vector<std::int16_t> codes;
+  for (std::size_t c = 0; c < seen.size(); ++c) {
+    if (seen[c]) codes.push_back(static_cast<std::int16_t>(c));
+  }
+  return codes;
+}
+
+std::pair<int, int> ClassHistory::day_range() const {
+  std::pair<int, int> range{0, 0};
+  for (const Player& p : players_) {
+    for (const Game& g : p.games) {
+      if (g.day == 0) continue;
+      if (range.first == 0 || g.day < range.first) range.first = g.day;
+      range.second = std::max(range.second, g.day);
+    }
+  }
+  return range;
+}
+
+std::string csv_quoted(std::string_view text) {
+  std::string field = "\"";
+  for (char c : text) {
+    if (c == '"') field += '"';
+    field += c;
+  }
+  field += '"';
+  return field;
+}
+
+std::vector<std::string> report_headings() {
+  return {"Name", "Games played", "Last game date", "Last game", "Best score", "Average of last 5", "Rank",
+          "Trend"};
+}
+
+std::string trend_text(const ReportRow& row) {
+  const std::optional<long> change = row.recent.change();
+  if (!change) return {};
+  return (*change > 0 ? "+" : "") + plain_number(*change);
+}
+
+std::string report_csv(const std::vector<ReportRow>& rows) {
+  std::string csv;
+  const std::vector<std::string> headings = report_headings();
+  for (std::size_t i = 0; i < headings.size(); ++i) csv += (i > 0 ? "," : "") + csv_quoted(headings[i]);
+  csv += "\r\n";
+  for (const ReportRow& row : rows) {
+    csv += csv_quoted(row.name);
+    csv += ',';
+    csv += plain_number(row.games_played);
+    csv += ',';
+    csv += csv_quoted(row.last_date);
+    csv += ',';
+    csv += csv_quoted(row.last_game);
+    csv += ',';
+    csv += plain_number(row.best_score);
+    csv += ',';
+    csv += plain_number(row.recent.shown());
+    csv += ',';
+    csv += csv_quoted(row.rank_name);
+    csv += ',';
+    csv += trend_text(row);
+    csv += "\r\n";
+  }
+  return csv;
+}
+
+std::string filter_description(const ReportFilter& filter) {
+  std::string text = filter.game_code == 0 ? "All games" : short_game_name(filter.game_code);
+  if (filter.from_day != 0 && filter.to_day != 0) {
+    text += ", " + iso_date(filter.from_day) + " to " + iso_date(filter.to_day);
+  } else if (filter.from_day != 0) {
+    text += ", from " + iso_date(filter.from_day);
+  } else if (filter.to_day != 0) {
+    text += ", up to " + iso_date(filter.to_day);
+  } else {
+    text += ", all dates";
+  }
+  return text;
+}
+
+namespace {
+
+// "--from=DATE" and "--from DATE" are the same option.
+bool option_value(const std::vector<std::string>& args, std::size_t& i, std::string_view option, std::string& value,
+                  std::string& error) {
+  const std::string& arg = args[i];
+  if (arg == option) {
+    if (i + 1 >= args.size()) {
+      error = std::string(option) + " needs a value";
+      return true;
+    }
+    value = args[++i];
+    return true;
+  }
+  if (arg.size() > option.size() && arg.compare(0, option.size(), option) == 0 && arg[option.size()] == '=') {
+    value = arg.substr(option.size() + 1);
+    return true;
+  }
+  return false;
+}
+
+bool is_option(const std::string& arg, std::string_view option) {
+  return arg == option || (arg.size() > option.size() && arg.compare(0, option.size(), option) == 0 &&
+                           arg[option.size()] == '=');
+}
+
+}  // namespace
+
+bool is_report_command_line(const std::vector<std::string>& arguments) {
+  for (const std::string& arg : arguments) {
+    if (arg == "--report" || arg == "--help" || arg == "-h") return true;
+    for (std::string_view option : {"--from", "--to", "--csv", "--pdf"}) {
+      if (is_option(arg, option)) return true;
+    }
+  }
+  return false;
+}
+
+ReportCommand parse_report_command(const std::vector<std::string>& args) {
+  ReportCommand command;
+  bool options_done = false;
+  bool csv_given = false;
+  for (std::size_t i = 0; i < args.size() && command.error.empty(); ++i) {
+    const std::string& arg = args[i];
+    std::string value;
+    if (options_done || arg == "-" || arg.empty() || arg[0] != '-') {
+      command.history_paths.push_back(arg);
+    } else if (arg == "--") {
+      options_done = true;
+    } else if (arg == "--help" || arg == "-h") {
+      command.help = true;
+    } else if (arg == "--report") {
+      command.report = true;
+    } else if (option_value(args, i, "--from", value, command.error) ||
+               option_value(args, i, "--to", value, command.error)) {
+      if (!command.error.empty()) break;
+      const bool from = is_option(arg, "--from");
+      const std::optional<int> day = typed_day(value);
+      if (!day) {
+        command.error = "not a date: " + value + " (write YYYY-MM-DD)";
+      } else {
+        (from ? command.filter.from_day : command.filter.to_day) = *day;
+      }
+    } else if (option_value(args, i, "--csv", value, command.error)) {
+      command.csv_path = value;
+      csv_given = true;
+    } else if (option_value(args, i, "--pdf", value, command.error)) {
+      command.pdf_path = value;
+    } else {
+      command.error = "unknown option " + arg;
+    }
+  }
+  if (command.help || !command.error.empty()) return command;
+  if (!command.report) {
+    command.error = "the options need --report";
+  } else if (csv_given && !command.pdf_path.empty()) {
+    command.error = "give either --csv or --pdf, not both";
+  } else if ((csv_given && command.csv_path.empty()) || (!command.pdf_path.empty() && command.pdf_path == "-")) {
+    command.error = command.pdf_path == "-" ? "a PDF goes to a file, not to standard output" : "--csv needs a file";
+  } else if (command.filter.from_day != 0 && command.filter.to_day != 0 &&
+             command.filter.from_day > command.filter.to_day) {
+    command.error = "--from is after --to";
+  }
+  if (command.history_paths.empty()) command.history_paths.push_back("vexdata.txt");
+  return command;
+}
+
+const char* const command_line_help =
+    "Usage: zenquo\n"
+    "       zenquo --report [--from DATE] [--to DATE] [--csv FILE | --pdf FILE] [HISTORY_FILE ...]\n"
+    "       zenquo --help\n"
+    "\n"
+    "Without options, starts the game; its history is vexdata.txt in the current folder.\n"
+    "\n"
+    "--report writes the class report without opening a window: one row per player with the\n"
+    "number of games, the date and kind of the last game, and, for that kind of game, the best\n"
+    "score, the average of the last 5 games, its rank and the change from the 5 before.\n"
+    "\n"
+    "  HISTORY_FILE   history files to read (default: vexdata.txt in the current folder);\n"
+    "                 several files merge into one report, a player's games in date order\n"
+    "  --from DATE    only games played on or after DATE (YYYY-MM-DD)\n"
+    "  --to DATE      only games played on or before DATE\n"
+    "  --csv FILE     write CSV (UTF-8, a header row) to FILE; '-' is standard output\n"
+    "  --pdf FILE     write a printable PDF to FILE\n"
+    "                 with neither, CSV goes to standard output\n"
+    "\n"
+    "Files that cannot be read, files without a single record and skipped lines are counted on\n"
+    "standard error; the report still comes out.\n"
+    "Exit status: 0 report written; 1 report written, but some files could not be read or held\n"
+    "no records; 2 wrong options, or the report could not be written.\n"
+    "\n"
+    "Example: zenquo --report --csv class.csv /home/*/.local/share/zenquo/vexdata.txt\n";
+
+void ReadTally::add(const std::string& path, const HistoryReadCounts& counts) {
+  ++files;
+  records += counts.records;
+  skipped_lines += counts.skipped_lines;
+  if (!counts.readable) {
+    ++unreadable;
+    messages.push_back(path + ": cannot be read");
+  } else if (counts.records == 0 && counts.skipped_lines > 0) {
+    ++without_records;
+    messages.push_back(path + ": no history records (" + plural(counts.skipped_lines, "line", "lines") + " skipped)");
+  } else if (counts.skipped_lines > 0) {
+    messages.push_back(path + ": " + plural(counts.skipped_lines, "line", "lines") + " skipped, not history records");
+  }
+}
+
+std::string ReadTally::summary() const {
+  if (unreadable == 0 && without_records == 0 && skipped_lines == 0) return {};
+  return plain_number(files - unreadable - without_records) + " of " + plural(files, "history file", "history files") +
+         " read; " + plain_number(unreadable) + " unreadable, " + plain_number(without_records) +
+         " without records, " + plural(skipped_lines, "line", "lines") + " skipped";
+}
+
+}  // namespace zenquo

@@ -1,0 +1,127 @@
+#pragma once
+// The class report: one row per player of one or more history files, for a teacher. Several
+// files merge into one report (each pupil's history lives in their own home folder), and a
+// player's games from different files are put in date order.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "records/history_file.h"
+#include "summary/progress.h"
+
+namespace zenquo {
+
+struct ReportFilter {
+  int from_day = 0;  // yyyymmdd, both ends included; 0 leaves that end open
+  int to_day = 0;
+  std::int16_t game_code = 0;  // 0 for every game
+  // A record without a readable date cannot be placed in a date range, so a range leaves it out.
+  bool has_dates() const { return from_day != 0 || to_day != 0; }
+};
+
+// The best score, the average and the trend are those of the kind of game the player played
+// last: Ten Problem and Time Trial scores are measured on different ladders and never mix.
+struct ReportRow {
+  std::string name;
+  int games_played = 0;
+  std::string last_date;  // ISO; empty when the last record's date cannot be read
+  int last_day = 0;
+  GameKind last_kind;
+  std::string last_game;  // kind_description of last_kind
+  int best_score = 0;
+  RecentAverages recent;  // the last five games of that kind and the five before them
+  int rank = 0;           // of the average of the last five, on the kind's ladder
+  std::string rank_name;  // the ladder's word, e.g. "MATH PRO"
+  std::vector<std::int16_t> last_ten;  // scores of that kind, oldest first, for a sparkline
+};
+
+class ClassHistory {
+ public:
+  // Adds every record of one file; a later file's games go between the earlier ones by date,
+  // games of one day keep the order of the files.
+  HistoryReadCounts add_file(const std::string& path);
+
+  // Rows sorted by name (letter case ignored first, then exact), players without a game in the
+  // filter left out. Nameless records are nobody's, as in the sign-in list.
+  std::vector<ReportRow> rows(const ReportFilter& filter) const;
+
+  // The game codes present, lowest first, for the report's game filter.
+  std::vector<std::int16_t> game_codes() const;
+
+  // The earliest and the latest readable date, {0, 0} without any.
+  std::pair<int, int> day_range() const;
+
+  std::size_t player_count() const { return players_.size(); }
+
+ private:
+  struct Game {
+    int day = 0;        // 0 when the record's date cannot be read
+    int order_day = 0;  // the day used for merging: the last readable date before it in its file
+    std::int16_t game_code = 0;
+    std::int16_t score = 0;
+    std::int16_t way_to_play = 0;
+    bool time_trial = false;
+  };
+  struct Player {
+    std::string name;
+    std::vector<Game> games;
+  };
+  std::vector<Player> players_;
+  std::unordered_map<std::string, std::size_t> index_;
+  int files_ = 0;
+};
+
+// The report as CSV (RFC 4180): UTF-8, a header row, CR LF line ends, text fields quoted.
+std::string report_csv(const std::vector<ReportRow>& rows);
+// One CSV field between double quotes, a double quote inside doubled.
+std::string csv_quoted(std::string_view text);
+
+// The column headings, shared by the CSV, the window and the printed report.
+std::vector<std::string> report_headings();
+
+// The trend column: "+85", "-20", "0", or empty when there are no earlier games to compare.
+std::string trend_text(const ReportRow& row);
+
+// A line that names the filter: "All games, all dates", "Algebra level 4, 2026-01-01 to 2026-06-30".
+std::string filter_description(const ReportFilter& filter);
+
+// The command line of a report, for a teacher's script.
+struct ReportCommand {
+  bool help = false;
+  bool report = false;
+  ReportFilter filter;
+  std::string csv_path;  // "-" or empty with no PDF: standard output
+  std::string pdf_path;
+  std::vector<std::string> history_paths;  // "vexdata.txt" when none is given
+  std::string error;                       // a usage error, said on standard error
+};
+
+// True when the arguments ask for a report or for help rather than for the game.
+bool is_report_command_line(const std::vector<std::string>& arguments);
+// `arguments` without the program name.
+ReportCommand parse_report_command(const std::vector<std::string>& arguments);
+
+extern const char* const command_line_help;
+
+// Exit statuses of the command line.
+inline constexpr int exit_report_written = 0;
+inline constexpr int exit_some_histories_unread = 1;  // the report came out, without them
+inline constexpr int exit_usage_or_output_error = 2;
+
+// What a report run says on standard error about the files it read; empty when all was well.
+struct ReadTally {
+  int files = 0;
+  int unreadable = 0;       // could not be opened
+  int without_records = 0;  // readable, with lines, but not one of them a record
+  long records = 0;
+  long skipped_lines = 0;
+  std::vector<std::string> messages;  // one per file with a fault
+  void add(const std::string& path, const HistoryReadCounts& counts);
+  std::string summary() const;
+  int exit_status() const { return unreadable + without_records > 0 ? exit_some_histories_unread : exit_report_written; }
+};
+
+}  // namespace zenquo

@@ -1,0 +1,283 @@
+#include "summary/ui/class_report_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/number_text.h"
+#include "app/ui/placement.h"
+#include "summary/ui/class_report_print.h"
+#include "summary/ui/report_look.h"
+
+namespace zenquo {
+
+namespace {
+
+constexpr int window_width = 1100;
+constexpr int window_height = 560;
+constexpr int sort_key_role = Qt::UserRole;
+constexpr int row_index_role = Qt::UserRole + 1;
+constexpr int sparkline_role = Qt::UserRole + 2;
+enum Column { name_column, games_column, date_column, game_column, best_column, average_column, rank_column, trend_column };
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+QDate to_qdate(int day) { return QDate(day / 10000, day / 100 % 100, day % 100); }
+int from_qdate(const QDate& date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
+
+// A cell that sorts by a key of its own: numbers as numbers, the rank by its step on the ladder,
+// names with letter case ignored.
+class SortedItem final : public QTableWidgetItem {
+ public:
+  SortedItem(const QString& shown, const QVariant& key) : QTableWidgetItem(shown) {
+    setData(sort_key_role, key);
+    setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  }
+  bool operator<(const QTableWidgetItem& other) const override {
+    const QVariant a = data(sort_key_role), b = other.data(sort_key_role);
+    if (a.typeId() == QMetaType::QString) return a.toString() < b.toString();
+    return a.toDouble() < b.toDouble();
+  }
+};
+
+// The trend cell: the arrow and the change, and the last ten scores as a small line.
+class TrendDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    std::vector<std::int16_t> scores;
+    for (const QVariant& v : index.data(sparkline_role).toList()) scores.push_back(static_cast<std::int16_t>(v.toInt()));
+    const QRectF area = QRectF(option.rect).adjusted(option.rect.width() * 0.5, 5, -6, -5);
+    painter->save();
+    painter->setPen(QPen(option.state & QStyle::State_Selected ? option.palette.highlightedText().color()
+                                                                : QColor(0, 0, 160),
+                         1.5));
+    draw_sparkline(*painter, area, scores);
+    painter->restore();
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(70, 0);
+  }
+};
+
+}  // namespace
+
+ClassReportWindow::ClassReportWindow(const std::vector<std::string>& history_paths, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("class_report_form"));
+  setWindowTitle(QStringLiteral("Zenquo - Class Report"));
+  report_look::paint_ground(this);
+  resize(window_width, window_height);
+  setMinimumSize(640, 400);
+  for (const std::string& path : history_paths) history_.add_file(path);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(report_look::heading(QStringLiteral("CLASS REPORT"), this));
+  top->addSpacing(16);
+  counts_ = report_look::caption(QString(), report_look::white, 10, this);
+  counts_->setObjectName(QStringLiteral("counts_label"));
+  top->addWidget(counts_);
+  top->addStretch();
+  layout->addLayout(top);
+
+  auto* filters = new QHBoxLayout;
+  QLabel* game_label = report_look::caption(QStringLiteral("&Game"), report_look::yellow, 10, this);
+  game_label->setTextFormat(Qt::AutoText);
+  game_filter_ = new QComboBox(this);
+  game_filter_->setObjectName(QStringLiteral("game_filter"));
+  game_label->setBuddy(game_filter_);
+  game_filter_->addItem(QStringLiteral("All games"), 0);
+  for (std::int16_t code : history_.game_codes()) game_filter_->addItem(text(short_game_name(code)), code);
+  filters->addWidget(game_label);
+  filters->addWidget(game_filter_);
+  filters->addSpacing(16);
+
+  const auto [first_day, last_day] = history_.day_range();
+  const QDate today = QDate::currentDate();
+  auto date_filter = [&](const QString& caption, const QString& name, QCheckBox*& enabled, QDateEdit*& edit, int day) {
+    enabled = new QCheckBox(caption, this);
+    enabled->setObjectName(name + QStringLiteral("_enabled"));
+    enabled->setFont(report_look::font(10, true));
+    QPalette p = enabled->palette();
+    p.setColor(QPalette::WindowText, report_look::yellow);
+    enabled->setPalette(p);
+    edit = new QDateEdit(day != 0 ? to_qdate(day) : today, this);
+    edit->setObjectName(name);
+    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    edit->setCalendarPopup(true);
+    edit->setEnabled(false);
+    edit->setAccessibleName(caption.mid(caption.indexOf(QLatin1Char('&')) + 1));
+    connect(enabled, &QCheckBox::toggled, edit, &QWidget::setEnabled);
+    connect(enabled, &QCheckBox::toggled, this, &ClassReportWindow::refresh);
+    connect(edit, &QDateEdit::dateChanged, this, &ClassReportWindow::refresh);
+    filters->addWidget(enabled);
+    filters->addWidget(edit);
+    filters->addSpacing(12);
+  };
+  date_filter(QStringLiteral("&From"), QStringLiteral("from_date"), from_enabled_, from_date_, first_day);
+  date_filter(QStringLiteral("&To"), QStringLiteral("to_date"), to_enabled_, to_date_, last_day);
+  filters->addStretch();
+  layout->addLayout(filters);
+
+  const std::vector<std::string> headings = report_headings();
+  table_ = new QTableWidget(0, static_cast<int>(headings.size()), this);
+  table_->setObjectName(QStringLiteral("report_table"));
+  table_->setAccessibleName(QStringLiteral("Class report"));
+  QStringList header;
+  for (const std::string& h : headings) header << text(h);
+  table_->setHorizontalHeaderLabels(header);
+  table_->horizontalHeader()->setFont(report_look::font(9, true));
+  table_->horizontalHeader()->setSortIndicatorShown(true);
+  table_->verticalHeader()->setVisible(false);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setAlternatingRowColors(true);
+  table_->setItemDelegateForColumn(trend_column, new TrendDelegate(table_));
+  table_->setSortingEnabled(true);
+  table_->sortByColumn(name_column, Qt::AscendingOrder);
+  layout->addWidget(table_, 1);
+
+  auto* buttons = new QHBoxLayout;
+  saved_ = report_look::caption(QString(), report_look::white, 9, this);
+  saved_->setObjectName(QStringLiteral("saved_label"));
+  buttons->addWidget(saved_, 1);
+  QPushButton* csv = report_look::button(QStringLiteral("Export &CSV..."), QStringLiteral("export_csv_command"), this);
+  QPushButton* pdf = report_look::button(QStringLiteral("Export &PDF..."), QStringLiteral("export_pdf_command"), this);
+  QPushButton* close_button = report_look::button(QStringLiteral("Close"), QStringLiteral("close_command"), this);
+  connect(csv, &QPushButton::clicked, this, &ClassReportWindow::choose_csv);
+  connect(pdf, &QPushButton::clicked, this, &ClassReportWindow::choose_pdf);
+  connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+  for (QPushButton* b : {csv, pdf, close_button}) buttons->addWidget(b);
+  layout->addLayout(buttons);
+
+  connect(game_filter_, &QComboBox::currentIndexChanged, this, &ClassReportWindow::refresh);
+  refresh();
+  table_->setFocus();
+  centre_on_screen(this, true);
+}
+
+ClassReportWindow::~ClassReportWindow() = default;
+
+ReportFilter ClassReportWindow::filter() const {
+  ReportFilter f;
+  f.game_code = static_cast<std::int16_t>(game_filter_->currentData().toInt());
+  if (from_enabled_->isChecked()) f.from_day = from_qdate(from_date_->date());
+  if (to_enabled_->isChecked()) f.to_day = from_qdate(to_date_->date());
+  return f;
+}
+
+void ClassReportWindow::refresh() {
+  rows_ = history_.rows(filter());
+  const int sort_column = table_->horizontalHeader()->sortIndicatorSection();
+  const Qt::SortOrder order = table_->horizontalHeader()->sortIndicatorOrder();
+  // Rows are filled unsorted; sorting each cell in as it comes would reorder under our hands.
+  table_->setSortingEnabled(false);
+  table_->setRowCount(static_cast<int>(rows_.size()));
+  long games = 0;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const ReportRow& row = rows_[i];
+    games += row.games_played;
+    const int r = static_cast<int>(i);
+    const QString name = text(row.name);
+    auto* name_item = new SortedItem(name, name.toCaseFolded() + QChar(0) + name);
+    name_item->setData(row_index_role, r);
+    table_->setItem(r, name_column, name_item);
+    auto number = [](long value, const QVariant& key) {
+      auto* item = new SortedItem(QString::number(value), key);
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      return item;
+    };
+    table_->setItem(r, games_column, number(row.games_played, row.games_played));
+    table_->setItem(r, date_column, new SortedItem(text(row.last_date), row.last_day));
+    // The kind sorts by game, then way to play, then Ten Problem before Time Trial.
+    const int kind_key = row.last_kind.game_code * 10 + row.last_kind.way_to_play * 2 + (row.last_kind.time_trial ? 1 : 0);
+    table_->setItem(r, game_column, new SortedItem(text(row.last_game), kind_key));
+    table_->setItem(r, best_column, number(row.best_score, row.best_score));
+    table_->setItem(r, average_column, number(row.recent.shown(), row.recent.average));
+    table_->setItem(r, rank_column, new SortedItem(text(row.rank_name), row.rank));
+    const std::optional<long> change = row.recent.change();
+    // Rows without a trend sort below every falling one.
+    auto* trend = new SortedItem(trend_caption(row), change ? static_cast<double>(*change) : -1e9);
+    QVariantList sparkline;
+    for (std::int16_t s : row.last_ten) sparkline << static_cast<int>(s);
+    trend->setData(sparkline_role, sparkline);
+    trend->setToolTip(QStringLiteral("Last %1 games").arg(row.last_ten.size()));
+    table_->setItem(r, trend_column, trend);
+  }
+  table_->setSortingEnabled(true);
+  table_->sortByColumn(sort_column, order);
+  table_->resizeColumnsToContents();
+  // The long description of the last game gives way first when the window is narrow.
+  table_->horizontalHeader()->setSectionResizeMode(game_column, QHeaderView::Stretch);
+  counts_->setText(QStringLiteral("%1 players, %2 games  -  %3")
+                       .arg(rows_.size())
+                       .arg(games)
+                       .arg(text(filter_description(filter()))));
+  counts_->adjustSize();
+}
+
+std::vector<ReportRow> ClassReportWindow::shown_rows() const {
+  std::vector<ReportRow> rows;
+  for (int r = 0; r < table_->rowCount(); ++r) {
+    rows.push_back(rows_[static_cast<std::size_t>(table_->item(r, name_column)->data(row_index_role).toInt())]);
+  }
+  return rows;
+}
+
+bool ClassReportWindow::export_csv(const QString& path) const {
+  const std::string csv = report_csv(shown_rows());
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(csv.data(), static_cast<qint64>(csv.size()));
+  return file.commit();
+}
+
+bool ClassReportWindow::export_pdf(const QString& path) const {
+  return write_report_pdf(path, shown_rows(), filter_description(filter()));
+}
+
+void ClassReportWindow::choose_csv() {
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), QStringLiteral("class_report.csv"),
+                                                    QStringLiteral("CSV files (*.csv)"));
+  if (path.isEmpty()) return;
+  if (export_csv(path)) {
+    saved_->setText(QStringLiteral("Saved ") + path);
+  } else {
+    QMessageBox::warning(this, QStringLiteral("Export CSV"), QStringLiteral("Could not write ") + path);
+  }
+}
+
+void ClassReportWindow::choose_pdf() {
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF"), QStringLiteral("class_report.pdf"),
+                                                    QStringLiteral("PDF files (*.pdf)"));
+  if (path.isEmpty()) return;
+  if (export_pdf(path)) {
+    saved_->setText(QStringLiteral("Saved ") + path);
+  } else {
+    QMessageBox::warning(this, QStringLiteral("Export PDF"), QStringLiteral("Could not write ") + path);
+  }
+}
+
+void ClassReportWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace zenquo

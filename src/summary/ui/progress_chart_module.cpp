@@ -1,0 +1,171 @@
+// The Progress window's chart, drawn with Qt Charts. Built as a module of its own and loaded on
+// demand (progress_chart_view.h); it calls nothing of the game, so it links Qt alone.
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include "summary/ui/progress_chart_view.h"
+
+namespace zenquo {
+
+namespace {
+
+const QColor background(0, 0, 192);
+const QColor plot_background(0, 0, 150);
+const QColor yellow(255, 255, 0);
+const QColor white(255, 255, 255);
+const QColor grid(90, 100, 230);
+const QColor best_mark(255, 120, 40);
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// The ladder's steps, darkest at the bottom, lighter as the rank rises.
+QColor band_colour(int index) { return QColor::fromHsv(230 - 6 * index, 150, 130 + 14 * index, 150); }
+
+QFont chart_font(int points, bool bold) {
+  QFont f(QStringLiteral("Arial"), points);
+  f.setBold(bold);
+  return f;
+}
+
+class ChartsProgressView final : public QChartView, public ProgressChartView {
+ public:
+  explicit ChartsProgressView(QWidget* parent) : QChartView(parent) {
+    setObjectName(QStringLiteral("progress_chart"));
+    setRenderHint(QPainter::Antialiasing);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Chart of your scores"));
+    setBackgroundBrush(background);
+  }
+
+  QWidget* widget() override { return this; }
+
+  void show_chart(const ProgressChart& data) override {
+    // A fresh chart each time: the filters change the number of series and axes little, and a
+    // new chart costs less than patching the old one's bands and labels.
+    auto* c = new QChart();
+    c->setBackgroundBrush(background);
+    c->setPlotAreaBackgroundBrush(plot_background);
+    c->setPlotAreaBackgroundVisible(true);
+    c->setMargins(QMargins(4, 4, 4, 4));
+    c->legend()->setLabelColor(white);
+    c->legend()->setFont(chart_font(9, true));
+    c->legend()->setAlignment(Qt::AlignTop);
+
+    auto* y_axis = new QValueAxis(c);
+    y_axis->setRange(data.y_low, data.y_high);
+    y_axis->setTickType(QValueAxis::TicksDynamic);
+    y_axis->setTickAnchor(0);
+    y_axis->setTickInterval(data.y_high - data.y_low > 1000 ? 200 : 100);
+    y_axis->setLabelFormat(QStringLiteral("%d"));
+    style_axis(y_axis);
+    c->addAxis(y_axis, Qt::AlignLeft);
+
+    // The game numbers, with dates under some of them.
+    auto* x_axis = new QCategoryAxis(c);
+    x_axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x_axis->setRange(data.x_low, data.x_high);
+    x_axis->setStartValue(data.x_low);
+    for (const GameAxisLabel& label : data.x_labels) {
+      const QString caption = label.date.empty() ? text(label.number)
+                                                  : text(label.number) + QStringLiteral("<br>") + text(label.date);
+      x_axis->append(caption, label.x);
+    }
+    style_axis(x_axis);
+    x_axis->setTitleText(QStringLiteral("Game"));
+    c->addAxis(x_axis, Qt::AlignBottom);
+
+    // The ladder's names, each in the middle of its band.
+    auto* ladder_axis = new QCategoryAxis(c);
+    ladder_axis->setRange(data.y_low, data.y_high);
+    ladder_axis->setStartValue(data.y_low);
+    for (const RankBand& band : data.bands) ladder_axis->append(text(band.label), band.high);
+    style_axis(ladder_axis);
+    ladder_axis->setGridLineVisible(false);
+    c->addAxis(ladder_axis, Qt::AlignRight);
+
+    for (const RankBand& band : data.bands) {
+      auto* upper = new QLineSeries(c);
+      auto* lower = new QLineSeries(c);
+      upper->append({{data.x_low, band.high}, {data.x_high, band.high}});
+      lower->append({{data.x_low, band.low}, {data.x_high, band.low}});
+      auto* area = new QAreaSeries(upper, lower);
+      area->setName(text(band.label));
+      area->setObjectName(QStringLiteral("rank_band_%1").arg(band.index));
+      area->setBrush(band_colour(band.index));
+      area->setPen(QPen(grid, 1));
+      add(c, area, x_axis, y_axis);
+      c->legend()->markers(area).front()->setVisible(false);
+    }
+
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(data.scores.size()));
+    for (const ChartPoint& p : data.scores) points.append({p.x, p.y});
+    auto* scores = new QLineSeries(c);
+    scores->setName(QStringLiteral("Scores"));
+    scores->setObjectName(QStringLiteral("scores"));
+    scores->setPen(QPen(yellow, 2));
+    // Markers help while there are few games; among hundreds they only blot the line.
+    scores->setPointsVisible(data.scores.size() <= 60);
+    scores->replace(points);
+    add(c, scores, x_axis, y_axis);
+
+    points.clear();
+    for (const ChartPoint& p : data.moving_average) points.append({p.x, p.y});
+    auto* average = new QLineSeries(c);
+    average->setName(QStringLiteral("Average of last 5"));
+    average->setObjectName(QStringLiteral("moving_average"));
+    // Solid: a dash pattern along thousands of points costs the first paint many times over.
+    average->setPen(QPen(QColor(255, 150, 220), 2));
+    average->replace(points);
+    add(c, average, x_axis, y_axis);
+
+    if (data.best) {
+      auto* best = new QScatterSeries(c);
+      best->setName(QStringLiteral("Best: %1").arg(data.best->y));
+      best->setObjectName(QStringLiteral("best"));
+      best->setMarkerShape(QScatterSeries::MarkerShapeStar);
+      best->setMarkerSize(18);
+      best->setColor(best_mark);
+      best->setBorderColor(yellow);
+      best->append(data.best->x, data.best->y);
+      add(c, best, x_axis, y_axis);
+    }
+
+    // Smoothing thousands of segments costs more than it shows at this size.
+    setRenderHint(QPainter::Antialiasing, data.scores.size() <= 1000);
+    QChart* old = chart();
+    setChart(c);
+    delete old;
+    setAccessibleDescription(text(data.sentence));
+  }
+
+ private:
+  static void style_axis(QAbstractAxis* axis) {
+    axis->setLabelsColor(white);
+    axis->setLabelsFont(chart_font(8, false));
+    axis->setTitleBrush(yellow);
+    axis->setTitleFont(chart_font(9, true));
+    axis->setGridLineColor(grid);
+    axis->setLinePenColor(grid);
+  }
+
+  static void add(QChart* c, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
+    c->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+  }
+};
+
+}  // namespace
+
+}  // namespace zenquo
+
+extern "C" Q_DECL_EXPORT zenquo::ProgressChartView* zenquo_make_progress_chart_view(QWidget* parent) {
+  return new zenquo::ChartsProgressView(parent);
+}

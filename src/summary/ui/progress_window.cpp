@@ -1,0 +1,164 @@
+#include "summary/ui/progress_window.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/menus.h"
+#include "app/ui/placement.h"
+#include "summary/ui/progress_chart_view.h"
+#include "summary/ui/report_look.h"
+
+namespace zenquo {
+
+namespace {
+
+constexpr int window_width = 760;
+constexpr int window_height = 560;
+// Room taken from the window's width by the chart's two axes, and what one label needs.
+constexpr int axes_width = 190;
+constexpr int number_width = 44;
+constexpr int date_width = 96;
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+QComboBox* filter(const QString& name, const QString& label_text, QWidget* parent, QHBoxLayout* row) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(name);
+  QLabel* label = report_look::caption(label_text, report_look::yellow, 10, parent);
+  label->setTextFormat(Qt::AutoText);  // for the mnemonic's underline; the text is ours
+  label->setBuddy(box);
+  row->addWidget(label);
+  row->addWidget(box);
+  row->addSpacing(12);
+  return box;
+}
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(const std::string& history_path, const std::string& player_name, const GameKind& start,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), games_(read_player_games(history_path, player_name)) {
+  setObjectName(QStringLiteral("progress_form"));
+  setWindowTitle(QStringLiteral("Zenquo - Progress of ") + text(player_name));
+  report_look::paint_ground(this);
+  resize(window_width, window_height);
+  setMinimumSize(560, 420);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(report_look::heading(QStringLiteral("YOUR PROGRESS"), this));
+  top->addSpacing(16);
+  QLabel* name = report_look::caption(text(player_name), report_look::white, 12, this);
+  name->setObjectName(QStringLiteral("player_name_label"));
+  top->addWidget(name);
+  top->addStretch();
+  layout->addLayout(top);
+
+  auto* filters = new QHBoxLayout;
+  game_filter_ = filter(QStringLiteral("game_filter"), QStringLiteral("&Game"), this, filters);
+  way_filter_ = filter(QStringLiteral("way_filter"), QStringLiteral("&Way to play"), this, filters);
+  type_filter_ = filter(QStringLiteral("type_filter"), QStringLiteral("Game &type"), this, filters);
+  filters->addStretch();
+  layout->addLayout(filters);
+
+  std::vector<std::int16_t> codes = games_.game_codes();
+  if (std::find(codes.begin(), codes.end(), start.game_code) == codes.end()) {
+    codes.insert(std::upper_bound(codes.begin(), codes.end(), start.game_code), start.game_code);
+  }
+  for (std::int16_t code : codes) game_filter_->addItem(text(short_game_name(code)), code);
+  for (int way = calculate_value; way <= figure_formula; ++way) way_filter_->addItem(text(way_caption(way)), way);
+  type_filter_->addItem(QString::fromLatin1(ten_problem_caption), false);
+  type_filter_->addItem(QString::fromLatin1(time_trial_caption), true);
+  set_kind(start);
+
+  QString why;
+  chart_view_ = make_progress_chart_view(this, &why);
+  if (chart_view_ != nullptr) {
+    layout->addWidget(chart_view_->widget(), 1);
+  } else {
+    QLabel* missing = report_look::caption(QStringLiteral("The chart cannot be shown: ") + why, report_look::white, 10, this);
+    missing->setObjectName(QStringLiteral("chart_missing_label"));
+    missing->setWordWrap(true);
+    layout->addWidget(missing, 1);
+  }
+
+  sentence_ = report_look::caption(QString(), report_look::yellow, 11, this);
+  sentence_->setObjectName(QStringLiteral("progress_sentence_label"));
+  sentence_->setWordWrap(true);
+  layout->addWidget(sentence_);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  close_ = report_look::button(QStringLiteral("Close"), QStringLiteral("close_command"), this);
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
+  buttons->addWidget(close_);
+  layout->addLayout(buttons);
+
+  for (QComboBox* box : {game_filter_, way_filter_, type_filter_}) {
+    connect(box, &QComboBox::currentIndexChanged, this, &ProgressWindow::refresh);
+  }
+  setTabOrder(game_filter_, way_filter_);
+  setTabOrder(way_filter_, type_filter_);
+  if (chart_view_ != nullptr) {
+    setTabOrder(type_filter_, chart_view_->widget());
+    setTabOrder(chart_view_->widget(), close_);
+  } else {
+    setTabOrder(type_filter_, close_);
+  }
+  game_filter_->setFocus();
+
+  refresh();
+  centre_on_screen(this, true);
+}
+
+ProgressWindow::~ProgressWindow() = default;
+
+GameKind ProgressWindow::kind() const {
+  GameKind k;
+  k.game_code = static_cast<std::int16_t>(game_filter_->currentData().toInt());
+  k.way_to_play = static_cast<std::int16_t>(way_filter_->currentData().toInt());
+  k.time_trial = type_filter_->currentData().toBool();
+  return k;
+}
+
+void ProgressWindow::set_kind(const GameKind& k) {
+  const QSignalBlocker a(game_filter_), b(way_filter_), c(type_filter_);
+  game_filter_->setCurrentIndex(std::max(0, game_filter_->findData(k.game_code)));
+  way_filter_->setCurrentIndex(std::max(0, way_filter_->findData(static_cast<int>(k.way_to_play))));
+  type_filter_->setCurrentIndex(k.time_trial ? 1 : 0);
+  if (sentence_ != nullptr) refresh();
+}
+
+std::pair<int, int> ProgressWindow::label_slots() const {
+  const int axis = std::max(100, width() - axes_width);
+  return {axis / number_width, axis / date_width};
+}
+
+void ProgressWindow::refresh() {
+  const GameKind k = kind();
+  shown_slots_ = label_slots();
+  chart_ = make_progress_chart(games_.of_kind(k), k, shown_slots_.first, shown_slots_.second);
+  sentence_->setText(text(chart_.sentence));
+  if (chart_view_ != nullptr) chart_view_->show_chart(chart_);
+}
+
+void ProgressWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // Only a width that changes how many labels fit needs a new chart.
+  if (sentence_ != nullptr && label_slots() != shown_slots_) refresh();
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace zenquo

@@ -1,0 +1,60 @@
+#pragma once
+// The Progress window: every one-player game of the signed-in player, of one kind at a time, as
+// a line chart with its moving average, the best score and the rank ladder, and a sentence that
+// says what changed.
+#include <QWidget>
+#include <string>
+
+#include "summary/progress.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace zenquo {
+
+class ProgressChartView;
+
+class ProgressWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // Reads the player's games from the history file once; the filters start at `start`, the game
+  // just played or chosen.
+  ProgressWindow(const std::string& history_path, const std::string& player_name, const GameKind& start,
+                 QWidget* parent = nullptr);
+  ~ProgressWindow() override;
+
+  GameKind kind() const;
+  // Sets the three filters, as a player would with the keyboard or the mouse.
+  void set_kind(const GameKind& kind);
+
+  const ProgressChart& chart() const { return chart_; }
+  const PlayerGames& player_games() const { return games_; }
+  // Null when the chart module could not be loaded; the sentence still shows.
+  ProgressChartView* chart_view() const { return chart_view_; }
+  QComboBox* game_filter() const { return game_filter_; }
+  QComboBox* way_filter() const { return way_filter_; }
+  QComboBox* type_filter() const { return type_filter_; }
+  QLabel* sentence() const { return sentence_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void refresh();
+  // How many game numbers and dates fit along the chart's axis at the window's width.
+  std::pair<int, int> label_slots() const;
+
+  PlayerGames games_;
+  ProgressChart chart_;
+  std::pair<int, int> shown_slots_{0, 0};
+  ProgressChartView* chart_view_ = nullptr;
+  QComboBox* game_filter_ = nullptr;
+  QComboBox* way_filter_ = nullptr;
+  QComboBox* type_filter_ = nullptr;
+  QLabel* sentence_ = nullptr;
+  QPushButton* close_ = nullptr;
+};
+
+}  // namespace zenquo

@@ -1,0 +1,75 @@
+#include "summary/ui/report_command.h"
+
+#include <QGuiApplication>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "summary/class_report.h"
+#include "summary/ui/class_report_print.h"
+
+namespace zenquo {
+
+namespace {
+
+void say(const std::string& message) { std::fprintf(stderr, "zenquo: %s\n", message.c_str()); }
+
+bool write_all(std::FILE* out, const std::string& bytes) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+}
+
+bool write_csv(const std::string& path, const std::string& csv) {
+  if (path.empty() || path == "-") return write_all(stdout, csv);
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (out == nullptr) return false;
+  const bool written = write_all(out, csv);
+  return std::fclose(out) == 0 && written;
+}
+
+bool write_pdf(const std::string& path, const std::vector<ReportRow>& rows, const std::string& subtitle, int argc,
+               char** argv) {
+  // The PDF needs fonts and a painter, not a display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  return write_report_pdf(QString::fromLocal8Bit(path.c_str()), rows, subtitle);
+}
+
+}  // namespace
+
+int run_report_command_line(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  if (!is_report_command_line(arguments)) return -1;
+  const ReportCommand command = parse_report_command(arguments);
+  if (command.help) {
+    std::fputs(command_line_help, stdout);
+    return std::fflush(stdout) == 0 ? exit_report_written : exit_usage_or_output_error;
+  }
+  if (!command.error.empty()) {
+    say(command.error);
+    std::fputs("Try 'zenquo --help'.\n", stderr);
+    return exit_usage_or_output_error;
+  }
+
+  ClassHistory history;
+  ReadTally tally;
+  for (const std::string& path : command.history_paths) tally.add(path, history.add_file(path));
+  for (const std::string& message : tally.messages) say(message);
+  if (const std::string summary = tally.summary(); !summary.empty()) say(summary);
+
+  const std::vector<ReportRow> rows = history.rows(command.filter);
+  if (!command.pdf_path.empty()) {
+    if (!write_pdf(command.pdf_path, rows, filter_description(command.filter), argc, argv)) {
+      say("cannot write the PDF to " + command.pdf_path);
+      return exit_usage_or_output_error;
+    }
+  } else if (!write_csv(command.csv_path, report_csv(rows))) {
+    say("cannot write the CSV to " + (command.csv_path.empty() ? std::string("standard output") : command.csv_path) +
+        ": " + std::strerror(errno));
+    return exit_usage_or_output_error;
+  }
+  return tally.exit_status();
+}
+
+}  // namespace zenquo

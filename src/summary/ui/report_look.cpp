@@ -1,0 +1,54 @@
+#include "summary/ui/report_look.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/ui/cursors.h"
+
+namespace zenquo::report_look {
+
+QFont font(int points, bool bold) {
+  QFont f(QStringLiteral("Arial"), points);
+  f.setBold(bold);
+  return f;
+}
+
+void paint_ground(QWidget* window) {
+  window->setAutoFillBackground(true);
+  QPalette p = window->palette();
+  p.setColor(QPalette::Window, background);
+  p.setColor(QPalette::WindowText, white);
+  window->setPalette(p);
+}
+
+QWidget* heading(const QString& text, QWidget* parent) {
+  auto* box = new QWidget(parent);
+  auto* shadow = caption(text, Qt::black, 14, box);
+  auto* label = caption(text, yellow, 14, box);
+  shadow->move(1, 1);
+  box->setFixedSize(label->sizeHint() + QSize(1, 1));
+  // A screen reader reads the heading once, not its shadow too.
+  shadow->setAccessibleName(QString());
+  box->setAccessibleName(text);
+  return box;
+}
+
+QLabel* caption(const QString& text, const QColor& colour, int points, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font(points, true));
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, colour);
+  label->setPalette(p);
+  label->adjustSize();
+  return label;
+}
+
+QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setCursor(hand_cursor());
+  return b;
+}
+
+}  // namespace zenquo::report_look

@@ -1,0 +1,32 @@
+#pragma once
+// The house look of the Progress and Class Report windows, after the score summary: a dark blue
+// ground, yellow Arial headings with a black shadow, white text, plain buttons with the hand
+// cursor.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace zenquo::report_look {
+
+inline const QColor background(0, 0, 192);
+inline const QColor yellow(255, 255, 0);
+inline const QColor white(255, 255, 255);
+
+QFont font(int points, bool bold);
+
+// The dark blue ground, with light text for the window's own labels and check boxes.
+void paint_ground(QWidget* window);
+
+// A heading in yellow over its black shadow, e.g. "YOUR PROGRESS".
+QWidget* heading(const QString& caption, QWidget* parent);
+
+// A caption in `colour`, shown as plain text even when it holds a player's name.
+QLabel* caption(const QString& text, const QColor& colour, int points, QWidget* parent);
+
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent);
+
+}  // namespace zenquo::report_look
