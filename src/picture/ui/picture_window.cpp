@@ -1,0 +1,145 @@
+#include "picture/ui/picture_window.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLibrary>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/game_settings.h"
+#include "app/ui/cursors.h"
+#include "app/ui/placement.h"
+#include "picture/picture_texts.h"
+#include "picture/ui/heat_map_view.h"
+#include "picture/ui/surface_module.h"
+
+namespace zenquo {
+
+namespace {
+
+namespace texts = picture_texts;
+
+QFont make_font(const char* family, int points, bool bold) {
+  QFont f(QString::fromLatin1(family), points);
+  f.setBold(bold);
+  return f;
+}
+
+// The surface module: beside the executable in the build tree, in the library folder once
+// installed. Loaded once; nullptr when it cannot be found or loaded.
+MakeSurface surface_maker() {
+  static const MakeSurface maker = []() -> MakeSurface {
+    const QString name = QString::fromLatin1(surface_module_name);
+    for (const QString& dir : {QCoreApplication::applicationDirPath(), QStringLiteral(ZENQUO_SURFACE_INSTALL_DIR),
+                               QStringLiteral(ZENQUO_SURFACE_BUILD_DIR)}) {
+      QLibrary library(dir + QLatin1Char('/') + name);
+      if (!library.load()) continue;
+      if (auto f = reinterpret_cast<MakeSurface>(library.resolve(make_surface_symbol))) return f;
+    }
+    return nullptr;
+  }();
+  return maker;
+}
+
+}  // namespace
+
+bool PictureWindow::surface_possible() {
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
+  QOpenGLContext context;
+  if (!context.create()) return false;
+  QOffscreenSurface surface;
+  surface.create();
+  return context.makeCurrent(&surface);
+}
+
+PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent) : QDialog(parent), picture_(std::move(picture)) {
+  setObjectName(QStringLiteral("picture_form"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowModality(Qt::WindowModal);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(QString::fromUtf8(texts::window_caption));
+  const QString description = QString::fromStdString(picture_.text_alternative);
+  setAccessibleName(QString::fromUtf8(texts::window_caption));
+  setAccessibleDescription(description);
+
+  const bool two = picture_.side_by_side();
+  const MakeSurface make_surface = surface_possible() ? surface_maker() : nullptr;
+  const QSize panel = two ? QSize(380, 300) : QSize(420, 380);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  auto* title = new QLabel(QString::fromUtf8(texts::window_caption), this);
+  title->setObjectName(QStringLiteral("picture_title"));
+  title->setFont(make_font("Times New Roman", 18, true));
+  layout->addWidget(title);
+
+  auto* grid = new QGridLayout;
+  layout->addLayout(grid);
+  // One formula: heat map and surface side by side. Two: a column each, heat map over surface.
+  for (std::size_t i = 0; i < picture_.formulas.size(); ++i) {
+    const FunctionPicture& f = picture_.formulas[i];
+    const int column = two ? static_cast<int>(i) : 0;
+    QString caption = QString::fromStdString(f.caption);
+    if (two) caption.prepend(QString::fromUtf8(i == 0 ? texts::right_formula : texts::chosen_formula));
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(QStringLiteral("picture_caption_%1").arg(i));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(make_font("Arial", 12, true));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    label->setPalette(pal);
+    grid->addWidget(label, 0, column, 1, two ? 1 : 2);
+
+    auto* map = new HeatMapView(picture_, static_cast<int>(i), panel, this);
+    map->setObjectName(QStringLiteral("heat_map_%1").arg(i));
+    heat_maps_.push_back(map);
+    grid->addWidget(map, 1, column);
+    if (i == 0) connect(map, &HeatMapView::first_paint, this, &PictureWindow::first_paint);
+
+    if (make_surface) {
+      SurfaceRequest request;
+      request.formula = &picture_.formulas[i];
+      request.points = &picture_.points;
+      request.z_min = picture_.z_min;
+      request.z_max = picture_.z_max;
+      request.scale = heat_scale();
+      request.accessible_name = QString::fromUtf8(texts::surface_name) + QStringLiteral(": ") + caption;
+      request.accessible_description = description;
+      if (QWidget* surface = make_surface(request, this)) {
+        surface->setObjectName(QStringLiteral("surface_%1").arg(i));
+        surface->setFixedSize(panel);
+        surfaces_.push_back(surface);
+        if (two) grid->addWidget(surface, 2, column);
+        else grid->addWidget(surface, 1, 1);
+      }
+    }
+  }
+  auto* legend = new ColourLegend(picture_.z_min, picture_.z_max, picture_.formulas.front().levels, panel.height(), this);
+  grid->addWidget(legend, 1, two ? 2 : 2, Qt::AlignTop);
+
+  note_ = new QLabel(QString::fromUtf8(surfaces_.empty() ? texts::no_surface : texts::keys), this);
+  note_->setObjectName(QStringLiteral("picture_note"));
+  note_->setWordWrap(true);
+  note_->setFont(make_font("Arial", 10, false));
+  layout->addWidget(note_);
+
+  close_ = new QPushButton(QString::fromUtf8(texts::close), this);
+  close_->setObjectName(QStringLiteral("close_command"));
+  close_->setFixedSize(81, 30);
+  close_->setCursor(hand_cursor());
+  // Enter would close the window under the keys that turn the surface.
+  close_->setAutoDefault(false);
+  connect(close_, &QPushButton::clicked, this, &QDialog::close);
+  layout->addWidget(close_, 0, Qt::AlignRight);
+
+  if (!surfaces_.empty()) surfaces_.front()->setFocus();
+  adjustSize();
+  centre_on_screen(this, true);
+}
+
+}  // namespace zenquo
