@@ -83,7 +83,7 @@ void save(QWidget& window, const char* name) {
 // What the X server shows of a window, its OpenGL surfaces included (grab() leaves them black).
 void save_from_screen(QWidget& window, const char* name) {
   window.show();
-  QTest::qWait(1500);
+  QTest::qWait(8000);
   const QString path = out_dir + "/" + name + ".png";
   window.screen()->grabWindow(window.winId()).save(path);
   std::printf("%s\n", qPrintable(path));

@@ -172,14 +172,15 @@ void ColourLegend::paintEvent(QPaintEvent*) {
   marks.push_back(z_max_);
   std::sort(marks.begin(), marks.end());
   marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
-  double last = -100;
+  // The ends are always labelled; a level too close to a label already written keeps its tick only.
+  std::vector<double> written = {y_of(z_min_), y_of(z_max_)};
   for (int z : marks) {
     const double y = y_of(z);
     painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + 4, y));
-    // Labels that would overlap the previous one are left out; the tick stays.
-    if (std::abs(y - last) < 11 && z != z_max_ && z != z_min_) continue;
+    const bool end = z == z_min_ || z == z_max_;
+    if (!end && std::any_of(written.begin(), written.end(), [y](double w) { return std::abs(y - w) < 11; })) continue;
     painter.drawText(QRectF(bar.right() + 6, y - 6, 40, 12), Qt::AlignLeft | Qt::AlignVCenter, QString::number(z));
-    last = y;
+    if (!end) written.push_back(y);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/game_settings.h"
@@ -47,9 +48,13 @@ MakeSurface surface_maker() {
 
 }  // namespace
 
-bool PictureWindow::surface_possible() {
+bool PictureWindow::platform_has_opengl() {
   const QString platform = QGuiApplication::platformName();
-  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+bool PictureWindow::surface_possible() {
+  if (!platform_has_opengl()) return false;
   QOpenGLContext context;
   if (!context.create()) return false;
   QOffscreenSurface surface;
@@ -68,7 +73,8 @@ PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent) : QDialog(
   setAccessibleDescription(description);
 
   const bool two = picture_.side_by_side();
-  const MakeSurface make_surface = surface_possible() ? surface_maker() : nullptr;
+  description_ = description;
+  const bool surfaces_wanted = platform_has_opengl();
   const QSize panel = two ? QSize(380, 300) : QSize(420, 380);
 
   auto* layout = new QVBoxLayout(this);
@@ -101,28 +107,18 @@ PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent) : QDialog(
     grid->addWidget(map, 1, column);
     if (i == 0) connect(map, &HeatMapView::first_paint, this, &PictureWindow::first_paint);
 
-    if (make_surface) {
-      SurfaceRequest request;
-      request.formula = &picture_.formulas[i];
-      request.points = &picture_.points;
-      request.z_min = picture_.z_min;
-      request.z_max = picture_.z_max;
-      request.scale = heat_scale();
-      request.accessible_name = QString::fromUtf8(texts::surface_name) + QStringLiteral(": ") + caption;
-      request.accessible_description = description;
-      if (QWidget* surface = make_surface(request, this)) {
-        surface->setObjectName(QStringLiteral("surface_%1").arg(i));
-        surface->setFixedSize(panel);
-        surfaces_.push_back(surface);
-        if (two) grid->addWidget(surface, 2, column);
-        else grid->addWidget(surface, 1, 1);
-      }
+    if (surfaces_wanted) {
+      auto* place = new QWidget(this);
+      place->setFixedSize(panel);
+      surface_places_.push_back(place);
+      if (two) grid->addWidget(place, 2, column);
+      else grid->addWidget(place, 1, 1);
     }
   }
   auto* legend = new ColourLegend(picture_.z_min, picture_.z_max, picture_.formulas.front().levels, panel.height(), this);
   grid->addWidget(legend, 1, two ? 2 : 2, Qt::AlignTop);
 
-  note_ = new QLabel(QString::fromUtf8(surfaces_.empty() ? texts::no_surface : texts::keys), this);
+  note_ = new QLabel(QString::fromUtf8(surfaces_wanted ? texts::keys : texts::no_surface), this);
   note_->setObjectName(QStringLiteral("picture_note"));
   note_->setWordWrap(true);
   note_->setFont(make_font("Arial", 10, false));
@@ -134,12 +130,41 @@ PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent) : QDialog(
   close_->setCursor(hand_cursor());
   // Enter would close the window under the keys that turn the surface.
   close_->setAutoDefault(false);
+  if (surfaces_wanted) connect(this, &PictureWindow::first_paint, this, [this] { QTimer::singleShot(0, this, &PictureWindow::make_surfaces); });
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
   layout->addWidget(close_, 0, Qt::AlignRight);
 
-  if (!surfaces_.empty()) surfaces_.front()->setFocus();
   adjustSize();
   centre_on_screen(this, true);
+}
+
+void PictureWindow::make_surfaces() {
+  const MakeSurface make_surface = surface_possible() ? surface_maker() : nullptr;
+  for (std::size_t i = 0; i < surface_places_.size(); ++i) {
+    QWidget* place = surface_places_[i];
+    QWidget* surface = nullptr;
+    if (make_surface) {
+      QString caption = QString::fromStdString(picture_.formulas[i].caption);
+      SurfaceRequest request;
+      request.formula = &picture_.formulas[i];
+      request.points = &picture_.points;
+      request.z_min = picture_.z_min;
+      request.z_max = picture_.z_max;
+      request.scale = heat_scale();
+      request.accessible_name = QString::fromUtf8(texts::surface_name) + QStringLiteral(": ") + caption;
+      request.accessible_description = description_;
+      surface = make_surface(request, place);
+    }
+    if (!surface) {
+      note_->setText(QString::fromUtf8(texts::no_surface));
+      continue;
+    }
+    surface->setObjectName(QStringLiteral("surface_%1").arg(i));
+    surface->setGeometry(place->rect());
+    surface->show();
+    surfaces_.push_back(surface);
+  }
+  if (!surfaces_.empty()) surfaces_.front()->setFocus();
 }
 
 }  // namespace zenquo

@@ -28,13 +28,21 @@ class PictureWindow : public QDialog {
 
   // Whether this display can show the surface; false on platforms without OpenGL.
   static bool surface_possible();
+  // Whether the platform could have OpenGL at all; cheap, unlike making a context.
+  static bool platform_has_opengl();
 
  signals:
   // The first heat map has been painted: the picture is on screen.
   void first_paint();
 
  private:
+  // The surfaces take long to make with a software renderer: they fill their places once the
+  // heat map is on screen, so the picture opens at once.
+  void make_surfaces();
+
   ProblemPicture picture_;
+  std::vector<QWidget*> surface_places_;
+  QString description_;
   std::vector<HeatMapView*> heat_maps_;
   std::vector<QWidget*> surfaces_;
   QLabel* note_ = nullptr;

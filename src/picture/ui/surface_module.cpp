@@ -63,6 +63,8 @@ extern "C" Q_DECL_EXPORT QWidget* zenquo_make_surface(const zenquo::SurfaceReque
     delete surface;
     return nullptr;
   }
+  // Shadows cost a software renderer most of its frame time and show nothing on these shapes.
+  surface->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
   surface->setAxisX(axis("x", static_cast<float>(grid.range.x_min), static_cast<float>(grid.range.x_max)));
   surface->setAxisZ(axis("y", static_cast<float>(grid.range.y_min), static_cast<float>(grid.range.y_max)));
   const float z_low = static_cast<float>(request.z_min);
@@ -96,7 +98,8 @@ extern "C" Q_DECL_EXPORT QWidget* zenquo_make_surface(const zenquo::SurfaceReque
     auto* label = new QCustom3DLabel;
     label->setText(QString::number(p.column));
     label->setPosition(QVector3D(static_cast<float>(p.x), static_cast<float>(p.z), static_cast<float>(p.y)));
-    label->setFont(QFont(QStringLiteral("Arial"), 48, QFont::Bold));
+    label->setFont(QFont(QStringLiteral("Arial"), 30, QFont::Bold));
+    label->setScaling(QVector3D(2.5f, 2.5f, 2.5f));
     label->setFacingCamera(true);
     label->setBorderEnabled(true);
     label->setBackgroundEnabled(true);
