@@ -288,7 +288,7 @@ constexpr int last_glossary_topic = 16;
 const std::vector<HelpTopic>& help_topics() { return all_topics(); }
 
 const std::vector<HelpTopic>& added_help_topics() {
-  static const std::vector<HelpTopic> topics = {{22, "Pictures of functions", pictures_text}};
+  static const std::vector<HelpTopic> topics = {{23, "Pictures of functions", pictures_text}};
   return topics;
 }
 

@@ -30,13 +30,15 @@ QFont make_font(const char* family, int points, bool bold) {
   return f;
 }
 
-// The surface module: beside the executable in the build tree, in the library folder once
-// installed. Loaded once; nullptr when it cannot be found or loaded.
+// The surface module: beside the executable in the build tree; once installed, in the library
+// folder next to the executable's (the prefix is chosen at install time), else where the build
+// meant to install it. Loaded once; nullptr when it cannot be found or loaded.
 MakeSurface surface_maker() {
   static const MakeSurface maker = []() -> MakeSurface {
     const QString name = QString::fromLatin1(surface_module_name);
-    for (const QString& dir : {QCoreApplication::applicationDirPath(), QStringLiteral(ZENQUO_SURFACE_INSTALL_DIR),
-                               QStringLiteral(ZENQUO_SURFACE_BUILD_DIR)}) {
+    const QString here = QCoreApplication::applicationDirPath();
+    for (const QString& dir : {here, here + QString::fromUtf8("/" ZENQUO_SURFACE_FROM_BINDIR),
+                               QString::fromUtf8(ZENQUO_SURFACE_INSTALL_DIR), QString::fromUtf8(ZENQUO_SURFACE_BUILD_DIR)}) {
       QLibrary library(dir + QLatin1Char('/') + name);
       if (!library.load()) continue;
       if (auto f = reinterpret_cast<MakeSurface>(library.resolve(make_surface_symbol))) return f;

@@ -2,6 +2,7 @@
 #include "picture/ui/picture_window.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -122,6 +123,28 @@ class PictureWindowTest : public QObject {
     QCOMPARE(window.accessibleDescription(), QString::fromStdString(window.picture().text_alternative));
     QCOMPARE(window.heat_maps().front()->accessibleDescription(), window.accessibleDescription());
     QVERIFY(window.heat_maps().front()->accessibleName().contains(QStringLiteral("z = Maximum(x,y)")));
+  }
+
+  void help_menu_lists_pictures_of_functions_below_the_designed_entries() {
+    GameSettings settings;
+    fill_formula_tables(settings);
+    settings.new_player = false;
+    FakeClock clock;
+    GameRandom random(7);
+    RecordingSound sound;
+    RecordingScreens screens;
+    AppContext context{settings, sound, clock, random, screens};
+    BoardWindow board(context);
+    auto* help = board.findChild<QMenu*>(QStringLiteral("help_menu"));
+    QVERIFY(help);
+    const QList<QAction*> actions = help->actions();
+    QVERIFY(actions.size() >= 2);
+    QCOMPARE(actions.back()->text(), QStringLiteral("Pictures of functions"));
+    QCOMPARE(actions[actions.size() - 2]->text(), QStringLiteral("About Zenquo"));
+    actions.back()->trigger();
+    QCOMPARE(int(settings.help_topic), 23);
+    QCOMPARE(screens.count("show_help"), 1);
+    board.game().begin_reload();
   }
 
   void board_opens_the_picture_only_once_a_problem_is_over() {
