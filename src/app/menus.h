@@ -91,5 +91,7 @@ struct HelpEntry {
 // The Help menu, top to bottom; the board's glossary entries come separately.
 std::vector<HelpEntry> help_entries(MenuScreen screen);
 std::vector<HelpEntry> glossary_entries();  // board only
+// Entries added to the game after its design; they stand below the designed Help entries.
+std::vector<HelpEntry> added_help_entries();
 
 }  // namespace zenquo

@@ -75,6 +75,7 @@ void BoardGame::show_solution() {
     s_.view.correct_step_label[k].visible = true;
   }
   s_.problem.correct_answer = solution.correct_answer;
+  s_.view.picture_command.visible = true;
 }
 
 void BoardGame::click_skip() {

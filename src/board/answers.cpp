@@ -135,6 +135,7 @@ void BoardGame::click_formula_choice(int i) {
     return;
   }
 
+  s_.wrong_formula_text = v.function_choice_label[i].caption;
   // 4.1
   if (settings_.combat_game) {
     box.enabled = false;

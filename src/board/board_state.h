@@ -3,6 +3,7 @@
 // starting value: at every load of the board, at every problem start, or never. Times are readings
 // of the monotonic game clock in seconds; only their differences mean anything.
 #include <cstdint>
+#include <string>
 
 #include "app/menus.h"
 #include "board/board_view.h"
@@ -45,6 +46,8 @@ struct BoardState {
   // The open problem. Its x, y and z rows and the answer squares live only in the captions of
   // view.puzzle_square, never in a second copy.
   ProblemFields problem;
+  // The caption of a wrong Choose Formula answer, for the picture; problem start: empty.
+  std::string wrong_formula_text;
 
   BoardView view;
   MenuState menus;

@@ -8,6 +8,9 @@ inline constexpr const char* next_problem = "Next Problem";
 inline constexpr const char* show_scores = "show scores";
 inline constexpr const char* play_again = "Play Again";
 
+// The button that opens the picture of the function (V does the same).
+inline constexpr const char* picture_button = "Picture";
+
 inline constexpr const char* answer_from_squares = "Click on the correct answer from the purple squares below.";
 inline constexpr const char* answer_from_checkboxes = "Click on the correct answer from the checkboxes below.";
 inline constexpr const char* click_next_problem = "Please click on next problem button.";

@@ -133,6 +133,13 @@ BoardView designed_board_view() {
   v.skip_problem_command.kind = ControlKind::button;
   v.skip_problem_command.bold = false;
 
+  // In the bottom-left corner, which no designed control uses once a problem is over; the
+  // game-over panel, drawn later, lies over it.
+  v.picture_command = label(8, 352, 96, 25, board_texts::picture_button);
+  v.picture_command.kind = ControlKind::button;
+  v.picture_command.bold = false;
+  v.picture_command.pointer = Pointer::hand;
+
   // Only 17 pixels lie between the line's top and the column backdrops (top 23): a 15-pixel line
   // keeps its descenders two pixels clear of them.
   v.instruction_label = label(twips(2085), twips(90), 480, 15, "Click on the start button to begin.");

@@ -79,6 +79,8 @@ struct BoardView {
   std::array<Control, 5> function_choice_label;
   Control start_image, start_label, start_background_panel, start_dark;
   Control skip_problem_command;
+  // Not of the designed board: opens the picture of the function once the solution shows.
+  Control picture_command;
   Control instruction_label;
   Control correct_image, incorrect_image;
   std::array<Control, 6> Big_red_X;  // 1..5; element k covers puzzle_square(23 + k)
@@ -94,6 +96,8 @@ struct BoardView {
   Control q_combat_instructions_label, p_combat_instructions_label;
   Control combat_answer_explanation;
   std::array<Control, 3> initial_instructions_textbox;
+
+  bool operator==(const BoardView&) const = default;
 };
 
 // The board as designed, before the load step moves anything: sizes and places in pixels

@@ -75,6 +75,8 @@ void BoardGame::clear_last_problem() {
 
   // 3.
   s_.clock_running = false;
+  v.picture_command.visible = false;
+  s_.wrong_formula_text.clear();
   for (int i = 0; i < 5; ++i) {
     v.function_choice_command[i].enabled = false;
     v.function_choice_command[i].visible = false;

@@ -247,6 +247,23 @@ The status bar shows both scores. The first player to reach 5 points, counted at
 
 Combat! games are not saved to your score history and have no score summary. To go back to scoring games, choose "Ten Problem Game" or "Time Trial Game" from the Options menu.)";
 
+constexpr const char* pictures_text = R"(Once a problem is over and its solution steps show, click the "Picture" button at the bottom left of the board (or press the V key) to see the whole function the table came from, with the problem's own numbers a, b and c.
+
+THE HEAT MAP
+The square on the left is a map of z. Every small square stands for one pair of whole numbers x and y: x grows to the right, y grows upwards, and the colour says how big z is there. The colour legend beside the map gives the scale: blue for the smallest z, grey for the middle, red for the largest.
+
+The thin black lines are contour lines. Along one line z keeps the same round value, like the height lines on a map of hills. Where the lines crowd together z changes fast; where they are far apart it changes slowly. For z = |x| + |y| the lines are diamonds around the lowest point; for Maximum(x,y) they bend at a right angle on the line where x = y.
+
+The eight round marks are the columns of the problem's table, each numbered with its column. The column you had to work out wears a yellow ring, the same yellow that framed it on the board.
+
+THE SURFACE
+On the right the same function stands up as a surface: the floor holds x and y, and the height is z. Drag it with the mouse, or press the arrow keys, to turn it and look from another side: left and right turn it around, up and down tilt it. The numbered labels are the table's columns, standing at their own height z; on the right formula every label sits on the surface. The surface needs OpenGL; where the computer cannot show it, the heat map is shown alone and a sentence below it says so.
+
+A WRONG FORMULA
+When you chose a wrong formula in Choose Formula, the picture shows the right formula and yours side by side, with the table's points on both. Your formula is drawn with the numbers that bring it closest to the table. On your formula's map a point that the formula misses has a red rim, and on its surface that label floats above or below the surface: that is where the formula and the table disagree.
+
+Close the picture with Close or the Esc key; the board is just as you left it.)";
+
 const std::vector<HelpTopic>& all_topics() {
   static const std::vector<HelpTopic> topics = {
       {1, "Instructions For Beginners", beginners_text},
@@ -270,11 +287,17 @@ constexpr int last_glossary_topic = 16;
 
 const std::vector<HelpTopic>& help_topics() { return all_topics(); }
 
+const std::vector<HelpTopic>& added_help_topics() {
+  static const std::vector<HelpTopic> topics = {{23, "Pictures of functions", pictures_text}};
+  return topics;
+}
+
 HelpTopic help_topic(int number) {
-  const auto& topics = all_topics();
-  auto it = std::find_if(topics.begin(), topics.end(), [number](const HelpTopic& t) { return t.number == number; });
-  if (it == topics.end()) return HelpTopic{number, {}, {}};
-  return *it;
+  for (const auto* topics : {&all_topics(), &added_help_topics()}) {
+    auto it = std::find_if(topics->begin(), topics->end(), [number](const HelpTopic& t) { return t.number == number; });
+    if (it != topics->end()) return *it;
+  }
+  return HelpTopic{number, {}, {}};
 }
 
 std::string help_window_caption(int number) {

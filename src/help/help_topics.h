@@ -15,6 +15,9 @@ struct HelpTopic {
 // The topics in menu-number order: 1, 2, 3, 7, 12, 16, 17, 18, 20, 21.
 const std::vector<HelpTopic>& help_topics();
 
+// Topics added to the game after its design, each reached by its own menu entry.
+const std::vector<HelpTopic>& added_help_topics();
+
 // The topic with this number; a number no menu sets gives an empty topic with that number.
 HelpTopic help_topic(int number);
 

@@ -127,3 +127,22 @@ TEST(HelpTopics, UnknownNumberIsEmptyUnderTheDesignedCaption) {
 
 }  // namespace
 }  // namespace zenquo
+
+namespace zenquo {
+namespace {
+
+// The picture's topic came after the designed ones: it has its own menu entry below them and
+// leaves the designed list as it was.
+TEST(HelpTopics, PicturesOfFunctionsIsAnAddedTopicWithItsKeys) {
+  const HelpTopic topic = help_topic(23);
+  EXPECT_EQ(topic.title, "Pictures of functions");
+  EXPECT_EQ(help_window_caption(23), "Pictures of functions");
+  ASSERT_EQ(added_help_topics().size(), 1u);
+  EXPECT_EQ(added_help_topics().front().number, 23);
+  for (const auto& designed : help_topics()) EXPECT_NE(designed.number, 23);
+  for (const char* needed : {"heat map", "contour", "surface", "arrow keys", "V key", "Picture", "yellow", "Esc"})
+    EXPECT_NE(topic.text.find(needed), std::string::npos) << needed;
+}
+
+}  // namespace
+}  // namespace zenquo

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -24,6 +25,9 @@
 #include "board/ui/board_canvas.h"
 #include "board/ui/board_window.h"
 #include "help/ui/help_window.h"
+#include "catalogue/generator.h"
+#include "picture/function_picture.h"
+#include "picture/ui/picture_window.h"
 #include "records/history_file.h"
 #include "records/ui/sign_in_window.h"
 #include "summary/progress.h"
@@ -78,6 +82,44 @@ void save(QWidget& window, const char* name) {
   const QString path = out_dir + "/" + name + ".png";
   window.grab().save(path);
   std::printf("%s\n", qPrintable(path));
+}
+
+// What the X server shows of a window, its OpenGL surfaces included (grab() leaves them black).
+void save_from_screen(QWidget& window, const char* name) {
+  window.show();
+  QTest::qWait(8000);
+  const QString path = out_dir + "/" + name + ".png";
+  window.screen()->grabWindow(window.winId()).save(path);
+  std::printf("%s\n", qPrintable(path));
+}
+
+// The picture of a problem laid out by hand: a table of eight columns from fixed x and y rows,
+// with z from the catalogue, as the board holds it once the problem is over.
+void picture_shot(World& w, int code, int way, int variant, int a, int b, int c, const int (&xs)[8],
+                  const int (&ys)[8], const char* wrong_formula, const char* name) {
+  w.settings.game_code = static_cast<std::int16_t>(code);
+  w.settings.way_to_play = static_cast<std::int16_t>(way);
+  ProblemFields problem;
+  problem.function_code = static_cast<std::int16_t>(100 + family_of_variant(variant));
+  problem.variant_number = static_cast<std::int16_t>(variant);
+  problem.uses_x = variant % 2 == 1;
+  problem.param_a = static_cast<std::int16_t>(a);
+  problem.param_b = static_cast<std::int16_t>(b);
+  problem.param_c = static_cast<std::int16_t>(c);
+  problem.formula_text = formula_text_for(variant, a, b, c);
+  problem.missing_column = 6;
+  SquareCaptions squares;
+  for (int column = 1; column <= 8; ++column) {
+    squares[x_square(column)] = std::to_string(xs[column - 1]);
+    squares[y_square(column)] = std::to_string(ys[column - 1]);
+    squares[z_square(column)] = std::to_string(z_value(variant, a, b, c, xs[column - 1], ys[column - 1]));
+  }
+  if (way == figure_formula) {
+    problem.correct_answer = z_value(variant, a, b, c, xs[5], ys[5]);
+    squares[z_square(6)] = "?";
+  }
+  PictureWindow window(picture_of_problem(w.settings, problem, squares, wrong_formula));
+  save_from_screen(window, name);
 }
 
 void record(GameSettings& s, const char* name, int code, bool time_trial, int score, int way) {
@@ -272,6 +314,31 @@ int main(int argc, char** argv) {
     w.settings.help_topic = 17;
     HelpWindow help(w.context);
     save(help, "help_scoring");
+  }
+  {  // Pictures of functions, with the table's eight points on them.
+    World w;
+    fill_formula_tables(w.settings);
+    const int xs[8] = {-8, -6, -2, 0, 3, 4, 6, 9};
+    const int ys[8] = {5, -7, 3, -4, -1, 8, 2, -9};
+    picture_shot(w, 118, figure_formula, 30, 1, 1, 0, xs, ys, "", "picture_pyramid");
+    picture_shot(w, 101, figure_formula, 1, 1, 0, 0, xs, ys, "", "picture_maximum");
+    const int narrow_xs[8] = {-5, -4, -2, 0, 1, 2, 3, 5};
+    const int narrow_ys[8] = {2, -3, 4, -1, 0, -5, 1, 3};
+    picture_shot(w, 222, figure_formula, 32, 1, -2, 1, narrow_xs, narrow_ys, "", "picture_cubic_level_21");
+    picture_shot(w, 209, choose_formula, 14, 2, -1, 0, xs, ys, w.settings.variant_formulas[3].c_str(),
+                 "picture_wrong_formula");
+  }
+  {  // The Picture button beside the solution of a problem that is over.
+    World w;
+    fill_formula_tables(w.settings);
+    sign_in_as(w, "Alex Doe");
+    w.settings.game_code = 209;
+    BoardWindow window(w.context);
+    window.game().click_start();
+    tick(window, w, 40);
+    window.game().click_square(answer_square(window.game(), true));
+    tick(window, w, 25);
+    save(window, "board_picture_button");
   }
   {  // Goodbye.
     World w;

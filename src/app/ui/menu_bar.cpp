@@ -60,6 +60,7 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
     }
     add(help, text(entry.caption), entry.command, false);
   }
+  for (const HelpEntry& entry : added_help_entries()) add(help, text(entry.caption), entry.command, false);
 
   // Exit sits on the bar itself, as a command rather than a menu.
   QAction* exit = bar->addAction(exit_menu_caption);

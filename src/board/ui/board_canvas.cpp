@@ -190,6 +190,10 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
   skip_->setObjectName(QStringLiteral("skip_problem_command"));
   connect(skip_, &QPushButton::clicked, this, &BoardCanvas::skip_clicked);
   bind(&View::skip_problem_command, skip_);
+  picture_ = static_cast<QPushButton*>(make(design.picture_command, this));
+  picture_->setObjectName(QStringLiteral("picture_command"));
+  connect(picture_, &QPushButton::clicked, this, &BoardCanvas::picture_clicked);
+  bind(&View::picture_command, picture_);
 
   bind(&View::puzzle_square_yellow, make(design.puzzle_square_yellow, this));
   bind(&View::puzzle_square_yellow_combat, make(design.puzzle_square_yellow_combat, this));

@@ -28,6 +28,7 @@ class BoardCanvas : public QWidget {
   QCheckBox* choice(int i) const { return choices_[i]; }
   QWidget* choice_caption(int i) const { return captions_[i]; }
   QPushButton* skip_button() const { return skip_; }
+  QPushButton* picture_button() const { return picture_; }
 
  signals:
   void start_pressed();
@@ -38,6 +39,7 @@ class BoardCanvas : public QWidget {
   void square_clicked(int i);
   void choice_clicked(int i);
   void skip_clicked();
+  void picture_clicked();
   void player_panel_clicked();
 
  protected:
@@ -64,6 +66,7 @@ class BoardCanvas : public QWidget {
   QWidget* start_image_ = nullptr;
   QWidget* chalk_board_ = nullptr;
   QPushButton* skip_ = nullptr;
+  QPushButton* picture_ = nullptr;
   std::vector<QWidget*> player_panel_;
   bool backdrops_behind_ = false;
   bool chalk_in_front_ = false;

@@ -9,6 +9,8 @@
 #include "app/ui/menu_bar.h"
 #include "app/ui/placement.h"
 #include "board/ui/board_canvas.h"
+#include "picture/function_picture.h"
+#include "picture/ui/picture_window.h"
 #include "records/history_file.h"
 
 namespace zenquo {
@@ -34,6 +36,7 @@ BoardWindow::BoardWindow(AppContext& context, QWidget* parent)
           [this](int i, int x, int y) { game_.move_over_square(i, x, y); after_event(); });
   connect(canvas_, &BoardCanvas::choice_clicked, this, [this](int i) { game_.click_formula_choice(i); after_event(); });
   connect(canvas_, &BoardCanvas::skip_clicked, this, [this] { game_.click_skip(); after_event(); });
+  connect(canvas_, &BoardCanvas::picture_clicked, this, &BoardWindow::open_picture);
   connect(canvas_, &BoardCanvas::player_panel_clicked, this, [this] { game_.click_player_panel(); after_event(); });
 
   timer1_ = new QTimer(this);
@@ -149,7 +152,21 @@ void BoardWindow::stop_for_closing() {
   timer2_->stop();
 }
 
+void BoardWindow::open_picture() {
+  // The picture belongs to a problem that is over: its solution shows, its clock stands.
+  if (!game_.view().picture_command.visible || game_.state().clock_running) return;
+  const BoardState& s = game_.state();
+  SquareCaptions squares;
+  for (std::size_t i = 0; i < squares.size(); ++i) squares[i] = s.view.puzzle_square[i].caption;
+  auto* window = new PictureWindow(picture_of_problem(context_.settings, s.problem, squares, s.wrong_formula_text), this);
+  window->show();
+}
+
 void BoardWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_V) {
+    open_picture();
+    return;
+  }
   const QString text = event->text();
   if (!text.isEmpty()) {
     game_.key_press(text.at(0).unicode());

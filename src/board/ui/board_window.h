@@ -28,6 +28,8 @@ class BoardWindow : public QMainWindow {
   // drive time by hand stop the timers (children named "Timer1" and "Timer2") and call these.
   void timer1_tick();
   void timer2_tick();
+  // The Picture button and the V key: the picture of the function, once a problem is over.
+  void open_picture();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,268 @@
+#include "picture/function_picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "app/number_text.h"
+#include "app/rounding.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/generator.h"
+
+namespace zenquo {
+
+namespace {
+
+// The quotient variants, by the row they divide by.
+bool divides_by_y(int variant) {
+  return variant == 7 || variant == 9 || variant == 19 || variant == 21 || variant == 23;
+}
+bool divides_by_x(int variant) {
+  return variant == 8 || variant == 10 || variant == 20 || variant == 22 || variant == 24;
+}
+
+// The generator's bands: wide for most rows, narrow for a row that is cubed.
+constexpr int wide_reach = 9;
+constexpr int narrow_reach = 5;
+
+int square_value(const SquareCaptions& squares, int index) {
+  return saturate16(round_half_even(caption_value(squares[static_cast<std::size_t>(index)])));
+}
+
+std::string point_text(const PicturePoint& p) {
+  std::string text = "column " + plain_number(p.column);
+  if (p.asked) text += " (asked)";
+  return text + ": x = " + plain_number(p.x) + ", y = " + plain_number(p.y) + ", z = " + plain_number(p.z);
+}
+
+std::string range_text(const FunctionPicture& f) {
+  const GridRange& r = f.grid.range;
+  return "Over x from " + plain_number(r.x_min) + " to " + plain_number(r.x_max) + " and y from " +
+         plain_number(r.y_min) + " to " + plain_number(r.y_max) + ", z runs from " + plain_number(f.grid.z_min) +
+         " to " + plain_number(f.grid.z_max) + ".";
+}
+
+// The values the generator can give each parameter of a variant at a game code, in drawing order.
+struct ParameterChoices {
+  std::vector<int> a{0}, b{0}, c{0};
+};
+
+ParameterChoices choices_for(int variant, int game_code) {
+  const bool level_21 = game_code > 221;
+  const std::vector<int> small_nonzero = {-2, -1, 1, 2};
+  ParameterChoices p;
+  switch (family_of_variant(variant)) {
+    case 1: case 2: case 5: case 6: case 12: case 13: case 14:
+      p.a = level_21 ? std::vector<int>{-4, -3, -2, -1, 1, 2, 3, 4} : std::vector<int>{1};
+      break;
+    case 3: p.a = level_21 ? std::vector<int>{-4, -3, -2, -1, 0, 1, 2, 3, 4} : std::vector<int>{0}; break;
+    case 4: p.a = level_21 ? std::vector<int>{-4, -3, -2, -1, 0, 1, 2, 3} : std::vector<int>{0}; break;
+    case 7: case 8: case 9: case 10: case 11: case 15: case 16:
+      p.a = small_nonzero;
+      p.b = {-2, -1, 0, 1, 2};
+      break;
+    default:
+      p.a = small_nonzero;
+      p.b = small_nonzero;
+      p.c = {-1, 0, 1};
+      break;
+  }
+  return p;
+}
+
+}  // namespace
+
+int picture_z(int variant, int a, int b, int c, int x, int y) {
+  if (divides_by_y(variant) && y == 0) y = 1;
+  if (divides_by_x(variant) && x == 0) x = 1;
+  return z_value(variant, a, b, c, x, y);
+}
+
+FunctionGrid sample_function(int variant, int a, int b, int c, const GridRange& range) {
+  FunctionGrid grid;
+  grid.range = range;
+  grid.z.reserve(static_cast<std::size_t>(grid.columns() * grid.rows()));
+  grid.z_min = std::numeric_limits<int>::max();
+  grid.z_max = std::numeric_limits<int>::min();
+  for (int y = range.y_min; y <= range.y_max; ++y) {
+    for (int x = range.x_min; x <= range.x_max; ++x) {
+      const int z = picture_z(variant, a, b, c, x, y);
+      grid.z.push_back(z);
+      grid.z_min = std::min(grid.z_min, z);
+      grid.z_max = std::max(grid.z_max, z);
+    }
+  }
+  return grid;
+}
+
+std::vector<int> contour_levels(int z_min, int z_max) {
+  std::vector<int> levels;
+  if (z_max <= z_min) return levels;
+  constexpr int most = 10;
+  int step = 1;
+  for (int power = 1;; power *= 10) {
+    bool found = false;
+    for (int m : {1, 2, 5}) {
+      step = m * power;
+      if ((z_max - z_min) / step <= most) {
+        found = true;
+        break;
+      }
+    }
+    if (found) break;
+  }
+  // The first multiple of step at or above z_min, rounding toward plus infinity.
+  int level = z_min >= 0 ? (z_min + step - 1) / step * step : -((-z_min) / step * step);
+  for (; level <= z_max; level += step) levels.push_back(level);
+  return levels;
+}
+
+bool shows_two_formulas(int way_to_play, const std::string& wrong_formula_text) {
+  return way_to_play == choose_formula && !wrong_formula_text.empty();
+}
+
+GridRange picture_range(const ProblemFields& problem, const std::vector<PicturePoint>& points) {
+  const int family = problem.function_code - 100;
+  const bool cubes_13_16 = family >= 13 && family <= 16;
+  const bool both_narrow = family == 20 || family == 21;
+  const int x_reach = both_narrow || (cubes_13_16 && problem.uses_x) ? narrow_reach : wide_reach;
+  const int y_reach = both_narrow || (cubes_13_16 && !problem.uses_x) ? narrow_reach : wide_reach;
+  GridRange r{-x_reach, x_reach, -y_reach, y_reach};
+  // Maximum and Minimum move a y by 10, a tie raises one by 1: the grid grows to show them.
+  for (const PicturePoint& p : points) {
+    r.x_min = std::min(r.x_min, p.x);
+    r.x_max = std::max(r.x_max, p.x);
+    r.y_min = std::min(r.y_min, p.y);
+    r.y_max = std::max(r.y_max, p.y);
+  }
+  return r;
+}
+
+std::vector<PicturePoint> table_points(int way_to_play, const ProblemFields& problem, const SquareCaptions& squares) {
+  std::vector<PicturePoint> points;
+  for (int column = 1; column <= 8; ++column) {
+    PicturePoint p;
+    p.column = column;
+    p.x = square_value(squares, x_square(column));
+    p.y = square_value(squares, y_square(column));
+    const bool hidden = squares[static_cast<std::size_t>(z_square(column))] == "?";
+    p.z = hidden ? problem.correct_answer : square_value(squares, z_square(column));
+    p.asked = way_to_play == calculate_value ? column == 1
+              : way_to_play == figure_formula ? column == problem.missing_column
+                                               : false;
+    points.push_back(p);
+  }
+  return points;
+}
+
+int variant_of_formula_text(const GameSettings& settings, const std::string& text) {
+  if (text.empty()) return 0;
+  for (int v = 1; v <= 33; ++v) {
+    if (settings.variant_formulas[static_cast<std::size_t>(v)] == text ||
+        settings.scaled_variant_formulas[static_cast<std::size_t>(v)] == text)
+      return v;
+  }
+  return 0;
+}
+
+Parameters closest_parameters(int variant, int game_code, const std::vector<PicturePoint>& points) {
+  const ParameterChoices choices = choices_for(variant, game_code);
+  Parameters best;
+  long best_distance = std::numeric_limits<long>::max();
+  for (int a : choices.a) {
+    for (int b : choices.b) {
+      for (int c : choices.c) {
+        long distance = 0;
+        for (const PicturePoint& p : points) distance += std::abs(picture_z(variant, a, b, c, p.x, p.y) - p.z);
+        if (distance < best_distance) {
+          best_distance = distance;
+          best = {a, b, c};
+        }
+      }
+    }
+  }
+  return best;
+}
+
+ProblemPicture picture_of_problem(const GameSettings& settings, const ProblemFields& problem,
+                                  const SquareCaptions& squares, const std::string& wrong_formula_text) {
+  ProblemPicture picture;
+  picture.points = table_points(settings.way_to_play, problem, squares);
+  const GridRange range = picture_range(problem, picture.points);
+
+  auto add = [&](int variant, Parameters p, std::string caption) {
+    FunctionPicture f;
+    f.variant = variant;
+    f.a = p.a;
+    f.b = p.b;
+    f.c = p.c;
+    f.caption = std::move(caption);
+    f.grid = sample_function(variant, p.a, p.b, p.c, range);
+    for (const PicturePoint& point : picture.points) {
+      if (f.grid.at(point.x, point.y) != point.z) f.missed_columns.push_back(point.column);
+    }
+    picture.formulas.push_back(std::move(f));
+  };
+
+  const bool two = shows_two_formulas(settings.way_to_play, wrong_formula_text);
+  const int chosen = two ? variant_of_formula_text(settings, wrong_formula_text) : 0;
+  add(problem.variant_number, {problem.param_a, problem.param_b, problem.param_c}, problem.formula_text);
+  if (chosen != 0) {
+    const Parameters p = closest_parameters(chosen, settings.game_code, picture.points);
+    add(chosen, p, formula_text_for(chosen, p.a, p.b, p.c));
+  }
+
+  picture.z_min = picture.formulas.front().grid.z_min;
+  picture.z_max = picture.formulas.front().grid.z_max;
+  for (FunctionPicture& f : picture.formulas) {
+    picture.z_min = std::min(picture.z_min, f.grid.z_min);
+    picture.z_max = std::max(picture.z_max, f.grid.z_max);
+  }
+  for (FunctionPicture& f : picture.formulas) f.levels = contour_levels(picture.z_min, picture.z_max);
+
+  std::string text;
+  for (std::size_t i = 0; i < picture.formulas.size(); ++i) {
+    const FunctionPicture& f = picture.formulas[i];
+    if (picture.side_by_side()) text += i == 0 ? "Right formula: " : "Your choice: ";
+    text += f.caption + ". " + range_text(f);
+    if (!f.missed_columns.empty()) {
+      text += " It misses the table's z in column";
+      text += f.missed_columns.size() > 1 ? "s" : "";
+      for (std::size_t k = 0; k < f.missed_columns.size(); ++k)
+        text += (k == 0 ? " " : ", ") + plain_number(f.missed_columns[k]);
+      text += ".";
+    }
+    text += "\n";
+  }
+  text += "The table's points:";
+  for (const PicturePoint& p : picture.points) text += "\n" + point_text(p);
+  picture.text_alternative = text;
+  return picture;
+}
+
+}  // namespace zenquo
+
+namespace zenquo {
+
+const std::vector<ColourStop>& heat_scale() {
+  static const std::vector<ColourStop> stops = {
+      {0.0, {59, 76, 192}}, {0.25, {141, 176, 254}}, {0.5, {221, 221, 221}}, {0.75, {244, 154, 123}}, {1.0, {180, 4, 38}}};
+  return stops;
+}
+
+Rgb heat_colour(int z, int z_min, int z_max) {
+  const auto& stops = heat_scale();
+  const double t = z_max > z_min ? std::clamp(static_cast<double>(z - z_min) / (z_max - z_min), 0.0, 1.0) : 0.5;
+  for (std::size_t i = 1; i < stops.size(); ++i) {
+    if (t > stops[i].t) continue;
+    const ColourStop& lo = stops[i - 1];
+    const ColourStop& hi = stops[i];
+    const double u = (t - lo.t) / (hi.t - lo.t);
+    auto mix = [u](int p, int q) { return static_cast<int>(std::lround(p + (q - p) * u)); };
+    return {mix(lo.colour.red, hi.colour.red), mix(lo.colour.green, hi.colour.green), mix(lo.colour.blue, hi.colour.blue)};
+  }
+  return stops.back().colour;
+}
+
+}  // namespace zenquo

@@ -1,0 +1,187 @@
+#include "picture/ui/heat_map_view.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "picture/picture_texts.h"
+
+namespace zenquo {
+
+namespace {
+
+QColor colour(Rgb c) { return QColor(c.red, c.green, c.blue); }
+const QColor game_yellow(255, 255, 0);
+constexpr int left_margin = 30, bottom_margin = 30, top_margin = 8, right_margin = 8;
+
+QFont small_font() {
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSizeF(8);
+  return f;
+}
+
+// The steps between axis labels: every value when the side is short, else every 2 or 5.
+int label_step(int count) { return count <= 11 ? 1 : count <= 23 ? 2 : 5; }
+
+}  // namespace
+
+HeatMapView::HeatMapView(const ProblemPicture& picture, int formula, QSize size, QWidget* parent)
+    : QWidget(parent),
+      formula_(picture.formulas[static_cast<std::size_t>(formula)]),
+      points_(picture.points),
+      z_min_(picture.z_min),
+      z_max_(picture.z_max) {
+  setFixedSize(size);
+  const double across = (size.width() - left_margin - right_margin) / static_cast<double>(formula_.grid.columns());
+  const double down = (size.height() - top_margin - bottom_margin) / static_cast<double>(formula_.grid.rows());
+  cell_ = std::floor(std::min(across, down));
+  const double w = cell_ * formula_.grid.columns();
+  const double h = cell_ * formula_.grid.rows();
+  map_ = QRectF(left_margin + (size.width() - left_margin - right_margin - w) / 2, top_margin, w, h);
+  setAccessibleName(QString::fromUtf8(picture_texts::heat_map_name) + QStringLiteral(": ") +
+                    QString::fromStdString(formula_.caption));
+  setAccessibleDescription(QString::fromStdString(picture.text_alternative));
+}
+
+QPointF HeatMapView::cell_centre(int x, int y) const {
+  // y grows upwards, as on paper.
+  return {map_.left() + (x - formula_.grid.range.x_min + 0.5) * cell_,
+          map_.bottom() - (y - formula_.grid.range.y_min + 0.5) * cell_};
+}
+
+QPointF HeatMapView::point_position(int index) const {
+  const PicturePoint& p = points_[static_cast<std::size_t>(index)];
+  return cell_centre(p.x, p.y);
+}
+
+void HeatMapView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const FunctionGrid& g = formula_.grid;
+  for (int y = g.range.y_min; y <= g.range.y_max; ++y) {
+    for (int x = g.range.x_min; x <= g.range.x_max; ++x) {
+      const QPointF c = cell_centre(x, y);
+      painter.fillRect(QRectF(c.x() - cell_ / 2, c.y() - cell_ / 2, cell_, cell_),
+                       colour(heat_colour(g.at(x, y), z_min_, z_max_)));
+    }
+  }
+  painter.setRenderHint(QPainter::Antialiasing);
+  draw_contours(painter);
+
+  // Axes: the grid's x along the bottom, y up the left side, the zero lines dashed.
+  painter.setPen(Qt::black);
+  painter.setFont(small_font());
+  painter.drawRect(map_);
+  const int x_step = label_step(g.columns());
+  for (int x = g.range.x_min; x <= g.range.x_max; ++x) {
+    if (x % x_step != 0) continue;
+    const QPointF c = cell_centre(x, g.range.y_min);
+    painter.drawText(QRectF(c.x() - 12, map_.bottom() + 2, 24, 14), Qt::AlignCenter, QString::number(x));
+  }
+  painter.drawText(QRectF(map_.center().x() - 10, map_.bottom() + 14, 20, 14), Qt::AlignCenter, QStringLiteral("x"));
+  const int y_step = label_step(g.rows());
+  for (int y = g.range.y_min; y <= g.range.y_max; ++y) {
+    if (y % y_step != 0) continue;
+    const QPointF c = cell_centre(g.range.x_min, y);
+    painter.drawText(QRectF(map_.left() - 22, c.y() - 7, 20, 14), Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
+  }
+  painter.drawText(QRectF(0, map_.center().y() - 7, 8, 14), Qt::AlignCenter, QStringLiteral("y"));
+
+  // The table's points; a point this formula misses is outlined in red.
+  const double radius = std::max(4.0, cell_ * 0.38);
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    const PicturePoint& p = points_[i];
+    const QPointF at = point_position(static_cast<int>(i));
+    const bool missed = std::find(formula_.missed_columns.begin(), formula_.missed_columns.end(), p.column) !=
+                        formula_.missed_columns.end();
+    if (p.asked) {
+      painter.setPen(QPen(Qt::black, 1));
+      painter.setBrush(game_yellow);
+      painter.drawEllipse(at, radius + 4, radius + 4);
+    }
+    painter.setPen(QPen(missed ? QColor(220, 0, 0) : QColor(Qt::black), missed ? 2.5 : 1.5));
+    painter.setBrush(colour(heat_colour(p.z, z_min_, z_max_)));
+    painter.drawEllipse(at, radius, radius);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(at.x() + radius - 2, at.y() - radius - 12, 14, 12), Qt::AlignCenter,
+                     QString::number(p.column));
+  }
+  if (!painted_) {
+    painted_ = true;
+    emit first_paint();
+  }
+}
+
+// Marching squares over the cell centres: a level runs between neighbours on either side of it,
+// at the place where z, taken as linear between them, equals the level.
+void HeatMapView::draw_contours(QPainter& painter) const {
+  const FunctionGrid& g = formula_.grid;
+  painter.setPen(QPen(QColor(0, 0, 0, 150), 1));
+  for (int level : formula_.levels) {
+    QPainterPath path;
+    for (int y = g.range.y_min; y < g.range.y_max; ++y) {
+      for (int x = g.range.x_min; x < g.range.x_max; ++x) {
+        // Corners counter-clockwise from (x, y).
+        const int cx[4] = {x, x + 1, x + 1, x};
+        const int cy[4] = {y, y, y + 1, y + 1};
+        std::vector<QPointF> crossings;
+        for (int k = 0; k < 4; ++k) {
+          const int j = (k + 1) % 4;
+          const int z0 = g.at(cx[k], cy[k]);
+          const int z1 = g.at(cx[j], cy[j]);
+          if ((z0 >= level) == (z1 >= level)) continue;
+          const double t = std::clamp(static_cast<double>(level - z0) / (z1 - z0), 0.0, 1.0);
+          const QPointF a = cell_centre(cx[k], cy[k]);
+          const QPointF b = cell_centre(cx[j], cy[j]);
+          crossings.push_back(a + (b - a) * t);
+        }
+        for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+          path.moveTo(crossings[k]);
+          path.lineTo(crossings[k + 1]);
+        }
+      }
+    }
+    painter.drawPath(path);
+  }
+}
+
+ColourLegend::ColourLegend(int z_min, int z_max, std::vector<int> levels, int height, QWidget* parent)
+    : QWidget(parent), z_min_(z_min), z_max_(z_max), levels_(std::move(levels)) {
+  setFixedSize(70, height);
+  setAccessibleName(QString::fromUtf8(picture_texts::legend_name));
+  setAccessibleDescription(QStringLiteral("From %1 (blue) to %2 (red)").arg(z_min).arg(z_max));
+}
+
+void ColourLegend::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRectF bar(8, 14, 18, height() - 44);
+  QLinearGradient gradient(bar.bottomLeft(), bar.topLeft());
+  for (const ColourStop& stop : heat_scale()) gradient.setColorAt(stop.t, colour(stop.colour));
+  painter.fillRect(bar, gradient);
+  painter.setPen(Qt::black);
+  painter.drawRect(bar);
+  painter.setFont(small_font());
+  painter.drawText(QRectF(0, 0, width(), 12), Qt::AlignLeft, QStringLiteral("z"));
+  auto y_of = [&](double z) {
+    const double t = z_max_ > z_min_ ? (z - z_min_) / (z_max_ - z_min_) : 0.5;
+    return bar.bottom() - t * bar.height();
+  };
+  std::vector<int> marks = levels_;
+  marks.push_back(z_min_);
+  marks.push_back(z_max_);
+  std::sort(marks.begin(), marks.end());
+  marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
+  // The ends are always labelled; a level too close to a label already written keeps its tick only.
+  std::vector<double> written = {y_of(z_min_), y_of(z_max_)};
+  for (int z : marks) {
+    const double y = y_of(z);
+    painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + 4, y));
+    const bool end = z == z_min_ || z == z_max_;
+    if (!end && std::any_of(written.begin(), written.end(), [y](double w) { return std::abs(y - w) < 11; })) continue;
+    painter.drawText(QRectF(bar.right() + 6, y - 6, 40, 12), Qt::AlignLeft | Qt::AlignVCenter, QString::number(z));
+    if (!end) written.push_back(y);
+  }
+}
+
+}  // namespace zenquo

@@ -1,0 +1,52 @@
+#pragma once
+// The heat map of one formula: a cell per grid point in the colour of its z, contour lines at
+// the round levels, axes, and the table's points, the asked one ringed in the game's yellow.
+// Also the colour legend that the heat maps and surfaces of one picture share.
+#include <QWidget>
+
+#include "picture/function_picture.h"
+
+namespace zenquo {
+
+class HeatMapView : public QWidget {
+  Q_OBJECT
+ public:
+  HeatMapView(const ProblemPicture& picture, int formula, QSize size, QWidget* parent = nullptr);
+
+  // What the map is drawn from: z at a grid point, and where a point or a cell centre lands.
+  int sampled_z(int x, int y) const { return formula_.grid.at(x, y); }
+  const FunctionGrid& grid() const { return formula_.grid; }
+  QPointF cell_centre(int x, int y) const;
+  QPointF point_position(int index) const;
+  bool painted() const { return painted_; }
+
+ signals:
+  void first_paint();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void draw_contours(QPainter& painter) const;
+
+  FunctionPicture formula_;
+  std::vector<PicturePoint> points_;
+  int z_min_, z_max_;
+  QRectF map_;  // where the cells are
+  double cell_ = 1;
+  bool painted_ = false;
+};
+
+class ColourLegend : public QWidget {
+ public:
+  ColourLegend(int z_min, int z_max, std::vector<int> levels, int height, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int z_min_, z_max_;
+  std::vector<int> levels_;
+};
+
+}  // namespace zenquo

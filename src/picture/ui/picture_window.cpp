@@ -1,0 +1,172 @@
+#include "picture/ui/picture_window.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLibrary>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/game_settings.h"
+#include "app/ui/cursors.h"
+#include "app/ui/placement.h"
+#include "picture/picture_texts.h"
+#include "picture/ui/heat_map_view.h"
+#include "picture/ui/surface_module.h"
+
+namespace zenquo {
+
+namespace {
+
+namespace texts = picture_texts;
+
+QFont make_font(const char* family, int points, bool bold) {
+  QFont f(QString::fromLatin1(family), points);
+  f.setBold(bold);
+  return f;
+}
+
+// The surface module: beside the executable in the build tree; once installed, in the library
+// folder next to the executable's (the prefix is chosen at install time), else where the build
+// meant to install it. Loaded once; nullptr when it cannot be found or loaded.
+MakeSurface surface_maker() {
+  static const MakeSurface maker = []() -> MakeSurface {
+    const QString name = QString::fromLatin1(surface_module_name);
+    const QString here = QCoreApplication::applicationDirPath();
+    for (const QString& dir : {here, here + QString::fromUtf8("/" ZENQUO_SURFACE_FROM_BINDIR),
+                               QString::fromUtf8(ZENQUO_SURFACE_INSTALL_DIR), QString::fromUtf8(ZENQUO_SURFACE_BUILD_DIR)}) {
+      QLibrary library(dir + QLatin1Char('/') + name);
+      if (!library.load()) continue;
+      if (auto f = reinterpret_cast<MakeSurface>(library.resolve(make_surface_symbol))) return f;
+    }
+    return nullptr;
+  }();
+  return maker;
+}
+
+}  // namespace
+
+bool PictureWindow::platform_has_opengl() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+bool PictureWindow::surface_possible() {
+  if (!platform_has_opengl()) return false;
+  QOpenGLContext context;
+  if (!context.create()) return false;
+  QOffscreenSurface surface;
+  surface.create();
+  return context.makeCurrent(&surface);
+}
+
+PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent) : QDialog(parent), picture_(std::move(picture)) {
+  setObjectName(QStringLiteral("picture_form"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowModality(Qt::WindowModal);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(QString::fromUtf8(texts::window_caption));
+  const QString description = QString::fromStdString(picture_.text_alternative);
+  setAccessibleName(QString::fromUtf8(texts::window_caption));
+  setAccessibleDescription(description);
+
+  const bool two = picture_.side_by_side();
+  description_ = description;
+  const bool surfaces_wanted = platform_has_opengl();
+  const QSize panel = two ? QSize(380, 300) : QSize(420, 380);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  auto* title = new QLabel(QString::fromUtf8(texts::window_caption), this);
+  title->setObjectName(QStringLiteral("picture_title"));
+  title->setFont(make_font("Times New Roman", 18, true));
+  layout->addWidget(title);
+
+  auto* grid = new QGridLayout;
+  layout->addLayout(grid);
+  // One formula: heat map and surface side by side. Two: a column each, heat map over surface.
+  for (std::size_t i = 0; i < picture_.formulas.size(); ++i) {
+    const FunctionPicture& f = picture_.formulas[i];
+    const int column = two ? static_cast<int>(i) : 0;
+    QString caption = QString::fromStdString(f.caption);
+    if (two) caption.prepend(QString::fromUtf8(i == 0 ? texts::right_formula : texts::chosen_formula));
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(QStringLiteral("picture_caption_%1").arg(i));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(make_font("Arial", 12, true));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    label->setPalette(pal);
+    grid->addWidget(label, 0, column, 1, two ? 1 : 2);
+
+    auto* map = new HeatMapView(picture_, static_cast<int>(i), panel, this);
+    map->setObjectName(QStringLiteral("heat_map_%1").arg(i));
+    heat_maps_.push_back(map);
+    grid->addWidget(map, 1, column);
+    if (i == 0) connect(map, &HeatMapView::first_paint, this, &PictureWindow::first_paint);
+
+    if (surfaces_wanted) {
+      auto* place = new QWidget(this);
+      place->setFixedSize(panel);
+      surface_places_.push_back(place);
+      if (two) grid->addWidget(place, 2, column);
+      else grid->addWidget(place, 1, 1);
+    }
+  }
+  auto* legend = new ColourLegend(picture_.z_min, picture_.z_max, picture_.formulas.front().levels, panel.height(), this);
+  grid->addWidget(legend, 1, two ? 2 : 2, Qt::AlignTop);
+
+  note_ = new QLabel(QString::fromUtf8(surfaces_wanted ? texts::keys : texts::no_surface), this);
+  note_->setObjectName(QStringLiteral("picture_note"));
+  note_->setWordWrap(true);
+  note_->setFont(make_font("Arial", 10, false));
+  layout->addWidget(note_);
+
+  close_ = new QPushButton(QString::fromUtf8(texts::close), this);
+  close_->setObjectName(QStringLiteral("close_command"));
+  close_->setFixedSize(81, 30);
+  close_->setCursor(hand_cursor());
+  // Enter would close the window under the keys that turn the surface.
+  close_->setAutoDefault(false);
+  if (surfaces_wanted) connect(this, &PictureWindow::first_paint, this, [this] { QTimer::singleShot(0, this, &PictureWindow::make_surfaces); });
+  connect(close_, &QPushButton::clicked, this, &QDialog::close);
+  layout->addWidget(close_, 0, Qt::AlignRight);
+
+  adjustSize();
+  centre_on_screen(this, true);
+}
+
+void PictureWindow::make_surfaces() {
+  const MakeSurface make_surface = surface_possible() ? surface_maker() : nullptr;
+  for (std::size_t i = 0; i < surface_places_.size(); ++i) {
+    QWidget* place = surface_places_[i];
+    QWidget* surface = nullptr;
+    if (make_surface) {
+      QString caption = QString::fromStdString(picture_.formulas[i].caption);
+      SurfaceRequest request;
+      request.formula = &picture_.formulas[i];
+      request.points = &picture_.points;
+      request.z_min = picture_.z_min;
+      request.z_max = picture_.z_max;
+      request.scale = heat_scale();
+      request.accessible_name = QString::fromUtf8(texts::surface_name) + QStringLiteral(": ") + caption;
+      request.accessible_description = description_;
+      surface = make_surface(request, place);
+    }
+    if (!surface) {
+      note_->setText(QString::fromUtf8(texts::no_surface));
+      continue;
+    }
+    surface->setObjectName(QStringLiteral("surface_%1").arg(i));
+    surface->setGeometry(place->rect());
+    surface->show();
+    surfaces_.push_back(surface);
+  }
+  if (!surfaces_.empty()) surfaces_.front()->setFocus();
+}
+
+}  // namespace zenquo

@@ -1,0 +1,122 @@
+// The 3D surface of a function, with the table's points as labels standing at their (x, y, z).
+#include "picture/ui/surface_module.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QWidget>
+#include <QtDataVisualization/Q3DCamera>
+#include <QtDataVisualization/Q3DScene>
+#include <QtDataVisualization/Q3DSurface>
+#include <QtDataVisualization/Q3DTheme>
+#include <QtDataVisualization/QCustom3DLabel>
+#include <QtDataVisualization/QSurface3DSeries>
+#include <QtDataVisualization/QSurfaceDataProxy>
+#include <QtDataVisualization/QValue3DAxis>
+
+namespace zenquo {
+namespace {
+
+QColor colour(Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+// The arrow keys turn the surface the way a mouse drag does.
+class ArrowKeys : public QObject {
+ public:
+  explicit ArrowKeys(Q3DSurface* surface) : QObject(surface), surface_(surface) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    Q3DCamera* camera = surface_->scene()->activeCamera();
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Left: camera->setXRotation(camera->xRotation() - 10); return true;
+      case Qt::Key_Right: camera->setXRotation(camera->xRotation() + 10); return true;
+      case Qt::Key_Up: camera->setYRotation(camera->yRotation() + 5); return true;
+      case Qt::Key_Down: camera->setYRotation(camera->yRotation() - 5); return true;
+      default: return QObject::eventFilter(watched, event);
+    }
+  }
+
+ private:
+  Q3DSurface* surface_;
+};
+
+QValue3DAxis* axis(const char* title, float from, float to) {
+  auto* a = new QValue3DAxis;
+  a->setTitle(QString::fromLatin1(title));
+  a->setTitleVisible(true);
+  a->setRange(from, to);
+  a->setLabelFormat(QStringLiteral("%d"));
+  return a;
+}
+
+}  // namespace
+}  // namespace zenquo
+
+extern "C" Q_DECL_EXPORT QWidget* zenquo_make_surface(const zenquo::SurfaceRequest& request, QWidget* parent) {
+  using namespace zenquo;
+  const FunctionPicture& f = *request.formula;
+  const FunctionGrid& grid = f.grid;
+
+  auto* surface = new Q3DSurface;
+  if (!surface->hasContext()) {
+    delete surface;
+    return nullptr;
+  }
+  // Shadows cost a software renderer most of its frame time and show nothing on these shapes.
+  surface->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
+  surface->setAxisX(axis("x", static_cast<float>(grid.range.x_min), static_cast<float>(grid.range.x_max)));
+  surface->setAxisZ(axis("y", static_cast<float>(grid.range.y_min), static_cast<float>(grid.range.y_max)));
+  const float z_low = static_cast<float>(request.z_min);
+  const float z_high = static_cast<float>(request.z_max > request.z_min ? request.z_max : request.z_min + 1);
+  surface->setAxisY(axis("z", z_low, z_high));
+
+  // One data row per y, each running along x; the heights are the grid's own z.
+  auto* rows = new QSurfaceDataArray;
+  rows->reserve(grid.rows());
+  for (int y = grid.range.y_min; y <= grid.range.y_max; ++y) {
+    auto* row = new QSurfaceDataRow(grid.columns());
+    for (int x = grid.range.x_min; x <= grid.range.x_max; ++x)
+      (*row)[x - grid.range.x_min].setPosition(QVector3D(static_cast<float>(x), static_cast<float>(grid.at(x, y)),
+                                                         static_cast<float>(y)));
+    rows->append(row);
+  }
+  auto* proxy = new QSurfaceDataProxy;
+  proxy->resetArray(rows);
+  auto* series = new QSurface3DSeries(proxy);
+  series->setDrawMode(QSurface3DSeries::DrawSurfaceAndWireframe);
+  series->setFlatShadingEnabled(true);
+  // The colour follows the height on the same scale as the heat map: the axis spans the shared
+  // range, so the gradient's ends are the scale's ends.
+  QLinearGradient gradient;
+  for (const ColourStop& stop : request.scale) gradient.setColorAt(stop.t, colour(stop.colour));
+  series->setBaseGradient(gradient);
+  series->setColorStyle(Q3DTheme::ColorStyleRangeGradient);
+  surface->addSeries(series);
+
+  for (const PicturePoint& p : *request.points) {
+    auto* label = new QCustom3DLabel;
+    label->setText(QString::number(p.column));
+    label->setPosition(QVector3D(static_cast<float>(p.x), static_cast<float>(p.z), static_cast<float>(p.y)));
+    label->setFont(QFont(QStringLiteral("Arial"), 30, QFont::Bold));
+    label->setScaling(QVector3D(2.5f, 2.5f, 2.5f));
+    label->setFacingCamera(true);
+    label->setBorderEnabled(true);
+    label->setBackgroundEnabled(true);
+    // The asked column in the game's yellow, like its frames on the board.
+    label->setBackgroundColor(p.asked ? QColor(255, 255, 0) : QColor(255, 255, 255));
+    label->setTextColor(QColor(0, 0, 0));
+    surface->addCustomItem(label);
+  }
+
+  // Bigger axis labels than the theme's, so that the numbers read at this size.
+  surface->activeTheme()->setFont(QFont(QStringLiteral("Arial"), 48));
+  surface->scene()->activeCamera()->setCameraPreset(Q3DCamera::CameraPresetIsometricRightHigh);
+  surface->installEventFilter(new ArrowKeys(surface));
+
+  QWidget* container = QWidget::createWindowContainer(surface, parent);
+  container->setFocusPolicy(Qt::StrongFocus);
+  container->setAccessibleName(request.accessible_name);
+  container->setAccessibleDescription(request.accessible_description);
+  return container;
+}

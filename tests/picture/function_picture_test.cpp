@@ -1,0 +1,275 @@
+#include "picture/function_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/number_text.h"
+#include "catalogue/answer_choices.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/generator.h"
+#include "support/fakes.h"
+
+namespace zenquo {
+namespace {
+
+using testing::RecordingSound;
+
+// One function of the catalogue with its parameters, as a problem carries them.
+struct FunctionCase {
+  int function_code;
+  int variant;
+  int a, b, c;
+  bool uses_x;
+};
+
+std::string case_name(const FunctionCase& f) {
+  auto n = [](int v) { return v < 0 ? "m" + std::to_string(-v) : std::to_string(v); };
+  return std::to_string(f.function_code) + "_v" + std::to_string(f.variant) + "_a" + n(f.a) + "_b" + n(f.b) + "_c" +
+         n(f.c) + (f.uses_x ? "_x" : "_y");
+}
+
+class EveryVariant : public ::testing::TestWithParam<FunctionCase> {};
+
+// The grid is the catalogue's z at every point; a quotient's 0 divisor is read as 1, as the
+// generator reads it.
+TEST_P(EveryVariant, GridIsTheCataloguesZOnEveryPoint) {
+  const FunctionCase& f = GetParam();
+  ProblemFields problem;
+  problem.function_code = static_cast<std::int16_t>(f.function_code);
+  problem.uses_x = f.uses_x;
+  const GridRange range = picture_range(problem, {});
+  const FunctionGrid grid = sample_function(f.variant, f.a, f.b, f.c, range);
+  ASSERT_EQ(grid.z.size(), static_cast<std::size_t>(grid.columns() * grid.rows()));
+  const bool by_y = f.variant == 7 || f.variant == 9 || f.variant == 19 || f.variant == 21 || f.variant == 23;
+  const bool by_x = f.variant == 8 || f.variant == 10 || f.variant == 20 || f.variant == 22 || f.variant == 24;
+  int z_min = 1 << 30, z_max = -(1 << 30);
+  for (int y = range.y_min; y <= range.y_max; ++y) {
+    for (int x = range.x_min; x <= range.x_max; ++x) {
+      const int z = z_value(f.variant, f.a, f.b, f.c, by_x && x == 0 ? 1 : x, by_y && y == 0 ? 1 : y);
+      ASSERT_EQ(grid.at(x, y), z) << "x " << x << " y " << y;
+      z_min = std::min(z_min, z);
+      z_max = std::max(z_max, z);
+    }
+  }
+  EXPECT_EQ(grid.z_min, z_min);
+  EXPECT_EQ(grid.z_max, z_max);
+}
+
+std::vector<FunctionCase> every_variant() {
+  return {
+      {101, 1, 1, 0, 0, true},   {101, 2, 1, 0, 0, true},   {102, 3, -3, 0, 0, true},  {102, 4, 2, 0, 0, true},
+      {103, 5, 0, 0, 0, true},   {103, 5, -4, 0, 0, true},  {104, 6, 3, 0, 0, true},   {105, 7, 1, 0, 0, true},
+      {105, 8, -2, 0, 0, true},  {106, 9, 1, 0, 0, true},   {106, 10, 4, 0, 0, true},  {107, 11, 2, -1, 0, true},
+      {107, 12, -1, 2, 0, true}, {108, 13, -2, 1, 0, true}, {108, 14, 1, -2, 0, true}, {109, 15, 2, 0, 0, true},
+      {109, 16, -1, 1, 0, true}, {110, 17, -2, 2, 0, true}, {111, 18, 1, -1, 0, true}, {112, 19, 1, 0, 0, true},
+      {112, 20, -3, 0, 0, true}, {113, 21, 1, 0, 0, true},  {113, 22, 2, 0, 0, false}, {114, 23, -1, 0, 0, true},
+      {114, 24, 4, 0, 0, false}, {115, 25, 2, -2, 0, true}, {115, 26, -1, 1, 0, false}, {116, 27, 1, 2, 0, true},
+      {116, 28, -2, 0, 0, false}, {117, 29, 2, -1, 1, true}, {118, 30, 1, 1, 0, true},  {119, 31, -1, 2, -1, true},
+      {120, 32, 1, -2, 1, true}, {121, 33, -2, 1, 1, true},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryVariant, ::testing::ValuesIn(every_variant()),
+                         [](const auto& info) { return case_name(info.param); });
+
+TEST(PictureRange, FollowsTheGeneratorsBands) {
+  struct Case {
+    int function_code;
+    bool uses_x;
+    GridRange expected;
+  };
+  const Case cases[] = {
+      {101, true, {-9, 9, -9, 9}},   // wide rows
+      {115, true, {-5, 5, -9, 9}},   // x cubed: the narrow band for x
+      {116, false, {-9, 9, -5, 5}},  // y cubed
+      {120, true, {-5, 5, -5, 5}},   // both cubed
+      {121, false, {-5, 5, -5, 5}},
+  };
+  for (const Case& c : cases) {
+    ProblemFields problem;
+    problem.function_code = static_cast<std::int16_t>(c.function_code);
+    problem.uses_x = c.uses_x;
+    EXPECT_EQ(picture_range(problem, {}), c.expected) << c.function_code;
+  }
+}
+
+TEST(PictureRange, GrowsToTakeInAMaximumColumnsRaisedY) {
+  ProblemFields problem;
+  problem.function_code = 101;
+  // y = -7 under x = 7 became 17.
+  const std::vector<PicturePoint> points = {{1, 7, 17, 17, false}};
+  EXPECT_EQ(picture_range(problem, points), (GridRange{-9, 9, -9, 17}));
+}
+
+TEST(ContourLevels, AreRoundValuesAcrossTheRange) {
+  struct Case {
+    int z_min, z_max;
+    std::vector<int> levels;
+  };
+  const Case cases[] = {
+      {0, 18, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18}},
+      {-9, 9, {-8, -6, -4, -2, 0, 2, 4, 6, 8}},
+      {-3, 4, {-3, -2, -1, 0, 1, 2, 3, 4}},
+      {-250, 252, {-250, -200, -150, -100, -50, 0, 50, 100, 150, 200, 250}},
+      {5, 5, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(contour_levels(c.z_min, c.z_max), c.levels) << c.z_min << ".." << c.z_max;
+}
+
+struct Board {
+  GameSettings settings;
+  ProblemFields problem;
+  SquareCaptions squares;
+};
+
+Board hand_made_problem(int way) {
+  Board b;
+  fill_formula_tables(b.settings);
+  b.settings.game_code = 209;
+  b.settings.way_to_play = static_cast<std::int16_t>(way);
+  b.problem.function_code = 108;
+  b.problem.variant_number = 14;
+  b.problem.param_a = 2;
+  b.problem.param_b = -1;
+  b.problem.formula_text = formula_text_for(14, 2, -1, 0);
+  const int xs[8] = {-8, -6, -2, 0, 3, 4, 6, 9};
+  const int ys[8] = {5, -7, 3, -4, -1, 8, 2, -9};
+  for (int column = 1; column <= 8; ++column) {
+    b.squares[static_cast<std::size_t>(x_square(column))] = plain_number(xs[column - 1]);
+    b.squares[static_cast<std::size_t>(y_square(column))] = plain_number(ys[column - 1]);
+    b.squares[static_cast<std::size_t>(z_square(column))] = plain_number(z_value(14, 2, -1, 0, xs[column - 1], ys[column - 1]));
+  }
+  return b;
+}
+
+TEST(TablePoints, StandAtTheirColumnsXYZWithTheAskedColumnMarked) {
+  struct Case {
+    int way;
+    int hidden;        // the column behind "?", 0 for none
+    int asked_column;  // 0 for none
+  };
+  // Calculate Value holds the asked column in column 1; Figure Formula in its own place;
+  // Choose Formula asks for no z.
+  const Case cases[] = {{calculate_value, 1, 1}, {figure_formula, 6, 6}, {choose_formula, 0, 0}};
+  for (const Case& c : cases) {
+    Board b = hand_made_problem(c.way);
+    std::vector<std::string> z_captions(b.squares.begin() + 16, b.squares.begin() + 24);
+    if (c.hidden != 0) {
+      b.problem.correct_answer = static_cast<std::int16_t>(std::stoi(z_captions[c.hidden - 1]));
+      b.problem.missing_column = static_cast<std::int16_t>(c.hidden);
+      b.squares[static_cast<std::size_t>(z_square(c.hidden))] = "?";
+    }
+    const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, "");
+    ASSERT_EQ(picture.points.size(), 8u);
+    for (int column = 1; column <= 8; ++column) {
+      const PicturePoint& p = picture.points[static_cast<std::size_t>(column - 1)];
+      EXPECT_EQ(p.column, column);
+      EXPECT_EQ(plain_number(p.x), b.squares[static_cast<std::size_t>(x_square(column))]);
+      EXPECT_EQ(plain_number(p.y), b.squares[static_cast<std::size_t>(y_square(column))]);
+      EXPECT_EQ(plain_number(p.z), z_captions[static_cast<std::size_t>(column - 1)]) << "way " << c.way;
+      EXPECT_EQ(p.asked, column == c.asked_column) << "way " << c.way << " column " << column;
+      // Each point stands on the right formula's grid.
+      EXPECT_EQ(picture.formulas.front().grid.at(p.x, p.y), p.z);
+    }
+  }
+}
+
+TEST(TwoFormulas, OnlyAfterAWrongChooseFormulaAnswer) {
+  struct Case {
+    int way;
+    const char* wrong;
+    bool two;
+  };
+  const Case cases[] = {
+      {choose_formula, "z = Maximum( |x|,|y| )", true},
+      {choose_formula, "", false},  // a right answer, or a skipped problem
+      {calculate_value, "z = Maximum( |x|,|y| )", false},
+      {figure_formula, "z = Maximum( |x|,|y| )", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(shows_two_formulas(c.way, c.wrong), c.two) << c.way << " '" << c.wrong << "'";
+    const Board b = hand_made_problem(c.way);
+    const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, c.wrong);
+    EXPECT_EQ(picture.side_by_side(), c.two);
+    EXPECT_EQ(picture.formulas.size(), c.two ? 2u : 1u);
+  }
+}
+
+TEST(TwoFormulas, TheChosenOneIsDrawnOnTheSameGridAndShowsWhereItMisses) {
+  const Board b = hand_made_problem(choose_formula);
+  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, b.settings.variant_formulas[3]);
+  ASSERT_EQ(picture.formulas.size(), 2u);
+  const FunctionPicture& right = picture.formulas[0];
+  const FunctionPicture& chosen = picture.formulas[1];
+  EXPECT_EQ(right.variant, 14);
+  EXPECT_TRUE(right.missed_columns.empty());
+  EXPECT_EQ(chosen.variant, 3);
+  EXPECT_EQ(chosen.grid.range, right.grid.range);
+  EXPECT_FALSE(chosen.missed_columns.empty());
+  for (int column : chosen.missed_columns) {
+    const PicturePoint& p = picture.points[static_cast<std::size_t>(column - 1)];
+    EXPECT_NE(chosen.grid.at(p.x, p.y), p.z) << column;
+  }
+  // One colour scale for both.
+  EXPECT_EQ(picture.z_min, std::min(right.grid.z_min, chosen.grid.z_min));
+  EXPECT_EQ(picture.z_max, std::max(right.grid.z_max, chosen.grid.z_max));
+}
+
+TEST(ClosestParameters, FindTheTablesOwnWhenTheFormulaIsRight) {
+  const Board b = hand_made_problem(choose_formula);
+  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, "");
+  EXPECT_EQ(closest_parameters(14, 209, picture.points), (Parameters{2, -1, 0}));
+  // Maximum outside level 21 has no parameter to choose.
+  EXPECT_EQ(closest_parameters(1, 209, picture.points), (Parameters{1, 0, 0}));
+}
+
+TEST(TextAlternative, SpeaksTheFormulaTheRangeOfZAndTheEightPoints) {
+  Board b = hand_made_problem(figure_formula);
+  b.problem.missing_column = 6;
+  b.problem.correct_answer = static_cast<std::int16_t>(std::stoi(b.squares[static_cast<std::size_t>(z_square(6))]));
+  b.squares[static_cast<std::size_t>(z_square(6))] = "?";
+  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, "");
+  const std::string& text = picture.text_alternative;
+  EXPECT_NE(text.find(b.problem.formula_text), std::string::npos) << text;
+  const FunctionGrid& g = picture.formulas.front().grid;
+  EXPECT_NE(text.find("z runs from " + plain_number(g.z_min) + " to " + plain_number(g.z_max)), std::string::npos) << text;
+  for (const PicturePoint& p : picture.points) {
+    std::string line = "column " + plain_number(p.column) + (p.asked ? " (asked)" : "") + ": x = " + plain_number(p.x) +
+                       ", y = " + plain_number(p.y) + ", z = " + plain_number(p.z);
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+}
+
+// Every problem the generator makes, in every way to play and at every game code, has all its
+// table's points on the right formula's picture: the picture draws the function the table came from.
+TEST(GeneratedProblems, EveryPointLiesOnTheRightFormula) {
+  GameSettings settings;
+  fill_formula_tables(settings);
+  settings.new_player = false;
+  settings.figure_tutorial_seen = true;
+  GameRandom random(2026);
+  RecordingSound sound;
+  std::vector<int> codes;
+  for (int code = 101; code <= 121; ++code) codes.push_back(code);
+  for (int code = 202; code <= 222; ++code) codes.push_back(code);
+  for (int code : codes) {
+    for (int way : {calculate_value, choose_formula, figure_formula}) {
+      settings.game_code = static_cast<std::int16_t>(code);
+      settings.way_to_play = static_cast<std::int16_t>(way);
+      for (int n = 0; n < 20; ++n) {
+        ProblemFields problem;
+        SquareCaptions squares;
+        generate_problem(settings, problem, squares, random, sound);
+        const ProblemPicture picture = picture_of_problem(settings, problem, squares, "");
+        ASSERT_EQ(picture.formulas.size(), 1u);
+        EXPECT_TRUE(picture.formulas.front().missed_columns.empty())
+            << "code " << code << " way " << way << " variant " << problem.variant_number << " " << picture.text_alternative;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zenquo

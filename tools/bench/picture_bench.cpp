@@ -1,0 +1,126 @@
+// How long the picture of a function takes from the Picture button until it is painted, against
+// the Help window opened and painted the same way in the same run. Run it on an X server with
+// OpenGL (scripts/bench starts Xvfb; Mesa renders in software), so that the surface module is
+// loaded and its surfaces made as a player's would be.
+//
+//   picture_bench <runs>
+//
+// Prints "picture_open ratio <picture / help> goal 3", the ratio of the medians, and the
+// figures themselves on the error stream. The first opening of each is counted too: the surface
+// module is loaded then, and a player meets that opening first.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/clock.h"
+#include "app/game_settings.h"
+#include "app/random_source.h"
+#include "app/sound.h"
+#include "app/ui/app_context.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/generator.h"
+#include "help/ui/help_window.h"
+#include "picture/function_picture.h"
+#include "picture/ui/heat_map_view.h"
+#include "picture/ui/picture_window.h"
+
+using namespace zenquo;
+
+namespace {
+
+class StillClock final : public Clock {
+ public:
+  double now() const override { return 1000; }
+  LocalDate today() const override { return {2026, 12, 13}; }
+};
+class Silence final : public SoundSink {
+ public:
+  void play(Cue) override {}
+  void beep() override {}
+};
+class NoScreens final : public Screens {
+ public:
+  void reload_board() override {}
+  void show_score_summary() override {}
+  void show_help() override {}
+  void show_about(QWidget*) override {}
+  void show_sign_in() override {}
+  void show_board_after_sign_in() override {}
+  void show_goodbye() override {}
+  void end_program() override {}
+};
+
+// Counts the paint events a window receives.
+class PaintSeen : public QObject {
+ public:
+  bool seen = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) seen = true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+  GameSettings settings;
+  fill_formula_tables(settings);
+  settings.game_code = 222;
+  settings.way_to_play = figure_formula;
+  settings.new_player = false;
+  settings.help_topic = 17;
+  StillClock clock;
+  GameRandom random(2026);
+  Silence sound;
+  NoScreens screens;
+  AppContext context{settings, sound, clock, random, screens};
+
+  std::vector<double> help_ms, picture_ms;
+  for (int run = 0; run < runs; ++run) {
+    {
+      QElapsedTimer timer;
+      timer.start();
+      auto* help = new HelpWindow(context);
+      PaintSeen paint;
+      help->installEventFilter(&paint);
+      help->show();
+      while (!paint.seen) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+      help_ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+      help->removeEventFilter(&paint);
+      delete help;
+    }
+    {
+      ProblemFields problem;
+      SquareCaptions squares;
+      generate_problem(settings, problem, squares, random, sound);
+      QElapsedTimer timer;
+      timer.start();
+      auto* picture = new PictureWindow(picture_of_problem(settings, problem, squares, ""));
+      picture->show();
+      while (!picture->heat_maps().front()->painted()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+      picture_ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+      delete picture;
+    }
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  const double help = median(help_ms);
+  const double picture = median(picture_ms);
+  std::fprintf(stderr, "picture_bench: help window %.1f ms, picture %.1f ms (medians of %d)\n", help, picture, runs);
+  std::printf("picture_open ratio %.2f goal 3\n", picture / help);
+  return 0;
+}
