@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/shell/cue_player.h"
+#include "app/version.h"
 #include "program.h"
 #include "summary/ui/report_command.h"
 
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zenquo"));
   // The installed desktop entry's name: Wayland matches windows to their icon by it.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zenquo.Zenquo"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZENQUO_APP_ID));
   zenquo::CuePlayer sound;
   const zenquo::SystemClock clock;
   zenquo::GameRandom random;

@@ -6,6 +6,7 @@
 #include "app/shell/goodbye_window.h"
 #include "app/shell/splash_window.h"
 #include "app/shell/startup.h"
+#include "app/version.h"
 #include "board/ui/board_window.h"
 #include "help/ui/help_window.h"
 #include "records/ui/sign_in_window.h"
@@ -99,7 +100,7 @@ void Program::show_help() {
 
 void Program::show_about(QWidget* parent) {
   QMessageBox::information(parent, QStringLiteral("About Zenquo"),
-                           QStringLiteral("Zenquo\nVersion 1.0\n\nA game of functions of two variables."));
+                           QStringLiteral("Zenquo\nVersion " ZENQUO_VERSION "\n\nA game of functions of two variables."));
 }
 
 void Program::show_progress() {

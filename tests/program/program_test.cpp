@@ -183,6 +183,7 @@ class ProgramTest : public QObject {
   void a_listed_time_trial_player_starts_in_a_time_trial();
   void every_help_command_opens_its_topic_data();
   void every_help_command_opens_its_topic();
+  void the_about_box_names_the_game_and_its_version();
 };
 
 void ProgramTest::a_whole_run() {
@@ -609,6 +610,24 @@ void ProgramTest::every_help_command_opens_its_topic() {
   QCOMPARE(help->windowTitle(), caption);
   help->close();
   Run::let_closed_screens_go();
+}
+
+// The version reaches the box from the build's one definition; the text stays as designed.
+void ProgramTest::the_about_box_names_the_game_and_its_version() {
+  Run run;
+  run.sign_in(QStringLiteral("Alex Doe"));
+  QAction* about = nullptr;
+  for (QAction* a : run.board().menuBar()->findChildren<QAction*>())
+    if (a->text() == QStringLiteral("About Zenquo")) about = a;
+  QVERIFY(about != nullptr);
+  MessageBoxAnswerer answerer(QMessageBox::Ok);
+  about->trigger();
+  QCOMPARE(answerer.seen.size(), std::size_t(1));
+  QCOMPARE(answerer.seen[0].title, QStringLiteral("About Zenquo"));
+  QCOMPARE(answerer.seen[0].text, QStringLiteral("Zenquo\nVersion 1.0\n\nA game of functions of two variables."));
+  QCOMPARE(answerer.seen[0].icon, QMessageBox::Information);
+  QCOMPARE(answerer.seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QVERIFY(run.board().isVisible());
 }
 
 QTEST_MAIN(ProgramTest)

@@ -283,14 +283,30 @@ Samples beep() {
   return out;
 }
 
+// No default: a cue added to the game but not here is a -Wswitch warning, an error in the tests.
+decltype(CueRecipe::make) recipe_for(Cue cue) {
+  switch (cue) {
+    case Cue::cheer: return cheer;
+    case Cue::right_answer: return tada;
+    case Cue::wrong_answer: return wrong_answer;
+    case Cue::click: return click;
+    case Cue::applause: return applause;
+    case Cue::new_problem: return laser;
+    case Cue::promotion: return promotion;
+    case Cue::drum_roll: return drum_roll;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 const std::vector<CueRecipe>& cue_recipes() {
-  static const std::vector<CueRecipe> recipes = {
-      {"cheer.wav", cheer},        {"tada.wav", tada},          {"m_error.wav", wrong_answer},
-      {"Musica.wav", click},       {"5applaus.wav", applause},  {"laserppt.wav", laser},
-      {"ds9sting.wav", promotion}, {"drumroll.wav", drum_roll}, {"beep.wav", beep},
-  };
+  static const std::vector<CueRecipe> recipes = [] {
+    std::vector<CueRecipe> all;
+    for (Cue cue : all_cues) all.push_back({std::string(cue_file(cue)), recipe_for(cue)});
+    all.push_back({beep_file, beep});
+    return all;
+  }();
   return recipes;
 }
 

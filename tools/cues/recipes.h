@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sound.h"
 #include "synth.h"
 
 namespace zenquo::cues {
@@ -12,7 +13,7 @@ struct CueRecipe {
   Samples (*make)();
 };
 
-// The eight cue files of the game and "beep.wav", the alert beep.
+// The cue files of the game, named by the game itself (app/sound.h), and the alert beep.
 const std::vector<CueRecipe>& cue_recipes();
 
 }  // namespace zenquo::cues

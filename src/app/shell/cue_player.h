@@ -19,8 +19,6 @@ QStringList cue_folders();
 // The path of the first folder's copy of `file_name`; empty when no folder has it.
 QString find_cue_file(const QString& file_name, const QStringList& folders);
 
-inline constexpr const char* beep_file = "beep.wav";
-
 class CuePlayer final : public QObject, public SoundSink {
   Q_OBJECT
  public:
