@@ -1,9 +1,15 @@
 #include <QApplication>
+#include <csignal>
 
 #include "app/shell/cue_player.h"
 #include "program.h"
 
 int main(int argc, char** argv) {
+  // Under a file-size limit (ulimit -f) a write past it raises SIGXFSZ, which ends the process.
+  // Ignored, the write fails with EFBIG and the writer's own error path runs: the sound system
+  // does without the shared memory it sizes at start, and a game that cannot be saved says
+  // "Score Not Saved".
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zenquo"));
   // The installed desktop entry's name: Wayland matches windows to their icon by it.
