@@ -1,11 +1,11 @@
 #include "records/ui/sign_in_window.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QAbstractListModel>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
