@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGenericPlugin>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int step_ms = 50;
+constexpr int thinking_ms = 1500;
 
 void report(const QString& line) {
   std::printf("%s\n", line.toUtf8().constData());
@@ -89,9 +91,13 @@ class Player final : public QObject {
       auto* square = board->findChild<QWidget*>(QStringLiteral("puzzle_square_24"));
       // An answer square that takes a click shows the hand; otherwise the start button moves
       // the game on (start, next problem, show scores).
+      // After an answer the player takes a moment, as a person would: the problem (and after the
+      // tenth, the game) ends at the board's next clock tick, which a busy machine may delay.
       if (square != nullptr && square->isVisible() && square->cursor().shape() == Qt::BitmapCursor) {
         click(square);
-      } else if (start != nullptr && start->isVisible()) {
+        since_answer_.restart();
+      } else if (start != nullptr && start->isVisible() &&
+                 (!since_answer_.isValid() || since_answer_.elapsed() > thinking_ms)) {
         click(start);
       }
       return;
@@ -114,6 +120,7 @@ class Player final : public QObject {
   }
 
   bool summary_seen_ = false;
+  QElapsedTimer since_answer_;
 };
 
 class PlayerPlugin final : public QGenericPlugin {
