@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 
 #include "app/shell/cue_player.h"
 #include "app/version.h"
@@ -6,6 +7,11 @@
 #include "summary/ui/report_command.h"
 
 int main(int argc, char** argv) {
+  // Under a file-size limit (ulimit -f) a write past it raises SIGXFSZ, which ends the process.
+  // Ignored, the write fails with EFBIG and the writer's own error path runs: the sound system
+  // does without the shared memory it sizes at start, and a game that cannot be saved says
+  // "Score Not Saved".
+  std::signal(SIGXFSZ, SIG_IGN);
   // A report or the help from the command line opens no window and never starts the game.
   if (const int status = zenquo::run_report_command_line(argc, argv); status >= 0) return status;
   QApplication app(argc, argv);

@@ -362,13 +362,20 @@ bool append_history_record(GameSettings& settings, std::int16_t score, const Clo
   record.way_to_play = settings.way_to_play;
   const std::string line = format_history_line(record);
 
-  // Read access is for the last byte only; the write goes to the end whatever that is by then.
-  FileDescriptor file(open_for_appending(settings.data_file_path, O_RDWR));
+  // Appending needs only write access; reading is for the last byte, and a file the player may
+  // write but not read still takes the record.
+  bool readable = true;
+  int fd = open_for_appending(settings.data_file_path, O_RDWR);
+  if (fd < 0 && errno == EACCES) {
+    readable = false;
+    fd = open_for_appending(settings.data_file_path, O_WRONLY);
+  }
+  FileDescriptor file(fd);
   if (file.get() < 0) return false;
   // Another copy of the game may be appending too. Its line can be half copied into the file
   // when this one looks at the last byte, and its write can come up short on a full disk; the
-  // lock keeps the look and the write of each copy together. On a file system without locks
-  // the record is still written, with only those rare overlaps left unguarded.
+  // lock keeps the look, the write and a cut-back of each copy together. On a file system
+  // without locks the record is still written, with only those rare overlaps left unguarded.
   int locked;
   do {
     locked = ::flock(file.get(), LOCK_EX);
@@ -379,7 +386,7 @@ bool append_history_record(GameSettings& settings, std::int16_t score, const Clo
   // A crash or power loss can leave a last line without its end. Starting on a fresh line keeps
   // that fragment from swallowing this record; readers skip the fragment on its own line.
   std::string payload;
-  if (info.st_size > 0) {
+  if (readable && info.st_size > 0) {
     char last = '\n';
     if (::pread(file.get(), &last, 1, info.st_size - 1) != 1) return false;
     if (last != '\n') payload = "\r\n";
@@ -392,10 +399,22 @@ bool append_history_record(GameSettings& settings, std::int16_t score, const Clo
   do {
     written = ::write(file.get(), payload.data(), payload.size());
   } while (written < 0 && errno == EINTR);
-  if (locked == 0) ::flock(file.get(), LOCK_UN);
-  if (written != static_cast<ssize_t>(payload.size())) return false;
-  if (::fsync(file.get()) != 0) return false;
-  return file.close();
+  // Once fsync has put the line on disk there is nothing left for close to report.
+  if (written == static_cast<ssize_t>(payload.size()) && ::fsync(file.get()) == 0) return true;
+
+  // The player is about to hear that this game does not count, so no reader may count it
+  // either: a line cut short after its last digit, or a whole line that never reached the disk
+  // for sure, would still read as a record. Under the lock nothing else has been appended since
+  // the size was taken; without it, the cut is made only when the file holds exactly what this
+  // write added.
+  if (written > 0) {
+    struct stat now {};
+    if (locked == 0 || (::fstat(file.get(), &now) == 0 && now.st_size == info.st_size + written)) {
+      while (::ftruncate(file.get(), info.st_size) != 0 && errno == EINTR) {
+      }
+    }
+  }
+  return false;
 }
 
 std::vector<std::int16_t> collect_game_scores(const GameSettings& settings) {

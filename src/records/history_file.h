@@ -48,7 +48,8 @@ void load_known_players(GameSettings& settings);
 void restore_player_settings(GameSettings& settings, const std::string& name);
 
 // Sets last_game_score, appends one line for settings.player_name, clock.today(), game_code,
-// time_trial_game, score, hint_delay, way_to_play. True only when the whole line is on disk.
+// time_trial_game, score, hint_delay, way_to_play. True only when the whole line is on disk; a
+// save that fails leaves the file as it was, so a game reported as not saved never counts.
 bool append_history_record(GameSettings& settings, std::int16_t score, const Clock& clock);
 
 // The scores of the signed-in player's records of this game, time trial flag and way to play,

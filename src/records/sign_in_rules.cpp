@@ -1,31 +1,92 @@
 #include "records/sign_in_rules.h"
 
+#include <QChar>
 #include <QString>
+#include <QStringDecoder>
+#include <algorithm>
+#include <utility>
 
 #include "records/history_file.h"
 
 namespace zenquo {
 namespace {
 
-bool is_ascii(const std::string& text) {
+bool is_ascii(std::string_view text) {
   for (char c : text) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   }
   return true;
 }
 
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char32_t ascii_lower(char32_t c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
-bool equal_ascii_ignoring_case(const std::string& a, const std::string& b) {
+bool equal_ascii_ignoring_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
+    if (ascii_lower(static_cast<unsigned char>(a[i])) != ascii_lower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+// A byte that does not start a well-formed UTF-8 sequence stands for itself among the lone
+// surrogates, which no well-formed sequence can give: every text still reads as one sequence of
+// values, and two different texts never as the same.
+constexpr char32_t stray_byte = 0xDC00;
+
+// The code point at `i`, moving `i` past it.
+char32_t next_code_point(std::string_view text, std::size_t& i) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  if (c < 0x80) {
+    ++i;
+    return c;
+  }
+  int extra;
+  char32_t smallest;
+  if (c >= 0xC2 && c <= 0xDF) {
+    extra = 1;
+    smallest = 0x80;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    extra = 2;
+    smallest = 0x800;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    extra = 3;
+    smallest = 0x10000;
+  } else {
+    ++i;
+    return stray_byte + c;
+  }
+  if (text.size() - i <= static_cast<std::size_t>(extra)) {
+    ++i;
+    return stray_byte + c;
+  }
+  char32_t code = c & (0x3Fu >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+    if ((next & 0xC0u) != 0x80u) {
+      ++i;
+      return stray_byte + c;
+    }
+    code = (code << 6) | (next & 0x3Fu);
+  }
+  if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+    ++i;
+    return stray_byte + c;
+  }
+  i += static_cast<std::size_t>(extra) + 1;
+  return code;
+}
+
+bool is_stray(char32_t code) { return code >= stray_byte + 0x80 && code <= stray_byte + 0xFF; }
+
+bool is_valid_utf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (is_stray(next_code_point(text, i))) return false;
   }
   return true;
 }
 
 // C0 controls, DEL and the C1 controls (U+0080 to U+009F, C2 80 to C2 9F in UTF-8).
-bool has_unsafe_character(const std::string& text) {
+bool has_unsafe_character(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x20 || c == 0x7F || c == '"') return true;
@@ -37,35 +98,146 @@ bool has_unsafe_character(const std::string& text) {
   return false;
 }
 
+// Formatting characters show nothing themselves; non-characters are never meant to be shown.
+bool has_invisible_character(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t code = next_code_point(text, i);
+    if (code < 0x80) continue;
+    if (QChar::category(code) == QChar::Other_Format || QChar::isNonCharacter(code)) return true;
+  }
+  return false;
+}
+
+// QString::fromUtf8 drops a leading byte-order mark; here it must stay a character of the text.
+QString decoded(std::string_view text) {
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  return decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// The form in which two names count as the same person's: letter case ignored, composed and
+// decomposed spellings alike. Decomposing first makes the lower-casing see the same letters
+// whichever spelling was typed.
+QString name_key(std::string_view name) {
+  return decoded(name).normalized(QString::NormalizationForm_D).toLower().normalized(QString::NormalizationForm_C);
+}
+
+char32_t folded(char32_t code) { return code < 0x80 ? ascii_lower(code) : QChar::toCaseFolded(code); }
+
+// Compares the texts code point by code point with letter case folded: negative, zero or
+// positive. A text that is the beginning of the other comes first.
+int compare_folded(std::string_view a, std::string_view b) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    const auto ca = static_cast<unsigned char>(a[i]);
+    const auto cb = static_cast<unsigned char>(b[j]);
+    char32_t fa;
+    char32_t fb;
+    if ((ca | cb) < 0x80) {
+      fa = ascii_lower(ca);
+      fb = ascii_lower(cb);
+      ++i;
+      ++j;
+    } else {
+      fa = folded(next_code_point(a, i));
+      fb = folded(next_code_point(b, j));
+    }
+    if (fa != fb) return fa < fb ? -1 : 1;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return 0;
+}
+
+// Whether `text` begins with `prefix`, letter case folded.
+bool starts_with_folded(std::string_view text, std::string_view prefix) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (j < prefix.size()) {
+    if (i == text.size()) return false;
+    if (folded(next_code_point(text, i)) != folded(next_code_point(prefix, j))) return false;
+  }
+  return true;
+}
+
+// The first seven folded code points packed into one number that orders as compare_folded
+// does, so that sorting a long list mostly compares numbers held side by side rather than
+// names scattered over the heap. Each value takes one byte, one more than an ASCII value so that
+// a name that has ended (0) comes before any letter; a value beyond ASCII becomes one mark above
+// them all and ends the key. The lowest byte says whether a name of seven ASCII values goes on.
+// Names whose keys are equal are compared in full.
+std::uint64_t sort_key(std::string_view name) {
+  std::uint64_t key = 0;
+  std::size_t i = 0;
+  for (int slot = 0; slot < 7 && i < name.size(); ++slot) {
+    const char32_t f = folded(next_code_point(name, i));
+    const int shift = 8 * (7 - slot);
+    if (f >= 0x80) return key | std::uint64_t{0x81} << shift;
+    key |= static_cast<std::uint64_t>(f + 1) << shift;
+  }
+  return i < name.size() ? key | 1 : key;
+}
+
 }  // namespace
+
+std::string typed_name_form(const std::string& typed) {
+  if (is_ascii(typed)) return typed;
+  return decoded(typed).normalized(QString::NormalizationForm_C).toStdString();
+}
 
 std::optional<NameRefusal> check_typed_name(const std::string& typed, const std::vector<std::string>& known_players) {
   if (typed.empty()) return NameRefusal{empty_name_message, empty_name_title};
-  if (has_unsafe_character(typed)) return NameRefusal{unsafe_name_message, unsafe_name_title};
-  const bool typed_is_ascii = is_ascii(typed);
-  // Letters beyond ASCII (É and é) need the Unicode case tables; names are UTF-8.
-  QString typed_lower;
+  if (has_unsafe_character(typed) || !is_valid_utf8(typed)) return NameRefusal{unsafe_name_message, unsafe_name_title};
+  if (has_invisible_character(typed)) return NameRefusal{invisible_name_message, invisible_name_title};
+  // Letters beyond ASCII (É and é, or an E with a combining accent) need the Unicode tables;
+  // names are UTF-8. A known name that is ASCII through and through is compared byte by byte.
+  const QString typed_key = name_key(typed);
+  const std::string typed_key_text = typed_key.toStdString();
+  const bool key_is_ascii = is_ascii(typed_key_text);
   for (const std::string& known : known_players) {
-    bool same;
-    if (typed_is_ascii && is_ascii(known)) {
-      same = equal_ascii_ignoring_case(typed, known);
-    } else {
-      if (typed_lower.isNull()) typed_lower = QString::fromStdString(typed).toLower();
-      same = QString::fromStdString(known).toLower() == typed_lower;
-    }
+    const bool same = is_ascii(known) ? key_is_ascii && equal_ascii_ignoring_case(typed_key_text, known)
+                                      : name_key(known) == typed_key;
     if (same) return NameRefusal{name_in_use_message, name_in_use_title};
   }
   return std::nullopt;
 }
 
-void sign_in_typed(GameSettings& settings, const std::string& name) {
-  settings.player_name = name;
-  settings.first_name = first_name_of(name);
+void sign_in_typed(GameSettings& settings, const std::string& typed) {
+  settings.player_name = typed_name_form(typed);
+  settings.first_name = first_name_of(settings.player_name);
 }
 
 void sign_in_listed(GameSettings& settings, const std::string& name) {
-  sign_in_typed(settings, name);
+  settings.player_name = name;
+  settings.first_name = first_name_of(name);
   restore_player_settings(settings, settings.player_name);
+}
+
+bool listed_before(std::string_view a, std::string_view b) {
+  const int by_letters = compare_folded(a, b);
+  return by_letters != 0 ? by_letters < 0 : a < b;
+}
+
+PlayerList::PlayerList(const std::vector<std::string>& names) : names_(&names) {
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
+  keyed.reserve(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) keyed.emplace_back(sort_key(names[i]), static_cast<std::uint32_t>(i));
+  std::sort(keyed.begin(), keyed.end(), [&names](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return listed_before(names[a.second], names[b.second]);
+  });
+  order_.reserve(keyed.size());
+  for (const auto& entry : keyed) order_.push_back(entry.second);
+}
+
+std::optional<std::size_t> PlayerList::first_row_starting_with(std::string_view typed) const {
+  if (typed.empty()) return std::nullopt;
+  // The list is sorted by folded letters, so the names that start with the typed letters stand
+  // together, from the first that does not come before them.
+  const auto it = std::partition_point(order_.begin(), order_.end(),
+                                       [&](std::uint32_t i) { return compare_folded((*names_)[i], typed) < 0; });
+  if (it == order_.end() || !starts_with_folded((*names_)[*it], typed)) return std::nullopt;
+  return static_cast<std::size_t>(it - order_.begin());
 }
 
 }  // namespace zenquo

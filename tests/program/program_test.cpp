@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -553,12 +553,13 @@ void ProgramTest::a_listed_time_trial_player_starts_in_a_time_trial() {
           "\"Tess Lee\",\"03-08-2001\",205,#TRUE#,400,45,2\r\n");
   QTest::keyClick(run.p().splash(), Qt::Key_Space);
   QVERIFY(run.p().sign_in() != nullptr);
-  auto* list = run.p().sign_in()->findChild<QListWidget*>(QStringLiteral("player_name_list"));
+  auto* list = run.p().sign_in()->findChild<QListView*>(QStringLiteral("player_name_list"));
   QVERIFY(list != nullptr);
-  const auto found = list->findItems(QStringLiteral("Tess Lee"), Qt::MatchExactly);
+  const auto found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Tess Lee"), 2,
+                                          Qt::MatchExactly);
   QCOMPARE(found.size(), 1);
-  list->setCurrentItem(found.front());
-  const QRect item = list->visualItemRect(found.front());
+  list->setCurrentIndex(found.front());
+  const QRect item = list->visualRect(found.front());
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
   QVERIFY(run.p().board() != nullptr);
   run.take_board();

@@ -27,6 +27,7 @@ using testing::FakeClock;
 using testing::read_file;
 using testing::settings_for;
 using testing::TempFolder;
+using testing::write_file;
 
 using Scores = std::vector<std::int16_t>;
 
@@ -185,29 +186,106 @@ TEST(HistoryFaults, AFullDiskIsNeverReportedAsSaved) {
   EXPECT_EQ(s.last_game_score, 1180);
 }
 
-// The disk fills up in the middle of the line: part of it is on disk, and the game must neither
-// count it as saved nor let the fragment spoil the next record.
-TEST(HistoryFaults, ALineCutShortByTheFileSizeLimitIsNotSavedAndSpoilsNothing) {
-  TempFolder folder;
-  GameSettings s = settings_for(folder.file("vexdata.txt"), "Ann");
-  FakeClock clock;
-  ASSERT_TRUE(append_history_record(s, 100, clock));
-  const off_t size = file_size(s.data_file_path);
-  {
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit tight = old;
-    tight.rlim_cur = static_cast<rlim_t>(size + 10);
-    auto* old_handler = ::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const bool saved = append_history_record(s, 200, clock);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, old_handler);
-    EXPECT_FALSE(saved);
+// The disk fills up in the middle of the save: part of it is on disk when the write fails. The
+// player is told the game does not count, so no reader may count it either, and the fragment
+// must not spoil the next record: the file goes back to what it was, byte for byte. A file-size
+// limit cuts the write at a chosen byte, from before the first byte of the save to between its
+// CR and LF; a file whose last line has no end gets a CR LF of its own before the record.
+TEST(HistoryFaults, ASaveCutShortLeavesTheFileAsItWas) {
+  const std::string whole = "\"Ann\",\"03-07-2001\",101,#FALSE#,100,30,0\r\n";
+  const std::string torn = whole + "\"Kim\",\"03-07-20";
+  const std::string line = "\"Ann\",\"03-07-2001\",101,#FALSE#,200,30,0\r\n";
+  const struct {
+    const char* why;
+    std::string before;
+    std::size_t room;  // bytes of the save that get past the limit
+  } cases[] = {
+      {"no room at all", whole, 0},
+      {"room for the first byte", whole, 1},
+      {"room for part of the name", whole, 3},
+      {"room up to the last digit", whole, line.size() - 2},
+      {"room up to the CR", whole, line.size() - 1},
+      {"torn last line, room for the CR only", torn, 1},
+      {"torn last line, room for the CR LF only", torn, 2},
+      {"torn last line, room for all but the LF", torn, 2 + line.size() - 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    TempFolder folder;
+    GameSettings s = settings_for(folder.file("vexdata.txt"), "Ann");
+    write_file(s.data_file_path, c.before);
+    FakeClock clock;
+    {
+      rlimit old{};
+      ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+      rlimit tight = old;
+      tight.rlim_cur = static_cast<rlim_t>(c.before.size() + c.room);
+      auto* old_handler = ::signal(SIGXFSZ, SIG_IGN);
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+      const bool saved = append_history_record(s, 200, clock);
+      ::setrlimit(RLIMIT_FSIZE, &old);
+      ::signal(SIGXFSZ, old_handler);
+      EXPECT_FALSE(saved);
+    }
+    EXPECT_EQ(read_file(s.data_file_path), c.before);
+    EXPECT_EQ(collect_game_scores(s), Scores{100});
+    ASSERT_TRUE(append_history_record(s, 300, clock));
+    EXPECT_EQ(collect_game_scores(s), (Scores{100, 300}));
   }
-  ASSERT_EQ(file_size(s.data_file_path), size + 10) << "the write was not cut short";
-  ASSERT_TRUE(append_history_record(s, 300, clock));
-  EXPECT_EQ(collect_game_scores(s), (Scores{100, 300}));
+}
+
+// A file the player may append to but not read, as a shared results file can be: only the look
+// at the last byte needs reading, so the record is saved. In the place of the file, a FIFO that
+// no one reads must be refused at once rather than keep the game waiting.
+TEST(HistoryFaults, AWriteOnlyFile) {
+  const std::string before = "\"Ann\",\"03-07-2001\",101,#FALSE#,100,30,0\r\n";
+  const struct {
+    const char* why;
+    bool fifo;
+    int helper_exit;  // 0: saved
+  } cases[] = {
+      {"a write-only file takes the record", false, 0},
+      {"a write-only FIFO nobody reads is refused", true, helper_failed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    const std::string path = folder.file("vexdata.txt");
+    if (c.fifo) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0200), 0);
+    } else {
+      write_file(path, before);
+    }
+    ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
+    int status;
+    if (::geteuid() != 0) {
+      status = wait_for(start_helper({"append", path, "Bob", "1"}));
+    } else {
+      // Root reads any file: the player is nobody, who owns the file and may only write it.
+      ASSERT_EQ(::chown(path.c_str(), nobody, nogroup), 0);
+      AsNobody as_nobody;
+      status = wait_for(as_nobody.start({"append", path, "Bob", "1"}));
+      if (status == could_not_drop_root) GTEST_SKIP() << "cannot switch to user nobody here";
+    }
+    EXPECT_EQ(status, c.helper_exit);
+    if (!c.fifo) {
+      ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+      EXPECT_EQ(read_file(path), before + "\"Bob\",\"03-07-2001\",101,#FALSE#,0,30,0\r\n");
+    }
+  }
+}
+
+// Not a regular file: a device or a FIFO would take the line and keep nothing.
+TEST(HistoryFaults, OnlyARegularFileTakesARecord) {
+  TempFolder folder;
+  const std::string fifo = folder.file("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/null")}) {
+    GameSettings s = settings_for(path, "Ann");
+    FakeClock clock;
+    EXPECT_FALSE(append_history_record(s, 5, clock)) << path;
+  }
 }
 
 TEST(HistoryFaults, AHistoryPathThatIsAFolder) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,160 @@ TEST(SignInRules, TypedNameChecks) {
     EXPECT_EQ(refusal ? refusal->message : accepted, c.message) << "[" << c.typed << "]";
     EXPECT_EQ(refusal ? refusal->title : accepted, c.title) << "[" << c.typed << "]";
   }
+}
+
+// Names that would look like another player's name in the list, or like a plain name, are
+// refused as typed; ordinary names with letters beyond ASCII are not. Each typed text is given
+// as its bytes, so that what the table holds is what the box would hand over.
+TEST(SignInRules, InvisibleCharactersAndOtherSpellingsOfAKnownName) {
+  const std::vector<std::string> known = {"Ann", "Zo\xC3\xAB", "\xC3\x89mile Roy", "Ren\xC3\xA9"};
+  const std::string accepted;
+  const struct {
+    const char* why;
+    std::string typed;
+    std::string message;
+    std::string title;
+  } cases[] = {
+      {"byte-order mark before a known name", "\xEF\xBB\xBF" "Ann", invisible_name_message, invisible_name_title},
+      {"byte-order mark before a new name", "\xEF\xBB\xBF" "Tess", invisible_name_message, invisible_name_title},
+      {"byte-order mark inside", "Te\xEF\xBB\xBFss", invisible_name_message, invisible_name_title},
+      {"zero-width space", "An\xE2\x80\x8Bn", invisible_name_message, invisible_name_title},
+      {"zero-width non-joiner", "An\xE2\x80\x8Cn", invisible_name_message, invisible_name_title},
+      {"zero-width joiner inside", "An\xE2\x80\x8Dn Lee", invisible_name_message, invisible_name_title},
+      {"word joiner", "Ann\xE2\x81\xA0", invisible_name_message, invisible_name_title},
+      {"left-to-right mark", "\xE2\x80\x8E" "Ann", invisible_name_message, invisible_name_title},
+      {"right-to-left mark", "Ann\xE2\x80\x8F", invisible_name_message, invisible_name_title},
+      {"right-to-left override", "\xE2\x80\xAEnnA", invisible_name_message, invisible_name_title},
+      {"left-to-right embedding", "\xE2\x80\xAA" "Ann", invisible_name_message, invisible_name_title},
+      {"pop directional formatting", "Ann\xE2\x80\xAC", invisible_name_message, invisible_name_title},
+      {"first strong isolate", "\xE2\x81\xA8" "Ann", invisible_name_message, invisible_name_title},
+      {"pop directional isolate", "Ann\xE2\x81\xA9", invisible_name_message, invisible_name_title},
+      {"soft hyphen", "Ann\xC2\xAD" "Lee", invisible_name_message, invisible_name_title},
+      {"tag character", "Ann\xF3\xA0\x80\x81", invisible_name_message, invisible_name_title},
+      {"non-character U+FFFE", "Ann\xEF\xBF\xBE", invisible_name_message, invisible_name_title},
+      {"non-character U+FFFF", "\xEF\xBF\xBF" "Ann", invisible_name_message, invisible_name_title},
+      {"non-character U+FDD0", "A\xEF\xB7\x90nn", invisible_name_message, invisible_name_title},
+      {"non-character U+1FFFE", "Ann\xF0\x9F\xBF\xBE", invisible_name_message, invisible_name_title},
+      {"not UTF-8: a lone continuation byte", "Ann\x80", unsafe_name_message, unsafe_name_title},
+      {"not UTF-8: a Latin-1 e acute", "Ren\xE9", unsafe_name_message, unsafe_name_title},
+      {"not UTF-8: an overlong slash", "A\xC0\xAFn", unsafe_name_message, unsafe_name_title},
+      {"not UTF-8: an encoded surrogate", "Ann\xED\xA0\x80", unsafe_name_message, unsafe_name_title},
+      {"decomposed spelling of a known composed name", "Zoe\xCC\x88", name_in_use_message, name_in_use_title},
+      {"decomposed capital of a known name", "E\xCC\x81mile Roy", name_in_use_message, name_in_use_title},
+      {"decomposed, other letter case", "e\xCC\x81MILE ROY", name_in_use_message, name_in_use_title},
+      {"composed, other letter case", "REN\xC3\x89", name_in_use_message, name_in_use_title},
+      {"Kelvin sign for a K", "\xE2\x84\xAA" "im", accepted, accepted},
+      {"plain accented name", "Ren\xC3\xA9" "e", accepted, accepted},
+      {"decomposed accented new name", "Rene\xCC\x81" "e", accepted, accepted},
+      {"letters of another script", "\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0", accepted, accepted},
+      {"a name in Chinese", "\xE6\x9D\x8E \xE5\xA8\x9C", accepted, accepted},
+      {"an apostrophe and a hyphen", "Ann O'Neil-Lee", accepted, accepted},
+  };
+  for (const auto& c : cases) {
+    const auto refusal = check_typed_name(c.typed, known);
+    EXPECT_EQ(refusal ? refusal->message : accepted, c.message) << c.why;
+    EXPECT_EQ(refusal ? refusal->title : accepted, c.title) << c.why;
+  }
+}
+
+// A name is saved in its composed form, so the same name typed either way is one person.
+TEST(SignInRules, ATypedNameIsSignedInComposed) {
+  const struct {
+    std::string typed;
+    std::string saved;
+  } cases[] = {
+      {"Rene\xCC\x81" "e Lee", "Ren\xC3\xA9" "e Lee"},
+      {"Ren\xC3\xA9" "e Lee", "Ren\xC3\xA9" "e Lee"},
+      {"A\xCC\x8Asa", "\xC3\x85sa"},
+      {"\xE2\x84\xAB" "sa", "\xC3\x85sa"},  // the Angstrom sign is an A with a ring
+      {" Alex  Doe ", " Alex  Doe "},
+  };
+  for (const auto& c : cases) {
+    GameSettings s;
+    sign_in_typed(s, c.typed);
+    EXPECT_EQ(s.player_name, c.saved) << c.typed;
+    EXPECT_EQ(typed_name_form(c.typed), c.saved) << c.typed;
+  }
+}
+
+// Whatever the file holds, a listed name signs in as itself, byte for byte: names that look the
+// same on screen (written before such names were refused, or by hand) stay different players.
+TEST(SignInRules, EveryRowSignsInAsExactlyItsOwnName) {
+  TempFolder folder;
+  GameSettings s = settings_for(folder.file("vexdata.txt"));
+  const std::vector<std::string> look_alikes = {
+      "Ann", "\xEF\xBB\xBF" "Ann", "An\xE2\x80\x8Dn", "Zo\xC3\xAB", "Zoe\xCC\x88", "\xE2\x80\xAEZoe",
+  };
+  std::string bytes;
+  for (std::size_t i = 0; i < look_alikes.size(); ++i) {
+    bytes += "\"" + look_alikes[i] + "\",\"03-07-2001\",1" + std::to_string(10 + i) + ",#FALSE#,500,30,0\r\n";
+  }
+  write_file(s.data_file_path, bytes);
+  load_known_players(s);
+  ASSERT_EQ(s.known_players, look_alikes);
+  const PlayerList list(s.known_players);
+  ASSERT_EQ(list.size(), look_alikes.size());
+  std::vector<std::string> listed;
+  for (std::size_t row = 0; row < list.size(); ++row) {
+    GameSettings player = s;
+    sign_in_listed(player, list.name(row));
+    EXPECT_EQ(player.player_name, list.name(row));
+    // Each name's own record, and no other, decides the game.
+    const auto at = std::find(look_alikes.begin(), look_alikes.end(), list.name(row)) - look_alikes.begin();
+    EXPECT_EQ(player.game_code, 110 + at) << "row " << row;
+    listed.push_back(list.name(row));
+  }
+  std::sort(listed.begin(), listed.end());
+  std::vector<std::string> expected = look_alikes;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(listed, expected);
+}
+
+TEST(SignInRules, ListOrder) {
+  const struct {
+    std::vector<std::string> names;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {{"Zoe", "ann", "Bob Lee", "Ann", "bob"}, {"Ann", "ann", "bob", "Bob Lee", "Zoe"}},
+      {{"Bob", "bob", "BOB", "bOb"}, {"BOB", "Bob", "bOb", "bob"}},
+      {{"Anna", "Ann", "An", "ann b"}, {"An", "Ann", "ann b", "Anna"}},
+      // Seven letters fill the quick key of a name; what follows must still count.
+      {{"Player 10", "Player 1", "player 2", "Player 100", "Player 1"}, {"Player 1", "Player 1", "Player 10",
+                                                                         "Player 100", "player 2"}},
+      {{"abcdefgz", "ABCDEFGa", "abcdefg", "abcdefgA"}, {"abcdefg", "ABCDEFGa", "abcdefgA", "abcdefgz"}},
+      // Letters beyond ASCII fold their case too, and come after the ASCII letters.
+      {{"\xC3\xA9mile", "Zoe", "\xC3\x89mile", "Emile"}, {"Emile", "Zoe", "\xC3\x89mile", "\xC3\xA9mile"}},
+      {{"Ann\xC3\xA9", "ANN\xC3\x89", "Annz"}, {"Annz", "ANN\xC3\x89", "Ann\xC3\xA9"}},
+      // The Kelvin sign folds to k: it sorts among the k's, and after k by its bytes.
+      {{"\xE2\x84\xAA" "b", "ka", "kc", "Kb"}, {"ka", "Kb", "\xE2\x84\xAA" "b", "kc"}},
+      {{"abcdef\xE2\x84\xAA" "z", "abcdefkb"}, {"abcdefkb", "abcdef\xE2\x84\xAA" "z"}},
+      // Bytes that are not UTF-8 still give one fixed place.
+      {{"A\xFF", "A\x80", "A", "Ab"}, {"A", "Ab", "A\x80", "A\xFF"}},
+      {{}, {}},
+  };
+  for (const auto& c : cases) {
+    const PlayerList list(c.names);
+    std::vector<std::string> listed;
+    for (std::size_t row = 0; row < list.size(); ++row) listed.push_back(list.name(row));
+    EXPECT_EQ(listed, c.listed);
+    for (std::size_t row = 1; row < listed.size(); ++row) {
+      EXPECT_FALSE(listed_before(listed[row], listed[row - 1])) << listed[row - 1] << " | " << listed[row];
+    }
+  }
+}
+
+TEST(SignInRules, TypingInTheListFindsTheFirstNameStartingWithIt) {
+  const std::vector<std::string> names = {"Zoe", "ann", "Bob Lee", "Ann", "bob", "\xC3\x89mile", "Anna"};
+  const PlayerList list(names);  // Ann, ann, Anna, bob, Bob Lee, Zoe, Émile
+  const struct {
+    std::string typed;
+    std::optional<std::size_t> row;
+  } cases[] = {
+      {"a", 0}, {"A", 0}, {"ann", 0}, {"anna", 2}, {"annab", std::nullopt}, {"b", 3}, {"bob ", 4},
+      {"bob l", 4}, {"z", 5}, {"\xC3\xA9", 6}, {"\xC3\x89MILE", 6}, {"c", std::nullopt}, {"", std::nullopt},
+      {"\xFF", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(list.first_row_starting_with(c.typed), c.row) << "[" << c.typed << "]";
 }
 
 TEST(SignInRules, TheDesignedTexts) {

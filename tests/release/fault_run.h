@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -90,8 +90,10 @@ class Run {
 
   QStringList listed_names() const {
     QStringList names;
-    auto* list = program_->sign_in()->findChild<QListWidget*>(QStringLiteral("player_name_list"));
-    for (int i = 0; list != nullptr && i < list->count(); ++i) names.append(list->item(i)->text());
+    auto* list = program_->sign_in()->findChild<QListView*>(QStringLiteral("player_name_list"));
+    for (int i = 0; list != nullptr && i < list->model()->rowCount(); ++i) {
+      names.append(list->model()->index(i, 0).data().toString());
+    }
     return names;
   }
 
@@ -105,11 +107,11 @@ class Run {
   }
 
   void sign_in_listed(const QString& name) {
-    auto* list = program_->sign_in()->findChild<QListWidget*>(QStringLiteral("player_name_list"));
+    auto* list = program_->sign_in()->findChild<QListView*>(QStringLiteral("player_name_list"));
     QVERIFY(list != nullptr);
-    const auto items = list->findItems(name, Qt::MatchExactly);
-    QCOMPARE(items.size(), 1);
-    list->setCurrentItem(items.front());
+    const auto rows = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name, 2, Qt::MatchExactly);
+    QCOMPARE(rows.size(), 1);
+    list->setCurrentIndex(rows.front());
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_VERIFY(program_->board() != nullptr);
   }

@@ -1,6 +1,8 @@
 #include "app/shell/splash_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 
@@ -44,6 +46,37 @@ QLabel* bulb(QWidget& parent, int left, const char* object_name) {
 }
 
 QColor to_qcolor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+// The rest of the key that ended the splash. The sign-in screen opens while that key is still
+// down, and its name box has the focus: the key's repeats (a key held a moment too long) would
+// type into it, and its release would reach it. This filter takes the key's repeats and its
+// release away from every window, and then removes itself. A new press of the same key is
+// typing again and ends it too.
+class KeyTail final : public QObject {
+ public:
+  explicit KeyTail(int key) : QObject(QCoreApplication::instance()), key_(key) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() != key_) return false;
+    if (key->isAutoRepeat()) return true;
+    finish();
+    return type == QEvent::KeyRelease;
+  }
+
+ private:
+  void finish() {
+    QCoreApplication::instance()->removeEventFilter(this);
+    deleteLater();
+  }
+
+  int key_;
+};
 
 }  // namespace
 
@@ -109,7 +142,10 @@ void SplashWindow::hand_over() {
 bool SplashWindow::event(QEvent* event) {
   // Any key at all, Tab and lone modifiers included, before focus handling can take it.
   if (event->type() == QEvent::KeyPress) {
-    if (splash_key_pressed(state_)) hand_over();
+    if (splash_key_pressed(state_)) {
+      new KeyTail(static_cast<QKeyEvent*>(event)->key());
+      hand_over();
+    }
     return true;
   }
   return QWidget::event(event);

@@ -1,14 +1,17 @@
 #include "records/ui/sign_in_window.h"
 
+#include <QAbstractListModel>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <algorithm>
+#include <QStringDecoder>
 
 #include "app/game_settings.h"
 #include "app/shell/art.h"
@@ -31,17 +34,55 @@ QLabel* label(QWidget& parent, const char* text, const QFont& font, const QRect&
   return result;
 }
 
-// Alphabetical as a reader expects it: letter case decides only between names that differ in
-// nothing else, so that "ann" sits beside "Ann" rather than after "Zoe".
-QStringList alphabetical(const std::vector<std::string>& names) {
-  QStringList list;
-  for (const auto& name : names) list.append(QString::fromStdString(name));
-  std::sort(list.begin(), list.end(), [](const QString& a, const QString& b) {
-    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
-  });
-  return list;
-}
+// The known players in list order, one row per name. Texts are made only for the rows on show,
+// so a list of a million names costs little more than its order.
+class PlayerListModel final : public QAbstractListModel {
+ public:
+  PlayerListModel(const PlayerList& list, QObject* parent) : QAbstractListModel(parent), list_(list) {}
+
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(list_.size());
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    // The name as it stands in the file, a leading byte-order mark included, which
+    // QString::fromUtf8 would drop.
+    const std::string& name = list_.name(static_cast<std::size_t>(index.row()));
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return QString(decoder.decode(QByteArrayView(name.data(), static_cast<qsizetype>(name.size()))));
+  }
+
+ private:
+  const PlayerList& list_;
+};
+
+// Typing while the list has the focus jumps to the first name that starts with the letters
+// typed in quick succession, as in any list box; the search halves the sorted list instead of
+// reading every name.
+class PlayerListView final : public QListView {
+ public:
+  PlayerListView(const PlayerList& list, QWidget* parent) : QListView(parent), list_(list) {}
+
+  void keyboardSearch(const QString& search) override {
+    if (search.isEmpty()) return;
+    if (!since_last_key_.isValid() || since_last_key_.elapsed() > QApplication::keyboardInputInterval()) {
+      typed_.clear();
+    }
+    since_last_key_.restart();
+    typed_ += search.toStdString();
+    if (const auto row = list_.first_row_starting_with(typed_)) {
+      const QModelIndex index = model()->index(static_cast<int>(*row), 0);
+      setCurrentIndex(index);
+      scrollTo(index);
+    }
+  }
+
+ private:
+  const PlayerList& list_;
+  std::string typed_;
+  QElapsedTimer since_last_key_;
+};
 
 bool is_enter(const QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
@@ -51,7 +92,8 @@ bool is_enter(const QEvent* event) {
 
 }  // namespace
 
-SignInWindow::SignInWindow(AppContext& context) : context_(context) {
+SignInWindow::SignInWindow(AppContext& context)
+    : context_(context), players_(context.settings.known_players) {
   setObjectName(QStringLiteral("name_form"));
   set_up_plain_window(*this, sign_in_size, screen_cyan, true);
 
@@ -76,12 +118,15 @@ SignInWindow::SignInWindow(AppContext& context) : context_(context) {
   ok_button_->setEnabled(false);
 
   label(*this, otherwise_caption, body, QRect(40, 212, 560, 24), "Label3");
-  player_name_list_ = new QListWidget(this);
+  player_name_list_ = new PlayerListView(players_, this);
   player_name_list_->setObjectName(QStringLiteral("player_name_list"));
   player_name_list_->setFont(body);
   player_name_list_->setGeometry(40, 244, 400, 160);
   player_name_list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  player_name_list_->addItems(alphabetical(context_.settings.known_players));
+  // Every row is one line of the same font: the view lays out a million rows without asking
+  // each one its size.
+  player_name_list_->setUniformItemSizes(true);
+  player_name_list_->setModel(new PlayerListModel(players_, player_name_list_));
 
   exit_command_ = hand_button(*this, QString::fromUtf8(sign_in_exit_caption), QRect(516, 386, 88, 34), "exit_command");
 
@@ -130,10 +175,11 @@ void SignInWindow::sign_in_with_typed_name() {
 
 void SignInWindow::sign_in_as_selected() {
   // No entry selected means no name: an empty name could not be typed either, so nothing happens.
-  const QList<QListWidgetItem*> selected = player_name_list_->selectedItems();
+  const QModelIndexList selected = player_name_list_->selectionModel()->selectedRows();
   if (selected.isEmpty()) return;
   if (context_.settings.sound_on) context_.sound.play(Cue::click);
-  sign_in_listed(context_.settings, selected.front()->text().toStdString());
+  // The row's own name, byte for byte: two names can look alike on screen.
+  sign_in_listed(context_.settings, players_.name(static_cast<std::size_t>(selected.front().row())));
   leave_for_board();
 }
 

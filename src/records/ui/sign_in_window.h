@@ -3,9 +3,10 @@
 #include <QWidget>
 
 #include "app/ui/app_context.h"
+#include "records/sign_in_rules.h"
 
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace zenquo {
@@ -28,10 +29,12 @@ class SignInWindow final : public QWidget {
   void leave_for_board();
 
   AppContext& context_;
+  // The rows of player_name_list_, in alphabetical order.
+  const PlayerList players_;
   bool leaving_ = false;
   QLineEdit* player_name_textbox_ = nullptr;
   QPushButton* ok_button_ = nullptr;
-  QListWidget* player_name_list_ = nullptr;
+  QListView* player_name_list_ = nullptr;
   QPushButton* exit_command_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include "support/message_box_answerer.h"
 #include "support/recording_screens.h"
 #include "records/history_file.h"
+#include "records/sign_in_rules.h"
 #include "records/ui/sign_in_window.h"
 #include "support/fakes.h"
 
@@ -34,12 +36,25 @@ struct Harness {
 QLineEdit* text_box(QWidget& w) { return w.findChild<QLineEdit*>("player_name_textbox"); }
 QPushButton* ok_button(QWidget& w) { return w.findChild<QPushButton*>("ok_button"); }
 QPushButton* exit_button(QWidget& w) { return w.findChild<QPushButton*>("exit_command"); }
-QListWidget* name_list(QWidget& w) { return w.findChild<QListWidget*>("player_name_list"); }
+QListView* name_list(QWidget& w) { return w.findChild<QListView*>("player_name_list"); }
 
 QStringList list_texts(QWidget& w) {
   QStringList texts;
-  for (int i = 0; i < name_list(w)->count(); ++i) texts.append(name_list(w)->item(i)->text());
+  const QAbstractItemModel* model = name_list(w)->model();
+  for (int i = 0; i < model->rowCount(); ++i) texts.append(model->index(i, 0).data().toString());
   return texts;
+}
+
+// The one row that shows `name`; invalid when none or several do.
+QModelIndex row_showing(QWidget& w, const QString& name) {
+  const QAbstractItemModel* model = name_list(w)->model();
+  const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, name, 2, Qt::MatchExactly);
+  return found.size() == 1 ? found.front() : QModelIndex();
+}
+
+QString selected_text(QWidget& w) {
+  const QModelIndexList selected = name_list(w)->selectionModel()->selectedRows();
+  return selected.size() == 1 ? selected.front().data().toString() : QString();
 }
 
 void type_into(QWidget& window, const QString& text) {
@@ -54,9 +69,9 @@ void double_click_at(QWidget& window, QWidget* target, QPoint at) {
 }
 
 void select_listed(QWidget& window, const QString& name) {
-  const auto items = name_list(window)->findItems(name, Qt::MatchExactly);
-  QCOMPARE(items.size(), 1);
-  name_list(window)->setCurrentItem(items.front());
+  const QModelIndex row = row_showing(window, name);
+  QVERIFY2(row.isValid(), qPrintable(name));
+  name_list(window)->setCurrentIndex(row);
 }
 
 }  // namespace
@@ -81,6 +96,14 @@ class SignInUiTest : public QObject {
   void close_box_asks_the_quit_question_data();
   void close_box_asks_the_quit_question();
   void closing_after_sign_in_asks_nothing();
+  void the_list_looks_as_the_designed_list_box_data();
+  void the_list_looks_as_the_designed_list_box();
+  void a_listed_name_signs_in_as_its_own_bytes_data();
+  void a_listed_name_signs_in_as_its_own_bytes();
+  void a_pasted_look_alike_name_is_refused_data();
+  void a_pasted_look_alike_name_is_refused();
+  void a_decomposed_name_signs_in_composed();
+  void typing_in_the_list_picks_the_first_name_so_spelled();
 };
 
 void SignInUiTest::opens_as_designed() {
@@ -267,8 +290,7 @@ void SignInUiTest::listed_time_trial_player() {
   int clicks_before_board = -1;
   h.screens.on_call = [&](const std::string&) { clicks_before_board = h.sound.count(Cue::click); };
   if (double_click) {
-    const auto item = name_list(window)->findItems("Pat Lee", Qt::MatchExactly).front();
-    const QPoint centre = name_list(window)->visualItemRect(item).center();
+    const QPoint centre = name_list(window)->visualRect(row_showing(window, "Pat Lee")).center();
     double_click_at(window, name_list(window)->viewport(), centre);
   } else {
     select_listed(window, "Pat Lee");
@@ -300,7 +322,7 @@ void SignInUiTest::list_without_selection_does_nothing() {
   SignInWindow window(h.context);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QVERIFY(name_list(window)->selectedItems().isEmpty());
+  QVERIFY(name_list(window)->selectionModel()->selectedRows().isEmpty());
   if (double_click) {
     QWidget* viewport = name_list(window)->viewport();
     double_click_at(window, viewport, QPoint(10, viewport->height() - 5));
@@ -333,7 +355,7 @@ void SignInUiTest::exit_answered_no_leaves_the_screen_as_it_was() {
   QVERIFY(window.isVisible());
   QCOMPARE(text_box(window)->text(), QString("Pat"));
   QVERIFY(ok_button(window)->isEnabled());
-  QCOMPARE(name_list(window)->selectedItems().front()->text(), QString("Ann"));
+  QCOMPARE(selected_text(window), QString("Ann"));
   QVERIFY(h.screens.calls.empty());
   QCOMPARE(h.settings.player_name, std::string());
 }
@@ -388,6 +410,169 @@ void SignInUiTest::closing_after_sign_in_asks_nothing() {
   QTest::keyClick(text_box(window), Qt::Key_Return);
   QVERIFY(closed_without_question);
   QCOMPARE(h.screens.calls, (std::vector<std::string>{"show_board_after_sign_in"}));
+}
+
+void SignInUiTest::the_list_looks_as_the_designed_list_box_data() {
+  QTest::addColumn<std::vector<std::string>>("known");
+  QTest::addColumn<int>("selected_row");  // -1 for none
+  const std::vector<std::string> few = {"Zoe", "ann", "Bob Lee", "Ann", "bob"};
+  std::vector<std::string> more = few;
+  for (const char* name : {"Cid", "Dee", "Eve", "Fay", "Gil", "Hal", "Ivy", "Jon", "Kim", "Lou", "Mae"}) {
+    more.emplace_back(name);
+  }
+  QTest::newRow("a few names") << few << -1;
+  QTest::newRow("a few names, one selected") << few << 2;
+  QTest::newRow("more names than the box shows") << more << -1;
+  QTest::newRow("more names, the last selected") << more << int(more.size() - 1);
+  QTest::newRow("no names") << std::vector<std::string>{} << -1;
+}
+
+// The list is a view over the known players rather than a list box that holds a copy of every
+// name; on screen it must be the designed list box, pixel for pixel. The designed box is put in
+// its place with the same names, and the two windows are compared.
+void SignInUiTest::the_list_looks_as_the_designed_list_box() {
+  QFETCH(std::vector<std::string>, known);
+  QFETCH(int, selected_row);
+  Harness h(known);
+  SignInWindow window(h.context);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QListView* list = name_list(window);
+  if (selected_row >= 0) {
+    list->setCurrentIndex(list->model()->index(selected_row, 0));
+    list->scrollTo(list->currentIndex());
+  }
+  const QStringList texts = list_texts(window);
+  QCOMPARE(texts.size(), qsizetype(known.size()));
+  const QImage ours = window.grab().toImage();
+
+  auto* designed = new QListWidget(&window);
+  designed->setFont(list->font());
+  designed->setGeometry(list->geometry());
+  designed->setSelectionMode(QAbstractItemView::SingleSelection);
+  designed->addItems(texts);
+  if (selected_row >= 0) {
+    designed->setCurrentRow(selected_row);
+    designed->scrollToItem(designed->currentItem());
+  }
+  list->hide();
+  designed->show();
+  const QImage theirs = window.grab().toImage();
+  QCOMPARE(ours.size(), theirs.size());
+  QVERIFY2(ours == theirs, "the sign-in list does not look like the designed list box");
+}
+
+void SignInUiTest::a_listed_name_signs_in_as_its_own_bytes_data() {
+  QTest::addColumn<bool>("double_click");  // otherwise Enter
+  QTest::addColumn<int>("row");
+  QTest::newRow("the plain name, by Enter") << false << 0;
+  QTest::newRow("the name with a byte-order mark, by Enter") << false << 1;
+  QTest::newRow("the plain name, by double-click") << true << 0;
+  QTest::newRow("the name with a byte-order mark, by double-click") << true << 1;
+}
+
+// An older copy of the game saved "Ann" with an invisible byte-order mark in front: it shows as
+// a second "Ann". Each row must sign in as its own record's name, never as the other one.
+void SignInUiTest::a_listed_name_signs_in_as_its_own_bytes() {
+  QFETCH(bool, double_click);
+  QFETCH(int, row);
+  const std::string plain = "Ann";
+  const std::string marked = "\xEF\xBB\xBF" "Ann";
+  QTemporaryDir folder;
+  const QString path = folder.filePath("vexdata.txt");
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(("\"" + plain + "\",\"03-05-2001\",203,#FALSE#,800,30,0\r\n\"" + marked +
+                "\",\"03-06-2001\",110,#TRUE#,500,45,1\r\n")
+                   .c_str());
+  }
+  Harness h;
+  h.settings.data_file_path = path.toStdString();
+  load_known_players(h.settings);
+  QCOMPARE(h.settings.known_players, (std::vector<std::string>{plain, marked}));
+  SignInWindow window(h.context);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  // Both show as Ann; the mark is kept in the text shown, where it takes no room.
+  QCOMPARE(list_texts(window), (QStringList{"Ann", QString(QChar(0xFEFF)) + "Ann"}));
+  const QModelIndex index = name_list(window)->model()->index(row, 0);
+  name_list(window)->setCurrentIndex(index);
+  if (double_click) {
+    double_click_at(window, name_list(window)->viewport(), name_list(window)->visualRect(index).center());
+  } else {
+    name_list(window)->setFocus();
+    QTest::keyClick(name_list(window), Qt::Key_Return);
+  }
+  QCOMPARE(h.screens.calls, (std::vector<std::string>{"show_board_after_sign_in"}));
+  QCOMPARE(h.settings.player_name, row == 0 ? plain : marked);
+  QCOMPARE(h.settings.game_code, std::int16_t(row == 0 ? 203 : 110));
+  QCOMPARE(h.settings.time_trial_game, row == 1);
+}
+
+void SignInUiTest::a_pasted_look_alike_name_is_refused_data() {
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QString>("message");
+  const QString invisible = QString::fromUtf8(invisible_name_message);
+  const QString in_use = QString::fromUtf8(name_in_use_message);
+  QTest::newRow("byte-order mark before a known name") << QString(QChar(0xFEFF)) + "Ann" << "Name" << invisible;
+  QTest::newRow("zero-width joiner inside") << QString("An") + QChar(0x200D) + "n" << "Name" << invisible;
+  QTest::newRow("right-to-left override") << QString(QChar(0x202E)) + "nnA" << "Name" << invisible;
+  QTest::newRow("non-character") << QString("Ann") + QChar(0xFFFE) << "Name" << invisible;
+  QTest::newRow("decomposed spelling of a known name") << QString("Zoe") + QChar(0x0308) << "Name Error" << in_use;
+}
+
+// Such characters cannot be typed, but they can be pasted.
+void SignInUiTest::a_pasted_look_alike_name_is_refused() {
+  QFETCH(QString, pasted);
+  QFETCH(QString, title);
+  QFETCH(QString, message);
+  Harness h({"Ann", "Zo\xC3\xAB"});
+  SignInWindow window(h.context);
+  window.show();
+  text_box(window)->setFocus();
+  text_box(window)->setText(pasted);
+  MessageBoxAnswerer answerer(QMessageBox::Ok);
+  QTest::keyClick(text_box(window), Qt::Key_Return);
+  QCOMPARE(answerer.seen.size(), std::size_t(1));
+  QCOMPARE(answerer.seen[0].title, title);
+  QCOMPARE(answerer.seen[0].text, message);
+  QCOMPARE(answerer.seen[0].icon, QMessageBox::Warning);
+  QCOMPARE(text_box(window)->text(), pasted);
+  QVERIFY(h.screens.calls.empty());
+  QCOMPARE(h.settings.player_name, std::string());
+}
+
+void SignInUiTest::a_decomposed_name_signs_in_composed() {
+  Harness h({"Ann"});
+  SignInWindow window(h.context);
+  window.show();
+  // Typed with a dead key, or pasted: the accent comes as a character of its own.
+  text_box(window)->setFocus();
+  text_box(window)->setText(QString("Rene") + QChar(0x0301) + "e Lee");
+  QTest::keyClick(text_box(window), Qt::Key_Return);
+  QCOMPARE(h.screens.calls, (std::vector<std::string>{"show_board_after_sign_in"}));
+  QCOMPARE(h.settings.player_name, std::string("Ren\xC3\xA9" "e Lee"));
+  QCOMPARE(h.settings.first_name, std::string("Ren\xC3\xA9" "e"));
+}
+
+void SignInUiTest::typing_in_the_list_picks_the_first_name_so_spelled() {
+  Harness h({"Zoe", "ann", "Bob Lee", "Ann", "bob", "Bobby"});
+  SignInWindow window(h.context);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  name_list(window)->setFocus();
+  QTest::keyClicks(name_list(window), "bob ");
+  QCOMPARE(selected_text(window), QString("Bob Lee"));
+  // After a pause the letters start a new search.
+  QTest::qWait(QApplication::keyboardInputInterval() + 100);
+  QTest::keyClicks(name_list(window), "Z");
+  QCOMPARE(selected_text(window), QString("Zoe"));
+  QTest::qWait(QApplication::keyboardInputInterval() + 100);
+  QTest::keyClicks(name_list(window), "q");
+  QCOMPARE(selected_text(window), QString("Zoe"));
+  QVERIFY(h.screens.calls.empty());
 }
 
 QTEST_MAIN(SignInUiTest)
