@@ -156,11 +156,11 @@ std::vector<PicturePoint> table_points(int way_to_play, const ProblemFields& pro
   return points;
 }
 
-int variant_of_formula_text(const GameSettings& settings, const std::string& text) {
+int variant_of_formula_text(const std::string& text) {
   if (text.empty()) return 0;
-  for (int v = 1; v <= 33; ++v) {
-    if (settings.variant_formulas[static_cast<std::size_t>(v)] == text ||
-        settings.scaled_variant_formulas[static_cast<std::size_t>(v)] == text)
+  for (int v = 1; v <= variant_count; ++v) {
+    if (variant_formulas()[static_cast<std::size_t>(v)] == text ||
+        scaled_variant_formulas()[static_cast<std::size_t>(v)] == text)
       return v;
   }
   return 0;
@@ -206,7 +206,7 @@ ProblemPicture picture_of_problem(const GameSettings& settings, const ProblemFie
   };
 
   const bool two = shows_two_formulas(settings.way_to_play, wrong_formula_text);
-  const int chosen = two ? variant_of_formula_text(settings, wrong_formula_text) : 0;
+  const int chosen = two ? variant_of_formula_text(wrong_formula_text) : 0;
   add(problem.variant_number, {problem.param_a, problem.param_b, problem.param_c}, problem.formula_text);
   if (chosen != 0) {
     const Parameters p = closest_parameters(chosen, settings.game_code, picture.points);

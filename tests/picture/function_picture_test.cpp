@@ -126,7 +126,6 @@ struct Board {
 
 Board hand_made_problem(int way) {
   Board b;
-  fill_formula_tables(b.settings);
   b.settings.game_code = 209;
   b.settings.way_to_play = static_cast<std::int16_t>(way);
   b.problem.function_code = 108;
@@ -199,7 +198,7 @@ TEST(TwoFormulas, OnlyAfterAWrongChooseFormulaAnswer) {
 
 TEST(TwoFormulas, TheChosenOneIsDrawnOnTheSameGridAndShowsWhereItMisses) {
   const Board b = hand_made_problem(choose_formula);
-  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, b.settings.variant_formulas[3]);
+  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, variant_formulas()[3]);
   ASSERT_EQ(picture.formulas.size(), 2u);
   const FunctionPicture& right = picture.formulas[0];
   const FunctionPicture& chosen = picture.formulas[1];
@@ -246,7 +245,6 @@ TEST(TextAlternative, SpeaksTheFormulaTheRangeOfZAndTheEightPoints) {
 // table's points on the right formula's picture: the picture draws the function the table came from.
 TEST(GeneratedProblems, EveryPointLiesOnTheRightFormula) {
   GameSettings settings;
-  fill_formula_tables(settings);
   settings.new_player = false;
   settings.figure_tutorial_seen = true;
   GameRandom random(2026);

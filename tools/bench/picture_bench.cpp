@@ -77,7 +77,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
   GameSettings settings;
-  fill_formula_tables(settings);
   settings.game_code = 222;
   settings.way_to_play = figure_formula;
   settings.new_player = false;

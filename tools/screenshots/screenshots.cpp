@@ -317,7 +317,6 @@ int main(int argc, char** argv) {
   }
   {  // Pictures of functions, with the table's eight points on them.
     World w;
-    fill_formula_tables(w.settings);
     const int xs[8] = {-8, -6, -2, 0, 3, 4, 6, 9};
     const int ys[8] = {5, -7, 3, -4, -1, 8, 2, -9};
     picture_shot(w, 118, figure_formula, 30, 1, 1, 0, xs, ys, "", "picture_pyramid");
@@ -325,12 +324,11 @@ int main(int argc, char** argv) {
     const int narrow_xs[8] = {-5, -4, -2, 0, 1, 2, 3, 5};
     const int narrow_ys[8] = {2, -3, 4, -1, 0, -5, 1, 3};
     picture_shot(w, 222, figure_formula, 32, 1, -2, 1, narrow_xs, narrow_ys, "", "picture_cubic_level_21");
-    picture_shot(w, 209, choose_formula, 14, 2, -1, 0, xs, ys, w.settings.variant_formulas[3].c_str(),
+    picture_shot(w, 209, choose_formula, 14, 2, -1, 0, xs, ys, variant_formulas()[3].c_str(),
                  "picture_wrong_formula");
   }
   {  // The Picture button beside the solution of a problem that is over.
     World w;
-    fill_formula_tables(w.settings);
     sign_in_as(w, "Alex Doe");
     w.settings.game_code = 209;
     BoardWindow window(w.context);

@@ -82,7 +82,6 @@ class PictureWindowTest : public QObject {
     QFETCH(int, c);
     QFETCH(bool, uses_x);
     GameSettings settings;
-    fill_formula_tables(settings);
     PictureWindow window(picture_for(settings, variant, a, b, c, uses_x));
     QCOMPARE(window.heat_maps().size(), std::size_t(1));
     const HeatMapView* map = window.heat_maps().front();
@@ -96,7 +95,6 @@ class PictureWindowTest : public QObject {
 
   void points_stand_on_their_cells() {
     GameSettings settings;
-    fill_formula_tables(settings);
     PictureWindow window(picture_for(settings, 30, 1, 1, 0, true));
     const HeatMapView* map = window.heat_maps().front();
     const auto& points = window.picture().points;
@@ -114,7 +112,6 @@ class PictureWindowTest : public QObject {
 
   void without_opengl_the_heat_map_stands_alone_and_says_why() {
     GameSettings settings;
-    fill_formula_tables(settings);
     PictureWindow window(picture_for(settings, 1, 1, 0, 0, true));
     QVERIFY(!PictureWindow::surface_possible());
     QVERIFY(window.surfaces().empty());
@@ -127,7 +124,6 @@ class PictureWindowTest : public QObject {
 
   void help_menu_lists_pictures_of_functions_below_the_designed_entries() {
     GameSettings settings;
-    fill_formula_tables(settings);
     settings.new_player = false;
     FakeClock clock;
     GameRandom random(7);
@@ -149,7 +145,6 @@ class PictureWindowTest : public QObject {
 
   void board_opens_the_picture_only_once_a_problem_is_over() {
     GameSettings settings;
-    fill_formula_tables(settings);
     settings.game_code = 101;
     settings.new_player = false;
     settings.figure_tutorial_seen = true;
