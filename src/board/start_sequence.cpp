@@ -16,8 +16,11 @@ namespace texts = board_texts;
 
 void BoardGame::click_start() {
   BoardView& v = s_.view;
-  // A hidden button takes no clicks; while a problem is open the button is hidden.
-  if (!v.start_image.visible) return;
+  // A hidden button takes no clicks; while a problem is open the button is hidden. After some
+  // answers the button shows at once while the problem's clock still runs until the next tick
+  // counts the points and decides whether the game is over: a click in between would start
+  // another problem past the last one, and the game would never end.
+  if (!v.start_image.visible || s_.clock_running) return;
 
   // 1.
   v.correct_image.visible = false;

@@ -306,6 +306,22 @@ TEST_F(BoardTest, CheerIsSilentWithSoundOff) {
   EXPECT_EQ(sound.count(Cue::new_problem), 10);
 }
 
+// A wrong answer shows "Next Problem" at once, but the problem is counted only at the next tick.
+// A click in between used to start an eleventh problem of ten, and the game never ended.
+TEST_F(BoardTest, StartClickBeforeTheAnswerIsCountedIsIgnored) {
+  load({107, calculate_value, ten_problem_game});
+  for (int n = 0; n < 9; ++n) play_problem(40, true);
+  start();
+  tick(40);
+  answer_wrong();
+  ASSERT_TRUE(view().start_image.visible);
+  start();
+  EXPECT_EQ(view().Problem_number_label.caption, "Problem  10 of 10");
+  tick();
+  EXPECT_EQ(view().start_label.caption, board_texts::show_scores);
+  EXPECT_EQ(history_lines(), 1);
+}
+
 TEST_F(BoardTest, LastWrongAnswerShowsItsSolutionOnceThePanelHasGone) {
   load({107, calculate_value, ten_problem_game});
   for (int n = 0; n < 9; ++n) play_problem(40, true);
