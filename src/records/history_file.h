@@ -50,11 +50,4 @@ bool append_history_record(GameSettings& settings, std::int16_t score, const Clo
 // oldest first.
 std::vector<std::int16_t> collect_game_scores(const GameSettings& settings);
 
-// The message box of a game whose result could not be appended.
-inline constexpr const char* not_saved_title = "Score Not Saved";
-inline constexpr const char* not_saved_message =
-    "Sorry, the result of this game could not be saved.  The folder of the game may be "
-    "read-only or the disk may be full.  You can go on playing, but this game will not count "
-    "in your scores.";
-
 }  // namespace zenquo
