@@ -7,6 +7,7 @@ struct LocalDate {
   int year = 2001;
   int month = 1;
   int day = 1;
+  bool operator==(const LocalDate&) const = default;
 };
 
 class Clock {

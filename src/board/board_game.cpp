@@ -8,8 +8,9 @@
 
 namespace zenquo {
 
-BoardGame::BoardGame(GameSettings& settings, SoundSink& sound, const Clock& clock, RandomSource& random)
-    : settings_(settings), sound_(sound), clock_(clock), random_(random) {
+BoardGame::BoardGame(GameSettings& settings, SoundSink& sound, const Clock& clock, RandomSource& random,
+                     HistoryStore& history)
+    : settings_(settings), sound_(sound), clock_(clock), random_(random), history_(history) {
   s_.view = designed_board_view();
 }
 

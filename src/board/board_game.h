@@ -8,6 +8,7 @@
 
 #include "app/clock.h"
 #include "app/game_settings.h"
+#include "app/history_store.h"
 #include "app/menus.h"
 #include "app/random_source.h"
 #include "app/sound.h"
@@ -25,7 +26,9 @@ enum class BoardOutcome {
 
 class BoardGame {
  public:
-  BoardGame(GameSettings& settings, SoundSink& sound, const Clock& clock, RandomSource& random);
+  // A finished one-player game goes to `history`.
+  BoardGame(GameSettings& settings, SoundSink& sound, const Clock& clock, RandomSource& random,
+            HistoryStore& history);
 
   // Sets the board up for a fresh game of the selected kind, from the designed board.
   void load();
@@ -142,6 +145,7 @@ class BoardGame {
   SoundSink& sound_;
   const Clock& clock_;
   RandomSource& random_;
+  HistoryStore& history_;
   BoardState s_;
   std::vector<BoardOutcome> outcomes_;
   int pause_depth_ = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/colour.h"
+#include "app/picture.h"
 
 namespace zenquo {
 
@@ -24,22 +25,6 @@ inline constexpr Rgb shut_out_text{64, 64, 64};   // ... and on the grey of shut
 enum class Pointer { arrow, hand, no_drop, hourglass };
 
 enum class ControlKind { label, image, shape, check_box, button, text_box, panel };
-
-// The artwork a picture control shows.
-enum class Picture {
-  none,
-  plain_backing,   // always_black_background: the frame behind a square
-  yellow_backing,  // puzzle_square_background_yellow: the hidden column's frames
-  start_button,
-  start_panel,
-  correct,
-  incorrect,
-  red_cross,
-  chalk_board,
-  status_bar,
-  smiling_face,
-  question_backing,
-};
 
 struct Control {
   ControlKind kind = ControlKind::label;

@@ -7,7 +7,6 @@
 #include "app/rounding.h"
 #include "board/board_game.h"
 #include "board/board_texts.h"
-#include "records/history_file.h"
 
 namespace zenquo {
 
@@ -156,7 +155,8 @@ void BoardGame::end_game() {
   v.advanced_game_over.visible = true;
   // 5.
   if (!combat) {
-    settings_.last_game_saved = append_history_record(settings_, s_.total_score, clock_);
+    settings_.last_game_score = s_.total_score;
+    settings_.last_game_saved = history_.append(settings_, s_.total_score, clock_);
     if (!settings_.last_game_saved) outcomes_.push_back(BoardOutcome::result_not_saved);
   }
 }

@@ -68,11 +68,4 @@ struct HistoryReadCounts {
 HistoryReadCounts for_each_history_record(const std::string& path,
                                           const std::function<void(const HistoryRecord&)>& on_record);
 
-// The message box of a game whose result could not be appended.
-inline constexpr const char* not_saved_title = "Score Not Saved";
-inline constexpr const char* not_saved_message =
-    "Sorry, the result of this game could not be saved.  The folder of the game may be "
-    "read-only or the disk may be full.  You can go on playing, but this game will not count "
-    "in your scores.";
-
 }  // namespace zenquo

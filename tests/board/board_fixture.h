@@ -2,12 +2,7 @@
 // A board on the fake clock, with helpers that let a test read like a player's story: load a game,
 // press start, let the two 100 ms timers tick, answer right or wrong, buzz in.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -35,18 +30,10 @@ inline std::ostream& operator<<(std::ostream& out, const GameKind& kind) {
 class BoardTest : public ::testing::Test {
  protected:
   BoardTest() {
-    std::string pattern = ::testing::TempDir() + "zenquo_board_XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed for " << pattern;
-    folder = pattern;
     settings.player_name = "Alex Doe";
     settings.first_name = "Alex";
     settings.new_player = false;
     settings.figure_tutorial_seen = true;
-    settings.data_file_path = folder + "/vexdata.txt";
-  }
-  ~BoardTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
   }
 
   // A freshly loaded board for this kind of game.
@@ -56,7 +43,7 @@ class BoardTest : public ::testing::Test {
     settings.game_type = static_cast<std::int16_t>(kind.type);
     settings.time_trial_game = kind.type == time_trial_game_type;
     settings.combat_game = kind.type == combat_game_type;
-    board = std::make_unique<BoardGame>(settings, sound, clock, random);
+    board = std::make_unique<BoardGame>(settings, sound, clock, random, history);
     board->load();
   }
 
@@ -162,22 +149,13 @@ class BoardTest : public ::testing::Test {
     return n;
   }
 
-  std::string history() const {
-    std::ifstream in(settings.data_file_path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  int history_lines() const {
-    const std::string text = history();
-    int n = 0;
-    for (char c : text) n += c == '\n';
-    return n;
-  }
+  int history_lines() const { return static_cast<int>(history.games.size()); }
 
   GameSettings settings;
   FakeClock clock;
   ScriptedRandom random;
   RecordingSound sound;
-  std::string folder;
+  FakeHistory history;
   std::unique_ptr<BoardGame> board;
 };
 

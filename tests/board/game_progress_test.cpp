@@ -27,7 +27,7 @@ TEST_F(BoardTest, TenRightAnswersAtBonusTwentyTotal1200) {
   EXPECT_EQ(view().start_label.caption, "show scores");
   EXPECT_EQ(view().instruction_label.caption, "Now click on the show scores button to see your results.");
   EXPECT_EQ(settings.last_game_score, 1200);
-  EXPECT_EQ(history(), "\"Alex Doe\",\"03-07-2001\",107,#FALSE#,1200,30,0\r\n");
+  EXPECT_EQ(history.games, (std::vector<KeptGame>{{"Alex Doe", {2001, 3, 7}, 107, false, 1200, 30, 0}}));
 }
 
 TEST_F(BoardTest, WrongFirstAnswerCostsTwentyPoints) {
@@ -159,7 +159,7 @@ TEST_F(BoardTest, PracticeTimeTrialCountsOnlyTheTimeOfOpenProblems) {
   EXPECT_EQ(state().elapsed_seconds, 70);
   EXPECT_EQ(state().total_score, 300);
   EXPECT_EQ(view().start_label.caption, "show scores");
-  EXPECT_EQ(history(), "\"Alex Doe\",\"03-07-2001\",101,#TRUE#,300,30,0\r\n");
+  EXPECT_EQ(history.games, (std::vector<KeptGame>{{"Alex Doe", {2001, 3, 7}, 101, true, 300, 30, 0}}));
 
   start();
   EXPECT_EQ(view().Problem_number_label.caption, "Time Left 0");
@@ -201,7 +201,7 @@ TEST_F(BoardTest, AbandonedGameLeavesNoRecord) {
 }
 
 TEST_F(BoardTest, UnsavedResultIsReportedAndTheGameGoesOn) {
-  settings.data_file_path = folder + "/no such folder/vexdata.txt";
+  history.full = true;
   load({107, calculate_value, ten_problem_game});
   for (int n = 0; n < 10; ++n) play_problem(40, true);
   EXPECT_EQ(game().take_outcomes(), std::vector<BoardOutcome>{BoardOutcome::result_not_saved});
@@ -214,12 +214,12 @@ TEST_F(BoardTest, UnsavedResultIsReportedAndTheGameGoesOn) {
 
 // The summary counts a game whose record could not be appended only when it knows so.
 TEST_F(BoardTest, EachFinishedGameSaysWhetherItsRecordWasSaved) {
-  settings.data_file_path = folder + "/no such folder/vexdata.txt";
+  history.full = true;
   load({107, calculate_value, ten_problem_game});
   for (int n = 0; n < 10; ++n) play_problem(40, true);
   EXPECT_FALSE(settings.last_game_saved);
 
-  settings.data_file_path = folder + "/vexdata.txt";
+  history.full = false;
   load({107, calculate_value, ten_problem_game});
   for (int n = 0; n < 10; ++n) play_problem(40, true);
   EXPECT_TRUE(settings.last_game_saved);

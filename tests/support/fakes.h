@@ -1,7 +1,8 @@
 #pragma once
-// Stand-ins for the outside world: a clock a test moves by hand, draws a test fixes, and a sound
-// sink that records what was played.
+// Stand-ins for the outside world: a clock a test moves by hand, draws a test fixes, a sound sink
+// that records what was played, and a history kept in memory.
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <ostream>
 #include <stdexcept>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "app/clock.h"
+#include "app/game_settings.h"
+#include "app/history_store.h"
 #include "app/random_source.h"
 #include "app/sound.h"
 
@@ -75,6 +78,49 @@ class RecordingSound final : public SoundSink {
   int count_of(const SoundEvent& event) const {
     return static_cast<int>(std::count(events.begin(), events.end(), event));
   }
+};
+
+// One finished game as a history keeps it.
+struct KeptGame {
+  std::string name;
+  LocalDate date;
+  std::int16_t game_code = 101;
+  bool time_trial = false;
+  std::int16_t score = 0;
+  std::int16_t hint_delay = 30;
+  std::int16_t way_to_play = 0;
+  bool operator==(const KeptGame&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& out, const KeptGame& g) {
+  return out << '"' << g.name << "\" " << g.date.month << '-' << g.date.day << '-' << g.date.year << ' '
+             << g.game_code << (g.time_trial ? " time trial " : " ten problems ") << g.score << " hint "
+             << g.hint_delay << " way " << g.way_to_play;
+}
+
+// The history in memory: keeps every game appended, in order, and collects the scores of a kind
+// of game by the rule the history file follows (the exact name, game code, time trial flag and
+// way to play; the hint delay plays no part).
+class FakeHistory final : public HistoryStore {
+ public:
+  bool append(const GameSettings& s, std::int16_t score, const Clock& clock) override {
+    if (full) return false;
+    games.push_back({s.player_name, clock.today(), s.game_code, s.time_trial_game, score, s.hint_delay, s.way_to_play});
+    return true;
+  }
+  std::vector<std::int16_t> collect_game_scores(const GameSettings& s) const override {
+    std::vector<std::int16_t> scores;
+    for (const KeptGame& g : games) {
+      if (g.name == s.player_name && g.game_code == s.game_code && g.time_trial == s.time_trial_game &&
+          g.way_to_play == s.way_to_play) {
+        scores.push_back(g.score);
+      }
+    }
+    return scores;
+  }
+
+  std::vector<KeptGame> games;
+  // Every append fails while set, as on a full disk or in a read-only folder.
+  bool full = false;
 };
 
 }  // namespace zenquo::testing

@@ -29,6 +29,7 @@
 #include "app/sound.h"
 #include "board/board_game.h"
 #include "catalogue/problem.h"
+#include "records/file_history_store.h"
 #include "records/history_file.h"
 
 namespace {
@@ -79,7 +80,7 @@ class Bench {
   }
 
   void new_game() {
-    board_ = std::make_unique<zenquo::BoardGame>(settings_, sound_, clock_, random_);
+    board_ = std::make_unique<zenquo::BoardGame>(settings_, sound_, clock_, random_, history_);
     board_->load();
   }
 
@@ -122,6 +123,7 @@ class Bench {
   SilentSound sound_;
   BenchClock clock_;
   BenchRandom random_;
+  zenquo::FileHistoryStore history_;
   std::unique_ptr<zenquo::BoardGame> board_;
 };
 

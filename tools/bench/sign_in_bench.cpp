@@ -31,7 +31,7 @@
 
 #include "app/game_settings.h"
 #include "app/random_source.h"
-#include "app/shell/startup.h"
+#include "program/startup.h"
 #include "app/sound.h"
 #include "app/ui/app_context.h"
 #include "records/history_file.h"

@@ -16,9 +16,6 @@
 #include "app/clock.h"
 #include "app/game_settings.h"
 #include "app/random_source.h"
-#include "app/shell/goodbye_window.h"
-#include "app/shell/splash_window.h"
-#include "app/shell/startup.h"
 #include "app/sound.h"
 #include "app/ui/app_context.h"
 #include "board/board_game.h"
@@ -28,6 +25,10 @@
 #include "catalogue/generator.h"
 #include "picture/function_picture.h"
 #include "picture/ui/picture_window.h"
+#include "program/startup.h"
+#include "program/ui/goodbye_window.h"
+#include "program/ui/splash_window.h"
+#include "records/file_history_store.h"
 #include "records/history_file.h"
 #include "records/ui/sign_in_window.h"
 #include "summary/progress.h"
@@ -71,7 +72,8 @@ struct World {
   GameRandom random{20261213};
   Silence sound;
   StayingScreens screens;
-  AppContext context{settings, sound, clock, random, screens};
+  FileHistoryStore history;
+  AppContext context{settings, sound, clock, random, screens, history};
 };
 
 QString out_dir;

@@ -9,6 +9,7 @@ namespace zenquo {
 
 struct GameSettings;
 class Clock;
+class HistoryStore;
 class RandomSource;
 class SoundSink;
 
@@ -44,6 +45,7 @@ struct AppContext {
   const Clock& clock;
   RandomSource& random;
   Screens& screens;
+  HistoryStore& history;
 };
 
 // "Are You Sure You Want To Quit?", title "Quit?", question icon, Yes/No with No the default.

@@ -10,34 +10,13 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
-#include "app/ui/cursors.h"
-#include "app/ui/shared_art.h"
-
-static void init_board_art() { Q_INIT_RESOURCE(board_art); }
+#include "app/ui/look.h"
 
 namespace zenquo {
 
 namespace {
 
 QColor colour(Rgb c) { return QColor(c.red, c.green, c.blue); }
-
-QString picture_file(Picture p) {
-  switch (p) {
-    case Picture::plain_backing: return QStringLiteral(":/board/plain_backing.svg");
-    case Picture::yellow_backing: return QStringLiteral(":/board/yellow_backing.svg");
-    case Picture::start_button: return QStringLiteral(":/board/start_button.svg");
-    case Picture::start_panel: return QStringLiteral(":/board/start_panel.svg");
-    case Picture::correct: return QStringLiteral(":/board/correct.svg");
-    case Picture::incorrect: return QStringLiteral(":/board/incorrect.svg");
-    case Picture::red_cross: return QStringLiteral(":/board/red_cross.svg");
-    case Picture::chalk_board: return QStringLiteral(":/board/chalk_board.svg");
-    case Picture::status_bar: return shared_picture(SharedPicture::status_bar);
-    case Picture::smiling_face: return shared_picture(SharedPicture::smiling_face);
-    case Picture::question_backing: return QStringLiteral(":/board/question_backing.svg");
-    case Picture::none: break;
-  }
-  return {};
-}
 
 // A picture drawn from our SVG artwork at whatever size it is given.
 class PictureWidget : public QWidget {
@@ -121,7 +100,6 @@ QCursor cursor_of(Pointer p) {
 }  // namespace
 
 BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
-  init_board_art();
   setFixedSize(board_width, board_height);
   setAutoFillBackground(true);
   QPalette pal = palette();

@@ -6,19 +6,19 @@
 #include <QMessageBox>
 
 #include "app/game_settings.h"
+#include "app/history_store.h"
 #include "app/ui/menu_bar.h"
 #include "app/ui/placement.h"
 #include "board/ui/board_canvas.h"
 #include "picture/function_picture.h"
 #include "picture/ui/picture_window.h"
-#include "records/history_file.h"
 
 namespace zenquo {
 
 BoardWindow::BoardWindow(AppContext& context, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
-      game_(context.settings, context.sound, context.clock, context.random) {
+      game_(context.settings, context.sound, context.clock, context.random, context.history) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   // Every key reaches the board's rules (the Q and P buzz-ins of the Combat game).

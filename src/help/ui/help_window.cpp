@@ -6,7 +6,7 @@
 
 #include "app/game_settings.h"
 #include "app/sound.h"
-#include "app/ui/cursors.h"
+#include "app/ui/look.h"
 #include "app/ui/placement.h"
 #include "help/help_topics.h"
 

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/game_settings.h"
-#include "app/ui/cursors.h"
+#include "app/ui/look.h"
 #include "app/ui/placement.h"
 #include "picture/picture_texts.h"
 #include "picture/ui/heat_map_view.h"

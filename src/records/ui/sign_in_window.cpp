@@ -14,8 +14,7 @@
 #include <QStringDecoder>
 
 #include "app/game_settings.h"
-#include "app/shell/art.h"
-#include "app/shell/window_style.h"
+#include "app/ui/look.h"
 #include "app/ui/placement.h"
 #include "app/sound.h"
 #include "records/sign_in_rules.h"
@@ -104,7 +103,7 @@ SignInWindow::SignInWindow(AppContext& context)
   welcome->resize(welcome->sizeHint().width(), welcome->height());
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("welcome_picture"));
-  picture->setPixmap(render_art(Art::light_bulb, QSize(40, 60), devicePixelRatioF()));
+  picture->setPixmap(render_picture(Picture::light_bulb, QSize(40, 60), devicePixelRatioF()));
   picture->setGeometry(welcome->geometry().right() + 16, 10, 40, 60);
   auto* please = label(*this, please_sign_in_caption, heading, QRect(40, 66, 300, 40), "Label1_0");
   set_text_colour(*please, caption_dark_blue);

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/ui/cursors.h"
+#include "app/ui/look.h"
 
 namespace zenquo::report_look {
 

@@ -9,12 +9,11 @@
 
 #include "app/game_settings.h"
 #include "app/sound.h"
-#include "app/ui/cursors.h"
+#include "app/history_store.h"
+#include "app/ui/look.h"
 #include "app/ui/menu_bar.h"
 #include "app/ui/placement.h"
-#include "app/ui/shared_art.h"
 #include "catalogue/catalogue.h"
-#include "records/history_file.h"
 #include "summary/next_game.h"
 #include "summary/summary_texts.h"
 
@@ -81,11 +80,11 @@ QFrame* make_box(QWidget* parent, const QString& name, const QRect& area, const 
   return box;
 }
 
-QLabel* make_picture(QWidget* parent, const QString& name, const QString& path, const QRect& area) {
+QLabel* make_picture(QWidget* parent, const QString& name, Picture art, const QRect& area) {
   auto* picture = new QLabel(parent);
   picture->setObjectName(name);
   picture->setGeometry(area);
-  picture->setPixmap(render_svg(path, area.size()));
+  picture->setPixmap(render_picture(art, area.size()));
   return picture;
 }
 
@@ -132,7 +131,7 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent) : Q
   if (settings.sound_on) context_.sound.play(Cue::applause);
 
   // 6. to 10.
-  view_ = make_summary_view(settings, scores_to_count(settings, collect_game_scores(settings)));
+  view_ = make_summary_view(settings, scores_to_count(settings, context_.history.collect_game_scores(settings)));
   show_view();
 
   // 11.
@@ -256,7 +255,7 @@ void ScoreSummaryWindow::build() {
   connect(see_progress_, &QPushButton::clicked, this, [this] { context_.screens.show_progress(); });
 
   const QRect bar(0, board_height - status_bar_height, window_width, status_bar_height);
-  make_picture(board_, QStringLiteral("status_bar_image"), shared_picture(SharedPicture::status_bar), bar);
+  make_picture(board_, QStringLiteral("status_bar_image"), Picture::status_bar, bar);
   high_scores_ = make_shadowed(board_, QStringLiteral("high_scores_label"), QString(), make_font("Arial", 9, true),
                                yellow, 10, bar.top() + 6);
 
@@ -282,9 +281,9 @@ void ScoreSummaryWindow::build() {
   old_rank_ = centred(QStringLiteral("old_rank_label"), QString(), line, 160);
   new_rank_ = centred(QStringLiteral("new_rank_label"), QString(), line, 206);
   centred(QStringLiteral("keep_it_up_label"), summary_text::keep_it_up, line, 280);
-  make_picture(promotion_screen_, QStringLiteral("smiling_face_left"), shared_picture(SharedPicture::smiling_face),
+  make_picture(promotion_screen_, QStringLiteral("smiling_face_left"), Picture::smiling_face,
                {36, 150, 80, 80});
-  make_picture(promotion_screen_, QStringLiteral("smiling_face_right"), shared_picture(SharedPicture::smiling_face),
+  make_picture(promotion_screen_, QStringLiteral("smiling_face_right"), Picture::smiling_face,
                {window_width - 116, 150, 80, 80});
 }
 

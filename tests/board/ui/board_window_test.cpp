@@ -4,12 +4,10 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -214,7 +212,6 @@ struct Harness {
     settings.first_name = "Alex";
     settings.new_player = false;
     settings.figure_tutorial_seen = true;
-    settings.data_file_path = folder.filePath(QStringLiteral("vexdata.txt")).toStdString();
     settings.game_code = static_cast<std::int16_t>(game_code);
     settings.way_to_play = static_cast<std::int16_t>(way);
     settings.game_type = static_cast<std::int16_t>(type);
@@ -301,19 +298,13 @@ struct Harness {
 
   QAction* menu(MenuCommand command) { return board().menus()->action(command); }
 
-  QString history() {
-    QFile file(QString::fromStdString(settings.data_file_path));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll());
-  }
-
-  QTemporaryDir folder;
   GameSettings settings;
   RecordingSound sound;
   FakeClock clock;
   ScriptedRandom random;
+  FakeHistory history;
   BoardScreens screens;
-  AppContext context{settings, sound, clock, random, screens};
+  AppContext context{settings, sound, clock, random, screens, history};
 };
 
 // Where a label's text stands on the canvas: the line its font needs, placed as the label's
@@ -565,7 +556,7 @@ void BoardWindowTest::menu_commands_reload_a_fresh_board() {
   QAction* checked = h.menu(command);
   QVERIFY(checked->isChecked());
   // No quit question, and the abandoned game left no record.
-  QCOMPARE(h.history(), QString());
+  QVERIFY(h.history.games.empty());
 }
 
 void BoardWindowTest::each_reload_is_a_new_window_with_its_own_check_marks() {
@@ -660,7 +651,7 @@ void BoardWindowTest::exit_answered_yes_says_goodbye() {
   QVERIFY(!h.board().isVisible());
   QVERIFY(!h.board().findChild<QTimer*>("Timer1")->isActive());
   QVERIFY(!h.board().findChild<QTimer*>("Timer2")->isActive());
-  QCOMPARE(h.history(), QString());
+  QVERIFY(h.history.games.empty());
 }
 
 void BoardWindowTest::close_box_answered_no_keeps_the_game() {
@@ -904,7 +895,7 @@ void BoardWindowTest::ten_problem_game_to_show_scores() {
   QVERIFY(h.shown(v.chalk_board));
   QCOMPARE(h.text(v.advanced_well_done_label), QStringLiteral("Well Done, Alex!!!"));
   // The game is saved when it ends, before the scores are asked for.
-  QCOMPARE(h.history(), QStringLiteral("\"Alex Doe\",\"03-07-2001\",101,#FALSE#,1320,30,0\r\n"));
+  QCOMPARE(h.history.games, (std::vector<KeptGame>{{"Alex Doe", {2001, 3, 7}, 101, false, 1320, 30, 0}}));
   QCOMPARE(h.settings.last_game_score, std::int16_t(1320));
 
   // The panel goes after 4 seconds and the button blinks on.
@@ -920,7 +911,7 @@ void BoardWindowTest::ten_problem_game_to_show_scores() {
   QVERIFY(!board->findChild<QTimer*>("Timer1")->isActive());
   QVERIFY(!board->findChild<QTimer*>("Timer2")->isActive());
   // One record per game, however the summary is reached.
-  QCOMPARE(h.history().count(QStringLiteral("\r\n")), 1);
+  QCOMPARE(h.history.games.size(), std::size_t(1));
 }
 
 void BoardWindowTest::combat_problem_answered_with_the_keyboard_data() {

@@ -1,4 +1,4 @@
-#include "app/ui/cursors.h"
+#include "app/ui/look.h"
 #include "help/ui/help_window.h"
 
 #include <QLabel>
@@ -39,7 +39,8 @@ class HelpWindowTest : public QObject {
   FakeClock clock_;
   ScriptedRandom random_;
   zenquo::testing::RecordingScreens screens_;
-  AppContext context_{settings_, sound_, clock_, random_, screens_};
+  zenquo::testing::FakeHistory history_;
+  AppContext context_{settings_, sound_, clock_, random_, screens_, history_};
 };
 
 void HelpWindowTest::init() {

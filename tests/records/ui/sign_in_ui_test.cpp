@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/ui/cursors.h"
+#include "app/ui/look.h"
 #include "app/game_settings.h"
-#include "app/shell/goodbye_window.h"
+#include "program/ui/goodbye_window.h"
 #include "support/message_box_answerer.h"
 #include "support/recording_screens.h"
 #include "records/history_file.h"
@@ -30,7 +30,8 @@ struct Harness {
   FakeClock clock;
   ScriptedRandom random;
   RecordingScreens screens;
-  AppContext context{settings, sound, clock, random, screens};
+  FakeHistory history;
+  AppContext context{settings, sound, clock, random, screens, history};
 };
 
 QLineEdit* text_box(QWidget& w) { return w.findChild<QLineEdit*>("player_name_textbox"); }

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/shell/splash_window.h"
-#include "program.h"
+#include "program/ui/splash_window.h"
+#include "program/ui/program.h"
 #include "records/ui/sign_in_window.h"
 #include "support/fakes.h"
 #include "support/message_box_answerer.h"

@@ -1,14 +1,12 @@
-#include "app/ui/cursors.h"
+#include "app/ui/look.h"
 #include "summary/ui/score_summary_window.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -23,6 +21,8 @@
 
 using namespace zenquo;
 using zenquo::testing::FakeClock;
+using zenquo::testing::FakeHistory;
+using zenquo::testing::KeptGame;
 using zenquo::testing::RecordingScreens;
 using zenquo::testing::RecordingSound;
 using zenquo::testing::ScriptedRandom;
@@ -56,13 +56,20 @@ void answer_next_box(QMessageBox::StandardButton button, std::shared_ptr<SeenBox
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
-QString line(const char* name, int code, bool time_trial, int score, int way) {
-  return QStringLiteral("\"%1\",\"03-07-2001\",%2,%3,%4,30,%5\r\n")
-      .arg(QString::fromLatin1(name))
-      .arg(code)
-      .arg(time_trial ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"))
-      .arg(score)
-      .arg(way);
+// The games of a history, oldest first; `+` puts later games after earlier ones.
+using History = std::vector<KeptGame>;
+
+History operator+(History earlier, const History& later) {
+  earlier.insert(earlier.end(), later.begin(), later.end());
+  return earlier;
+}
+
+History& operator+=(History& earlier, const History& later) { return earlier = earlier + later; }
+
+// One game of 7 March 2001 at a hint delay of 30 seconds.
+History line(const char* name, int code, bool time_trial, int score, int way) {
+  return {{name, {2001, 3, 7}, static_cast<std::int16_t>(code), time_trial, static_cast<std::int16_t>(score), 30,
+           static_cast<std::int16_t>(way)}};
 }
 
 }  // namespace
@@ -92,47 +99,40 @@ class ScoreSummaryWindowTest : public QObject {
   void exit_command_leaves_the_summary_open();
 
  private:
-  void write_history(const QString& lines);
+  void write_history(const History& games);
   void set_game(int code, int way, bool time_trial, int last_score);
   std::unique_ptr<ScoreSummaryWindow> open();
   QLabel* label(ScoreSummaryWindow& w, const char* name) { return w.findChild<QLabel*>(QString::fromLatin1(name)); }
   QString caption(ScoreSummaryWindow& w, const char* name);
   void check_shadow(ScoreSummaryWindow& w, const QString& name, const QString& shadow_name);
 
-  std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<GameSettings> settings_;
   std::unique_ptr<RecordingSound> sound_;
   std::unique_ptr<FakeClock> clock_;
   std::unique_ptr<ScriptedRandom> random_;
+  std::unique_ptr<FakeHistory> history_;
   std::unique_ptr<RecordingScreens> screens_;
   std::unique_ptr<AppContext> context_;
 };
 
 void ScoreSummaryWindowTest::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dir_->isValid());
   settings_ = std::make_unique<GameSettings>();
   settings_->player_name = "Alex Doe";
   settings_->first_name = "Alex";
-  settings_->data_file_path = dir_->filePath(QStringLiteral("vexdata.txt")).toStdString();
   sound_ = std::make_unique<RecordingSound>();
   clock_ = std::make_unique<FakeClock>();
   random_ = std::make_unique<ScriptedRandom>();
+  history_ = std::make_unique<FakeHistory>();
   screens_ = std::make_unique<RecordingScreens>();
-  context_ = std::make_unique<AppContext>(AppContext{*settings_, *sound_, *clock_, *random_, *screens_});
+  context_ = std::make_unique<AppContext>(AppContext{*settings_, *sound_, *clock_, *random_, *screens_, *history_});
 }
 
 void ScoreSummaryWindowTest::cleanup() {
   context_.reset();
   screens_.reset();
-  dir_.reset();
 }
 
-void ScoreSummaryWindowTest::write_history(const QString& lines) {
-  QFile file(QString::fromStdString(settings_->data_file_path));
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(lines.toUtf8());
-}
+void ScoreSummaryWindowTest::write_history(const History& games) { history_->games = games; }
 
 void ScoreSummaryWindowTest::set_game(int code, int way, bool time_trial, int last_score) {
   settings_->game_code = static_cast<std::int16_t>(code);
@@ -251,7 +251,7 @@ void ScoreSummaryWindowTest::sound_off_opens_silently() {
 }
 
 void ScoreSummaryWindowTest::promotion_covers_the_screen_for_ten_seconds() {
-  QString lines;
+  History lines;
   for (int i = 0; i < 10; ++i) lines += line("Alex Doe", 203, false, 790, 1);
   lines += line("Alex Doe", 203, false, 1200, 1);
   write_history(lines);
@@ -286,7 +286,7 @@ void ScoreSummaryWindowTest::promotion_covers_the_screen_for_ten_seconds() {
 }
 
 void ScoreSummaryWindowTest::nothing_under_the_promotion_takes_a_click() {
-  QString lines;
+  History lines;
   for (int i = 0; i < 10; ++i) lines += line("Alex Doe", 203, false, 790, 1);
   lines += line("Alex Doe", 203, false, 1200, 1);
   write_history(lines);
@@ -316,7 +316,7 @@ void ScoreSummaryWindowTest::nothing_under_the_promotion_takes_a_click() {
 }
 
 void ScoreSummaryWindowTest::unsaved_game_counts_on_its_own_summary() {
-  // The save failed: the file holds only the games before this one.
+  // The save failed: the history holds only the games before this one.
   write_history(line("Alex Doe", 105, false, 800, 0) + line("Alex Doe", 105, false, 900, 0));
   set_game(105, 0, false, 1100);
   settings_->last_game_saved = false;

@@ -1,0 +1,14 @@
+#include "app/ui/app_context.h"
+
+#include <QMessageBox>
+
+namespace zenquo {
+
+bool confirm_quit(QWidget* parent) {
+  QMessageBox box(QMessageBox::Question, quit_question_title, quit_question_text,
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace zenquo

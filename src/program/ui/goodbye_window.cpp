@@ -1,0 +1,67 @@
+#include "program/ui/goodbye_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/game_settings.h"
+#include "app/sound.h"
+#include "app/ui/look.h"
+#include "app/ui/placement.h"
+#include "program/program_texts.h"
+
+namespace zenquo {
+namespace {
+
+constexpr QSize goodbye_size(632, 449);
+
+QLabel* heading(QWidget& parent, const QString& text, const QRect& geometry, const char* object_name) {
+  auto* label = new QLabel(text, &parent);
+  // The greeting carries the player's own name, which is shown as typed, never as markup.
+  label->setTextFormat(Qt::PlainText);
+  label->setObjectName(QString::fromLatin1(object_name));
+  label->setFont(heading_font());
+  set_text_colour(*label, caption_dark_blue);
+  label->setGeometry(geometry);
+  return label;
+}
+
+}  // namespace
+
+GoodbyeWindow::GoodbyeWindow(AppContext& context) : context_(context) {
+  setObjectName(QStringLiteral("Good_bye_form"));
+  set_up_plain_window(*this, goodbye_size, screen_cyan, false);
+
+  heading(*this, QString::fromStdString(goodbye_text(context_.settings.first_name)), QRect(32, 32, 568, 40),
+          "goodbye_label");
+  auto* enjoy = heading(*this, QString::fromUtf8(enjoy_caption), QRect(32, 112, 340, 64), "enjoy_label");
+  enjoy->resize(enjoy->sizeHint().width(), enjoy->height());
+  auto* face = new QLabel(this);
+  face->setObjectName(QStringLiteral("smile_picture"));
+  face->setPixmap(render_picture(Picture::smiling_face, QSize(64, 64), devicePixelRatioF()));
+  face->setGeometry(enjoy->geometry().right() + 16, enjoy->y(), 64, 64);
+
+  auto* exit = hand_button(*this, QString::fromUtf8(exit_caption),
+                           QRect(goodbye_size.width() - 32 - 96, goodbye_size.height() - 32 - 36, 96, 36),
+                           "exit_command");
+  connect(exit, &QPushButton::clicked, this, &GoodbyeWindow::exit_clicked);
+
+  centre_on_screen(this, false);
+}
+
+void GoodbyeWindow::exit_clicked() {
+  if (context_.settings.sound_on) context_.sound.play(Cue::click);
+  leaving_ = true;
+  context_.screens.end_program();
+}
+
+void GoodbyeWindow::closeEvent(QCloseEvent* event) {
+  // A window manager may still offer a close (Alt+F4) although the title bar shows no button.
+  if (leaving_) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace zenquo

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "program/startup.h"
+#include "catalogue/catalogue.h"
+#include "support/fakes.h"
+
+namespace zenquo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Start-up works on "vexdata.txt" in the current folder; each test gets a folder of its own.
+class StartUp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    folder_ = fs::temp_directory_path() /
+              ("zenquo_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::current_path(folder_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+  static std::string file_text() {
+    std::ifstream in("vexdata.txt", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path previous_;
+  fs::path folder_;
+  testing::ScriptedRandom random_;
+};
+
+TEST_F(StartUp, FirstRunCreatesAnEmptyHistoryFileAndGivesTheDefaults) {
+  GameSettings settings;
+  settings.game_code = 215;
+  settings.way_to_play = figure_formula;
+  settings.sound_on = false;
+  settings.player_name = "Left Over";
+  settings.data_file_path = "elsewhere.txt";
+  settings.known_players = {"Someone"};
+
+  EXPECT_TRUE(start_up(settings, random_));
+
+  EXPECT_TRUE(fs::exists("vexdata.txt"));
+  EXPECT_EQ(file_text(), "");
+  EXPECT_EQ(settings.data_file_path, "vexdata.txt");
+  EXPECT_TRUE(settings.known_players.empty());
+  EXPECT_EQ(settings.game_code, 101);
+  EXPECT_EQ(settings.way_to_play, calculate_value);
+  EXPECT_EQ(settings.game_type, ten_problem_game);
+  EXPECT_FALSE(settings.time_trial_game);
+  EXPECT_EQ(settings.hint_delay, 30);
+  EXPECT_TRUE(settings.sound_on);
+  EXPECT_EQ(settings.player_name, "");
+  EXPECT_EQ(settings.first_name, "");
+  EXPECT_TRUE(settings.new_player);
+  EXPECT_EQ(random_.seedings, 1);
+  // The catalogue is ready: the practice menu and titles need the family formulas.
+  EXPECT_FALSE(family_formulas()[1].empty());
+  EXPECT_FALSE(family_formulas()[21].empty());
+}
+
+TEST_F(StartUp, ReadsTheKnownPlayersOfAnExistingFileAndLeavesItUnchanged) {
+  const std::string lines =
+      "\"Ann\",\"03-07-2001\",101,#FALSE#,900,30,0\r\n"
+      "\"ann\",\"03-07-2001\",101,#FALSE#,800,30,0\r\n"
+      "\"Bob Lee\",\"03-08-2001\",205,#TRUE#,1200,40,2\r\n"
+      "\"Ann\",\"03-09-2001\",102,#FALSE#,700,30,0\r\n";
+  { std::ofstream("vexdata.txt", std::ios::binary) << lines; }
+  GameSettings settings;
+
+  EXPECT_TRUE(start_up(settings, random_));
+
+  EXPECT_EQ(settings.known_players, (std::vector<std::string>{"Ann", "ann", "Bob Lee"}));
+  EXPECT_EQ(file_text(), lines);
+  // Known players are only listed; nobody's settings are restored before sign-in.
+  EXPECT_EQ(settings.game_code, 101);
+  EXPECT_FALSE(settings.time_trial_game);
+}
+
+}  // namespace
+}  // namespace zenquo
