@@ -357,7 +357,7 @@ class NameIndex {
  private:
   struct Slot {
     std::uint32_t hash = 0;
-    std::uint32_t index = 0;  // 1 + the position in the list; 0 for a free slot
+    std::uint32_t index = 0;  // the position in the list plus one; 0 for a free slot
   };
 
   static std::uint64_t hash(std::string_view name) {
@@ -489,14 +489,13 @@ void restore_player_settings(GameSettings& settings, const std::string& name) {
         !parse_after_name(fields, record)) {
       return;
     }
-    settings.time_trial_game = record.time_trial;
+    set_game_type(settings, record.time_trial ? time_trial_game_type : ten_problem_game);
     settings.hint_delay = record.hint_delay;
-    settings.way_to_play = record.way_to_play;
+    settings.way_to_play = static_cast<WayToPlay>(record.way_to_play);
     settings.game_code = record.game_code;
     settings.new_player = false;
     if (record.way_to_play == figure_formula) settings.figure_tutorial_seen = true;
   });
-  settings.game_type = settings.time_trial_game ? time_trial_game_type : ten_problem_game;
 }
 
 bool append_history_record(GameSettings& settings, std::int16_t score, const Clock& clock) {

@@ -39,7 +39,8 @@ bool ensure_history_file(const GameSettings& settings);
 // The distinct names of the file in the order first met; names are compared exactly.
 void load_known_players(GameSettings& settings);
 
-// The player's last record decides the game, way to play, hint delay and game type.
+// The player's last record decides the game, way to play, hint delay and game type; the file
+// holds one-player games only, so a Combat selection gives way to the restored game type.
 void restore_player_settings(GameSettings& settings, const std::string& name);
 
 // Sets last_game_score, appends one line for settings.player_name, clock.today(), game_code,

@@ -41,7 +41,7 @@ QPixmap render_svg(const QString& file, QSize size, qreal device_pixel_ratio) {
 QCursor hand_cursor() {
   static const QCursor cursor = [] {
     register_art();
-    // 11, 3: the tip of the pointing finger.
+    // The hot spot (11, 3) is the tip of the pointing finger.
     return QCursor(render_svg(QStringLiteral(":/app/hand.svg"), QSize(32, 32)), 11, 3);
   }();
   return cursor;
