@@ -2,11 +2,17 @@
 
 namespace zenquo {
 
+void set_game_type(GameSettings& settings, GameType type) {
+  settings.game_type = type;
+  settings.time_trial_game = type == time_trial_game_type;
+  settings.combat_game = type == combat_game_type;
+}
+
 bool is_valid_game_code(int game_code) {
   const int practice_function = game_code - practice_code_base;
   const int algebra_level = game_code - algebra_code_base;
   return (practice_function >= 1 && practice_function <= function_count) ||
-         (algebra_level >= 1 && algebra_level <= function_count);
+         (algebra_level >= 1 && algebra_level <= level_count);
 }
 
 int level_number(int game_code) {

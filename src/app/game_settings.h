@@ -6,7 +6,9 @@
 
 namespace zenquo {
 
+// The numbers are the ones the history file stores and the menus count from.
 enum WayToPlay : std::int16_t { calculate_value = 0, choose_formula = 1, figure_formula = 2 };
+inline constexpr int way_count = 3;
 enum GameType : std::int16_t { ten_problem_game = 1, time_trial_game_type = 2, combat_game_type = 3 };
 
 inline constexpr int hint_delay_none = 1000;
@@ -18,11 +20,17 @@ inline constexpr int function_count = 21;
 inline constexpr int practice_code_base = 100;
 inline constexpr int algebra_code_base = 201;
 inline constexpr int level_21_code = algebra_code_base + function_count;
+inline constexpr int level_count = level_21_code - algebra_code_base;
+inline constexpr int practice_code(int function) { return practice_code_base + function; }
+inline constexpr int algebra_code(int level) { return algebra_code_base + level; }
+// Function 1 of the Practice Game: the first game of a new player, with the tutorials.
+inline constexpr int first_practice_code = practice_code(1);
 
 struct GameSettings {
-  std::int16_t game_code = 101;
-  std::int16_t way_to_play = calculate_value;
-  std::int16_t game_type = ten_problem_game;
+  std::int16_t game_code = first_practice_code;
+  WayToPlay way_to_play = calculate_value;
+  // The game type and its two flags always agree: set them through set_game_type only.
+  GameType game_type = ten_problem_game;
   bool time_trial_game = false;
   bool combat_game = false;
   std::int16_t hint_delay = 30;
@@ -40,10 +48,16 @@ struct GameSettings {
   std::string game_title;
 };
 
+// Selects the Ten Problem, Time Trial or Combat game and sets the two flags that go with it.
+void set_game_type(GameSettings& settings, GameType type);
+
 // Game codes: 101..121 practice function n, 202..221 Algebra level 1..20, 222 level 21.
 inline bool is_practice_code(int game_code) { return game_code < 200; }
 inline bool is_algebra_code(int game_code) { return game_code > 200; }
 bool is_valid_game_code(int game_code);
+
+// Choose Formula needs five formulas to offer: Algebra level 2 and above.
+inline bool offers_choose_formula(int game_code) { return game_code > algebra_code(1); }
 
 // The level shown on the board and the summary: the function number or the Algebra level.
 int level_number(int game_code);

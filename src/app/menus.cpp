@@ -2,82 +2,95 @@
 
 namespace zenquo {
 
-void refresh_menus(GameSettings& s, MenuState& m) {
-  // 1. Choose Formula needs at least five formulas to offer.
-  m.ways_play[choose_formula].enabled = s.game_code > 202;
+namespace {
 
-  // 2. While choosing formulas, the practice games and levels 1 and 2 cannot be picked.
+constexpr int no_hint_entry = 12;
+
+// While choosing formulas, the practice games and Algebra levels 1 and 2 cannot be picked. Level 2
+// is locked too although it offers Choose Formula: that is the designed menu.
+void lock_games_while_choosing_formulas(const GameSettings& s, MenuState& m) {
   const bool choosing = s.way_to_play == choose_formula;
   m.individual_submenu_enabled = !choosing;
   for (auto& item : m.functionxy) item.enabled = !choosing;
-  for (int n = 1; n <= 21; ++n) m.levelxy[n].enabled = !(choosing && n <= 2);
+  for (int n = 1; n <= level_count; ++n) m.levelxy[n].enabled = !(choosing && n <= 2);
+}
 
-  // 3. Hints exist only when the formula must be figured out.
-  m.hint_delay_submenu_enabled = s.way_to_play == figure_formula;
-
-  // 4. A Time Trial Game allows no hint before 30 seconds.
+// A Time Trial Game allows no hint before 30 seconds; the raised delay stays in the settings.
+void raise_time_trial_hint_delay(GameSettings& s, MenuState& m) {
   for (auto& item : m.hint_delay) item.enabled = true;
-  if (s.game_type == time_trial_game_type) {
-    if (s.hint_delay < 30) s.hint_delay = 30;
-    for (int i = 0; i <= 4; ++i) m.hint_delay[i].enabled = false;
-  }
+  if (s.game_type != time_trial_game_type) return;
+  if (s.hint_delay < 30) s.hint_delay = 30;
+  for (int i = 0; i <= 4; ++i) m.hint_delay[i].enabled = false;
+}
 
-  // 5.
-  for (int i = 0; i <= 12; ++i) m.hint_delay[i].checked = 5 * (i + 1) == s.hint_delay;
-  if (s.hint_delay == hint_delay_none) m.hint_delay[12].checked = true;
+void check_hint_delay(const GameSettings& s, MenuState& m) {
+  for (int i = 0; i <= no_hint_entry; ++i) m.hint_delay[i].checked = 5 * (i + 1) == s.hint_delay;
+  if (s.hint_delay == hint_delay_none) m.hint_delay[no_hint_entry].checked = true;
+}
 
-  // 6.
-  for (int i = 0; i < 3; ++i) m.ways_play[i].checked = i == s.way_to_play;
+void check_way_to_play(const GameSettings& s, MenuState& m) {
+  for (int i = 0; i < way_count; ++i) m.ways_play[i].checked = i == s.way_to_play;
+}
 
-  // 7.
+void check_game(const GameSettings& s, MenuState& m) {
   for (auto& item : m.levelxy) item.checked = false;
   for (auto& item : m.functionxy) item.checked = false;
+  const int n = level_number(s.game_code);
   if (is_practice_code(s.game_code)) {
-    const int i = s.game_code - 101;
-    if (i >= 0 && i <= 20) m.functionxy[i].checked = true;
+    if (n >= 1 && n <= function_count) m.functionxy[n - 1].checked = true;
   } else {
-    const int n = s.game_code - 201;
-    if (n >= 1 && n <= 21) m.levelxy[n].checked = true;
+    if (n >= 1 && n <= level_count) m.levelxy[n].checked = true;
   }
+}
 
-  // 8.
+void check_sound(const GameSettings& s, MenuState& m) {
   m.sound_control[0].checked = s.sound_on;
   m.sound_control[1].checked = !s.sound_on;
+}
 
-  // 9.
+void check_game_type(const GameSettings& s, MenuState& m) {
   m.combat.checked = s.combat_game;
   m.time_trial.checked = !s.combat_game && s.time_trial_game;
   m.ten_problem.checked = !s.combat_game && !s.time_trial_game;
 }
 
+}  // namespace
+
+void refresh_menus(GameSettings& s, MenuState& m) {
+  m.ways_play[choose_formula].enabled = offers_choose_formula(s.game_code);
+  lock_games_while_choosing_formulas(s, m);
+  // Hints exist only when the formula must be figured out.
+  m.hint_delay_submenu_enabled = s.way_to_play == figure_formula;
+  raise_time_trial_hint_delay(s, m);
+  check_hint_delay(s, m);
+  check_way_to_play(s, m);
+  check_game(s, m);
+  check_sound(s, m);
+  check_game_type(s, m);
+}
+
 CommandEffect apply_menu_command(GameSettings& s, const MenuCommand& c) {
   switch (c.kind) {
     case MenuCommand::level:
-      s.game_code = static_cast<std::int16_t>(201 + c.index);
+      s.game_code = static_cast<std::int16_t>(algebra_code(c.index));
       return CommandEffect::reload_board;
     case MenuCommand::function:
-      s.game_code = static_cast<std::int16_t>(101 + c.index);
+      s.game_code = static_cast<std::int16_t>(practice_code(c.index + 1));
       return CommandEffect::reload_board;
     case MenuCommand::way:
-      s.way_to_play = static_cast<std::int16_t>(c.index);
+      s.way_to_play = static_cast<WayToPlay>(c.index);
       return CommandEffect::reload_board;
     case MenuCommand::ten_problem:
-      s.game_type = ten_problem_game;
-      s.time_trial_game = false;
-      s.combat_game = false;
+      set_game_type(s, ten_problem_game);
       return CommandEffect::reload_board;
     case MenuCommand::time_trial:
-      s.game_type = time_trial_game_type;
-      s.time_trial_game = true;
-      s.combat_game = false;
+      set_game_type(s, time_trial_game_type);
       return CommandEffect::reload_board;
     case MenuCommand::combat:
-      s.game_type = combat_game_type;
-      s.combat_game = true;
-      s.time_trial_game = false;
+      set_game_type(s, combat_game_type);
       return CommandEffect::reload_board;
     case MenuCommand::hint_delay:
-      s.hint_delay = static_cast<std::int16_t>(c.index == 12 ? hint_delay_none : 5 * c.index + 5);
+      s.hint_delay = static_cast<std::int16_t>(c.index == no_hint_entry ? hint_delay_none : 5 * c.index + 5);
       return CommandEffect::reload_board;
     case MenuCommand::sound_on:
       s.sound_on = true;
@@ -100,9 +113,12 @@ CommandEffect apply_menu_command(GameSettings& s, const MenuCommand& c) {
   return CommandEffect::none;
 }
 
+// The captions below are the designed ones, uneven blanks, dashes and letter case included (the
+// board's "30 seconds", the summary's "Level  1  Either of two functions."). Keep them as they
+// stand.
 namespace {
 
-constexpr const char* board_level_captions[22] = {
+constexpr const char* board_level_captions[level_count + 1] = {
     "",
     "Level 1  either of two functions",
     "Level 2  any of three functions",
@@ -138,7 +154,7 @@ constexpr const char* summary_level_captions[8] = {
     "Level  7  Any of eight functions",
 };
 
-constexpr const char* function_captions[21] = {
+constexpr const char* function_captions[function_count] = {
     "Function 1  z = Maximum(x,y) or z =Minimum(x,y)",
     "Function 2  z = Maximum( |x| , |y| ) or z = Minimum( |x| , |y| )",
     "Function 3  Average, z = (x + y)/2  Drop Remainder",
@@ -165,23 +181,24 @@ constexpr const char* function_captions[21] = {
 }  // namespace
 
 std::string level_caption(MenuScreen screen, int n) {
-  if (n < 1 || n > 21) return {};
+  if (n < 1 || n > level_count) return {};
   if (screen == MenuScreen::summary && n <= 7) return summary_level_captions[n];
   return board_level_captions[n];
 }
 
-std::string function_caption(int i) { return i >= 0 && i <= 20 ? function_captions[i] : ""; }
+std::string function_caption(int i) { return i >= 0 && i < function_count ? function_captions[i] : ""; }
 
 std::string way_caption(int i) {
-  static constexpr const char* captions[3] = {"Calculate Value", "Choose Formula", "Figure Formula and Calculate"};
-  return i >= 0 && i <= 2 ? captions[i] : "";
+  static constexpr const char* captions[way_count] = {"Calculate Value", "Choose Formula",
+                                                      "Figure Formula and Calculate"};
+  return i >= 0 && i < way_count ? captions[i] : "";
 }
 
 std::string hint_delay_caption(MenuScreen screen, int i) {
   if (i == 0) return "5  Seconds";
   if (i == 5) return screen == MenuScreen::board ? "30 seconds" : "30 Seconds";
-  if (i == 12) return "No Hint";
-  if (i < 0 || i > 12) return {};
+  if (i == no_hint_entry) return "No Hint";
+  if (i < 0 || i > no_hint_entry) return {};
   return std::to_string(5 * i + 5) + " Seconds";
 }
 
@@ -191,6 +208,7 @@ std::vector<HelpEntry> help_entries(MenuScreen screen) {
   const bool board = screen == MenuScreen::board;
   return {
       {"Instructions For Beginners", {MenuCommand::help, 1}},
+      // The board's leading blank is designed.
       {board ? " General Description" : "General Description", {MenuCommand::help, 16}},
       {"Scoring", {MenuCommand::help, 17}},
       {"Combat! Game Instructions", {MenuCommand::help, 21}},

@@ -17,13 +17,13 @@ struct MenuItemState {
 };
 
 struct MenuState {
-  std::array<MenuItemState, 22> levelxy;     // entries 1..21 (index 0 unused)
-  std::array<MenuItemState, 21> functionxy;  // entries 0..20
+  std::array<MenuItemState, level_count + 1> levelxy;  // entries 1..21 (index 0 unused)
+  std::array<MenuItemState, function_count> functionxy;  // entries 0..20
   bool individual_submenu_enabled = true;    // "Individual Function Practice Game"
-  std::array<MenuItemState, 3> ways_play;
+  std::array<MenuItemState, way_count> ways_play;
   bool hint_delay_submenu_enabled = true;
-  std::array<MenuItemState, 13> hint_delay;  // 0..11: 5..60 seconds, 12: No Hint
-  std::array<MenuItemState, 2> sound_control;  // 0 On, 1 Off
+  std::array<MenuItemState, 13> hint_delay;  // entries 0 to 11: 5 to 60 seconds; entry 12: No Hint
+  std::array<MenuItemState, 2> sound_control;  // On, then Off
   MenuItemState ten_problem, time_trial, combat;
 };
 
@@ -75,7 +75,7 @@ std::string level_caption(MenuScreen screen, int n);  // n = 1..21
 std::string function_caption(int i);                  // i = 0..20
 std::string way_caption(int i);                       // i = 0..2
 std::string hint_delay_caption(MenuScreen screen, int i);  // i = 0..12
-std::string sound_caption(int i);                     // 0 On, 1 Off
+std::string sound_caption(int i);                     // i = 0 On, 1 Off
 inline constexpr const char* ten_problem_caption = "Ten Problem Game";
 inline constexpr const char* time_trial_caption = "Time Trial Game";
 inline constexpr const char* combat_caption = "Combat! Zenquo Game";

@@ -9,40 +9,8 @@ namespace zenquo {
 
 void BoardGame::timer2_tick() {
   if (paused()) return;
-  BoardView& v = s_.view;
-
-  // 1. The correct picture, for 1.1 seconds.
-  if (v.correct_image.visible && !v.chalk_board.visible) {
-    ++s_.flash_ticks;
-    if (s_.flash_ticks > 10) {
-      v.correct_image.visible = false;
-      for (Side side : {Side::q, Side::p}) {
-        player_label(side).visible = false;
-        player_score_label(side).visible = false;
-        border_shape(side).visible = false;
-      }
-      show_solution();
-    }
-  }
-
-  // 2. The incorrect picture, for 2.1 seconds.
-  if (v.incorrect_image.visible && !v.chalk_board.visible) {
-    ++s_.flash_ticks;
-    if (s_.flash_ticks > 20) {
-      v.incorrect_image.visible = false;
-      s_.flash_ticks = 0;
-      if (one_player() || both_players_done()) {
-        if (settings_.way_to_play == choose_formula) {
-          hide_formula_lines_1_to_4();
-          show_formula_line_answer();
-        }
-        if (settings_.combat_game && settings_.way_to_play == figure_formula) v.formula_label.visible = false;
-        show_solution();
-      }
-    }
-  }
-
-  // 3, 4.
+  flash_correct_picture();
+  flash_incorrect_picture();
   if (s_.steal_open) {
     steal_countdown();
   } else {
@@ -51,13 +19,47 @@ void BoardGame::timer2_tick() {
   }
 }
 
+// The correct picture stays 1.1 seconds, then the solution follows. The game-over panel stops
+// the picture's clock.
+void BoardGame::flash_correct_picture() {
+  BoardView& v = s_.view;
+  if (!v.correct_image.visible || v.chalk_board.visible) return;
+  ++s_.flash_ticks;
+  if (s_.flash_ticks <= 10) return;
+  v.correct_image.visible = false;
+  for (Side side : {Side::q, Side::p}) {
+    player_label(side).visible = false;
+    player_score_label(side).visible = false;
+    border_shape(side).visible = false;
+  }
+  show_solution();
+}
+
+// The incorrect picture stays 2.1 seconds. The right answer and the solution follow unless the
+// other Combat player may still steal the problem.
+void BoardGame::flash_incorrect_picture() {
+  BoardView& v = s_.view;
+  if (!v.incorrect_image.visible || v.chalk_board.visible) return;
+  ++s_.flash_ticks;
+  if (s_.flash_ticks <= 20) return;
+  v.incorrect_image.visible = false;
+  s_.flash_ticks = 0;
+  if (!one_player() && !both_players_done()) return;
+  if (settings_.way_to_play == choose_formula) {
+    hide_formula_lines_1_to_4();
+    show_formula_line_answer();
+  }
+  if (settings_.combat_game && settings_.way_to_play == figure_formula) v.formula_label.visible = false;
+  show_solution();
+}
+
 void BoardGame::reveal_answer() {
   if (settings_.way_to_play == choose_formula) {
     show_formula_line_answer();
     hide_formula_lines_1_to_4();
     return;
   }
-  for (int k = first_answer_square; k <= 28; ++k) {
+  for (int k = first_answer_square; k <= last_answer_square; ++k) {
     if (square_holds_answer(k)) {
       frame_answer_square(k);
       beep();
@@ -78,29 +80,26 @@ void BoardGame::show_solution() {
   s_.view.picture_command.visible = true;
 }
 
+// A skipped problem adds no points and no time: Timer1 will not end it. Whoever could still buzz
+// in is out, and the answer and the solution are shown at once.
 void BoardGame::click_skip() {
   BoardView& v = s_.view;
   if (!v.skip_problem_command.visible) return;
-  // 1. Timer1 will not end this problem: it adds no points and no time.
   v.skip_problem_command.visible = false;
   s_.clock_running = false;
   s_.steal_open = false;
-  // 2. Whoever could still buzz in is out.
   for (Side side : shut_out_waiting_players()) {
     player_label(side).visible = false;
     player_score_label(side).visible = false;
   }
-  // 3.
   v.instruction_label.caption = board_texts::click_next_problem;
   show_next_problem_button();
-  // 4.
   reveal_answer();
   if (settings_.way_to_play == choose_formula) {
     v.X_label.visible = false;
     v.Y_label.visible = false;
     v.z_label.visible = false;
   }
-  // 5.
   show_solution();
 }
 

@@ -27,28 +27,18 @@ void BoardGame::resume() {
   if (--pause_depth_ == 0) paused_seconds_ += clock_.now() - paused_at_;
 }
 
-void BoardGame::load() {
-  namespace texts = board_texts;
-  BoardView& v = s_.view;
-  v = designed_board_view();
-  const bool combat = settings_.combat_game;
-  const int way = settings_.way_to_play;
+namespace {
 
-  // 1. Placing the window is the window's business.
-  s_.reloading = false;
+// The welcome text greets a new player's first one-player game of function 1.
+void show_welcome_text(BoardView& v) {
+  Control& welcome = v.initial_instructions_textbox[2];
+  welcome.left = 12;
+  welcome.top = 110;
+  welcome.visible = true;
+}
 
-  // 2.
-  if (settings_.new_player && !combat && settings_.game_code == 101) {
-    Control& welcome = v.initial_instructions_textbox[2];
-    welcome.left = 12;
-    welcome.top = 110;
-    welcome.visible = true;
-  }
-
-  // 3.
-  refresh_menus(settings_, s_.menus);
-
-  // 4.
+// The Combat notice and the solution lines hang below the first formula choice.
+void place_solution_lines(BoardView& v) {
   const Control& first_choice = v.function_choice_command[0];
   v.combat_answer_explanation.left = first_choice.left;
   v.combat_answer_explanation.top = first_choice.top + 20;
@@ -57,13 +47,11 @@ void BoardGame::load() {
     v.correct_step_label[i].top = first_choice.top + 60 + 23 * i;
   }
   v.formula_label.fore = red;
+}
 
-  // 5.
-  s_.answer_limit = 7;
-  s_.steal_limit = 150;
-  if (combat) v.time_bonus.visible = true;
-
-  // 6.
+// Each player's score sits under the name and the border frames both; the buzz instructions stand
+// one under the other.
+void place_player_labels(BoardView& v, WayToPlay way) {
   v.q_player_label.left = 152;
   v.q_player_label.top = 202;
   v.p_player_label.left = 411;
@@ -74,45 +62,52 @@ void BoardGame::load() {
     v.p_player_label.left = 520;
   }
   v.p_player_label.top = v.q_player_label.top;
-  for (Side side : {Side::q, Side::p}) {
-    const Control& name = player_label(side);
-    Control& score = player_score_label(side);
-    score.left = name.left;
-    score.top = name.top + 36;
-    score.caption = std::string(texts::player_score_prefix) + "0";
-    Control& border = border_shape(side);
-    border.left = name.left;
-    border.top = name.top - 4;
+  const struct {
+    const Control& name;
+    Control& score;
+    Control& border;
+  } players[] = {{v.q_player_label, v.q_player_score_label, v.q_player_border_shape},
+                 {v.p_player_label, v.p_player_score_label, v.p_player_border_shape}};
+  for (const auto& player : players) {
+    player.score.left = player.name.left;
+    player.score.top = player.name.top + 36;
+    player.score.caption = std::string(board_texts::player_score_prefix) + "0";
+    player.border.left = player.name.left;
+    player.border.top = player.name.top - 4;
   }
   v.q_combat_instructions_label.left = 152;
   v.q_combat_instructions_label.top = 303;
   v.p_combat_instructions_label.left = 152;
   v.p_combat_instructions_label.top = 303 + 24;
-  s_.p_player_score = 0;
-  s_.q_player_score = 0;
+}
 
-  // 7.
+void place_skip_button_and_tutorials(BoardView& v) {
   v.skip_problem_command.left = 293;
   v.skip_problem_command.top = 351;
   v.initial_instructions_textbox[0].left = 41;
   v.initial_instructions_textbox[0].top = 216;
   v.initial_instructions_textbox[1].left = 41;
   v.initial_instructions_textbox[1].top = 200;
+}
 
-  // 8.
-  for (int i = 0; i < 8; ++i) {
+void place_column_backdrops(BoardView& v) {
+  for (int i = 0; i < column_count; ++i) {
     v.xy_back_shape[i].top = 23;
     v.xy_back_shape[i].left = v.puzzle_square[i].left - 6;
     v.xy_back_shape[i].visible = false;
   }
+}
 
-  // 9.
-  auto place_answer_row = [&v](int top) {
-    for (int k = first_answer_square; k <= 28; ++k) v.puzzle_square[k].top = top;
-    v.equal_sign_label.top = top;
-    v.Q_label.top = top;
-  };
-  place_answer_row(166);
+void place_answer_row(BoardView& v, int top) {
+  for (int k = first_answer_square; k <= last_answer_square; ++k) v.puzzle_square[k].top = top;
+  v.equal_sign_label.top = top;
+  v.Q_label.top = top;
+}
+
+// Calculate Value shows only one column, so its answer row, formula and pictures move up under
+// it; the Combat panel pushes the pictures down.
+void place_answer_squares(BoardView& v, WayToPlay way, bool combat) {
+  place_answer_row(v, 166);
   v.formula_label.top = 275;
   v.correct_image.left = 196;
   v.correct_image.top = 195;
@@ -121,80 +116,108 @@ void BoardGame::load() {
   if (way == calculate_value) {
     v.correct_image.top = combat ? 310 : 225;
     v.formula_label.top = 146;
-    place_answer_row(186);
+    place_answer_row(v, 186);
   }
   if (way == choose_formula) v.correct_image.top = 200;
   v.incorrect_image.top = combat && way == choose_formula ? 298 : v.correct_image.top;
+}
 
-  // 10.
+// Hints are centred under the whole table; the given formula stands left-aligned.
+void place_formula_label(BoardView& v, WayToPlay way) {
   v.formula_label.centred = way == figure_formula;
   v.formula_label.left = way == figure_formula ? 10 : 215;
+}
 
-  // 11.
-  v.skip_problem_command.pointer = Pointer::hand;
-
-  // 12.
+void hide_status_scores(BoardView& v) {
   v.total_game_score_label.visible = false;
   v.average_score_label.visible = false;
   v.score_label.visible = false;
   v.Problem_number_label.visible = false;
-  s_.total_score = 0;
+}
 
-  // 13.
-  if (is_algebra_code(settings_.game_code)) {
-    settings_.time_trial_seconds = way == figure_formula ? 300 : 120;
-  } else {
-    settings_.time_trial_seconds = 60;
-  }
+std::int16_t time_trial_length(const GameSettings& settings) {
+  if (is_algebra_code(settings.game_code)) return settings.way_to_play == figure_formula ? 300 : 120;
+  return 60;
+}
 
-  // 14.
-  v.advanced_well_done_label.caption =
-      std::string(texts::well_done_prefix) + settings_.first_name + texts::well_done_player_end;
-
-  // 15.
-  s_.elapsed_seconds = 0;
-  s_.clock_running = false;
-  s_.game_over_ticks = 0;
-
-  // 16. The timers are the window's.
-
-  // 17.
-  settings_.game_title = game_title(settings_);
-  v.caption = window_caption(settings_);
-
-  // 18.
+// The Combat game shows the players' points where a one-player game shows its total and bonus.
+void write_status_bar_start(BoardView& v, bool combat) {
   if (combat) {
-    v.total_game_score_label.caption = std::string(texts::p_status_prefix) + "0";
+    v.total_game_score_label.caption = std::string(board_texts::p_status_prefix) + "0";
     v.total_game_score_label.visible = true;
-    v.time_bonus.caption = std::string(texts::q_status_prefix) + "0";
+    v.time_bonus.caption = std::string(board_texts::q_status_prefix) + "0";
   } else {
     v.total_game_score_label.caption.clear();
     v.time_bonus.caption.clear();
   }
+}
 
-  // 19.
-  v.game_level_label.caption = texts::level_prefix + plain_number(level_number(settings_.game_code));
-
-  // 20.
+void place_start_dark_and_chalk_board(BoardView& v) {
   v.advanced_game_over.visible = false;
   v.start_dark.left = v.start_image.left + 4;
   v.start_dark.top = v.start_image.top + 4;
-  s_.problem_number = 0;
-
-  // 21.
   v.chalk_board.left = 6;
   v.chalk_board.top = 187;
   v.solutions_label.left = 200;
   v.solutions_label.top = 3;
+}
 
-  // 22. The hand icon only becomes the pointer once a square is switched to it, so the squares
-  // stay unclickable here.
-  for (int i = 0; i < 29; ++i) {
+// Each square's frame and the question mark's backing follow their square wherever it was moved.
+// The hand icon only becomes a square's pointer once the square is switched to it, so the squares
+// stay unclickable here.
+void place_square_frames(BoardView& v) {
+  for (int i = 0; i < puzzle_square_count; ++i) {
     v.puzzle_square_background[i].left = v.puzzle_square[i].left - 2;
     v.puzzle_square_background[i].top = v.puzzle_square[i].top - 5;
   }
   v.Q_background_image.left = v.Q_label.left - 2;
   v.Q_background_image.top = v.Q_label.top - 5;
+}
+
+}  // namespace
+
+// Placing the window on the screen and running the two timers are the window's business.
+void BoardGame::load() {
+  BoardView& v = s_.view;
+  v = designed_board_view();
+  const bool combat = settings_.combat_game;
+  const WayToPlay way = settings_.way_to_play;
+
+  s_.reloading = false;
+  if (settings_.new_player && !combat && settings_.game_code == first_practice_code) show_welcome_text(v);
+  refresh_menus(settings_, s_.menus);
+  place_solution_lines(v);
+
+  s_.answer_limit = 7;
+  s_.steal_limit = 150;  // seconds: the long steal window is designed
+  if (combat) v.time_bonus.visible = true;
+  place_player_labels(v, way);
+  s_.p_player_score = 0;
+  s_.q_player_score = 0;
+
+  place_skip_button_and_tutorials(v);
+  place_column_backdrops(v);
+  place_answer_squares(v, way, combat);
+  place_formula_label(v, way);
+  v.skip_problem_command.pointer = Pointer::hand;
+
+  hide_status_scores(v);
+  s_.total_score = 0;
+  settings_.time_trial_seconds = time_trial_length(settings_);
+  v.advanced_well_done_label.caption =
+      std::string(board_texts::well_done_prefix) + settings_.first_name + board_texts::well_done_player_end;
+  s_.elapsed_seconds = 0;
+  s_.clock_running = false;
+  s_.game_over_ticks = 0;
+
+  settings_.game_title = game_title(settings_);
+  v.caption = window_caption(settings_);
+  write_status_bar_start(v, combat);
+  v.game_level_label.caption = board_texts::level_prefix + plain_number(level_number(settings_.game_code));
+
+  place_start_dark_and_chalk_board(v);
+  s_.problem_number = 0;
+  place_square_frames(v);
 }
 
 // ---- small helpers over the view ----
@@ -209,16 +232,16 @@ void BoardGame::beep() {
 
 SquareCaptions BoardGame::square_captions() const {
   SquareCaptions squares;
-  for (int i = 0; i < 29; ++i) squares[i] = s_.view.puzzle_square[i].caption;
+  for (int i = 0; i < puzzle_square_count; ++i) squares[i] = s_.view.puzzle_square[i].caption;
   return squares;
 }
 
 void BoardGame::store_square_captions(const SquareCaptions& squares) {
-  for (int i = 0; i < 29; ++i) s_.view.puzzle_square[i].caption = squares[i];
+  for (int i = 0; i < puzzle_square_count; ++i) s_.view.puzzle_square[i].caption = squares[i];
 }
 
 void BoardGame::set_answer_squares_clickable(bool clickable) {
-  for (int k = first_answer_square; k <= 28; ++k) {
+  for (int k = first_answer_square; k <= last_answer_square; ++k) {
     s_.view.puzzle_square[k].pointer = clickable ? Pointer::hand : Pointer::no_drop;
   }
 }
@@ -234,7 +257,7 @@ bool BoardGame::square_holds_answer(int k) const {
 void BoardGame::hide_answer_square(int k) {
   s_.view.puzzle_square[k].visible = false;
   s_.view.puzzle_square_background[k].visible = false;
-  s_.view.Big_red_X[k - 23].visible = false;
+  s_.view.Big_red_X[answer_position(k)].visible = false;
 }
 
 void BoardGame::frame_answer_square(int k) {

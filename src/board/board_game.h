@@ -17,6 +17,8 @@
 
 namespace zenquo {
 
+struct TutorialsShown;
+
 // What the window must do beyond mirroring the view.
 enum class BoardOutcome {
   open_score_summary,  // "show scores": reloading is set; close the board, open the summary
@@ -39,7 +41,7 @@ class BoardGame {
   void press_start();
   void move_over_start(int x, int y);
 
-  // puzzle_square(i), i = 0..28; positions in pixels from the square's top-left corner.
+  // puzzle_square(i), i = 0 to last_answer_square; positions in pixels from the square's top-left corner.
   void press_square(int i);
   void move_over_square(int i, int x, int y);
   void click_square(int i);
@@ -81,22 +83,49 @@ class BoardGame {
   enum class TurnEnd { wrong_square, wrong_formula, time_out, steal_time_up };
 
   // Start sequence and layout.
+  void start_new_combat_game();
+  void leave_for_score_summary();
   void clear_last_problem();
+  void hide_player_panel();
+  void reset_buzz_ins();
+  void count_problem();
+  void start_problem_clock();
   void lay_out_problem();
+  void show_tutorials(const TutorialsShown& tutorials);
+  void show_square(int i);
+  void show_column_backdrops();
+  void lay_out_calculate_value();
+  void lay_out_formula_choices();
+  void lay_out_figure_formula();
   void fill_answer_squares(SquareCaptions& squares);
+  void open_problem();
+  void show_player_panel();
 
   // Problem clock and game end.
+  void show_open_problem();
+  void show_time_left(double t);
   void reveal_hints();
   void end_problem(double t);
+  void add_problem_points();
+  void show_average_score();
+  bool game_is_over() const;
   void end_game();
+  void put_away_player_panel();
   void update_time_bonus(double t);
   void blink_and_game_over_panel();
 
   // Answers and what follows them.
+  void flash_correct_picture();
+  void flash_incorrect_picture();
+  void hide_first_time_tutorials();
   void wrong_square(int i);
+  void cross_out_square(int i);
+  void frame_right_square_beside(int chosen);
   // A wrong square or formula: the problem is worth -20 instead of its time bonus.
   void charge_wrong_answer();
   void right_square(int i);
+  void right_formula_choice();
+  void wrong_formula_choice(int i);
   void reveal_answer();
   void show_solution();
   void show_next_problem_button();
@@ -104,6 +133,7 @@ class BoardGame {
   // The two-player game.
   void buzz_in(Side side);
   void end_turn(TurnEnd how, int chosen_square);
+  void open_steal_window(Side side);
   void combat_reveal(TurnEnd how, int chosen_square);
   void answer_countdown();
   // Whoever could still buzz in is out: their instruction and frame go and nothing takes an

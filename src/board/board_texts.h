@@ -2,7 +2,7 @@
 // The board's own words, exactly as the player reads them (blanks included).
 namespace zenquo::board_texts {
 
-// The start button's caption is also its state.
+// The start button's caption is also its state; "start" and "show scores" are lower case by design.
 inline constexpr const char* start = "start";
 inline constexpr const char* next_problem = "Next Problem";
 inline constexpr const char* show_scores = "show scores";
@@ -32,9 +32,9 @@ inline constexpr const char* level_prefix = "Level ";
 
 inline constexpr const char* well_done_prefix = "Well Done, ";
 inline constexpr const char* well_done_player_end = "!!!";
-inline constexpr const char* well_done_combat_end = "!!! ";
+inline constexpr const char* well_done_combat_end = "!!! ";  // the blank is designed
 
-// The two-player game.
+// The two-player game. The status bar's two blanks before the points are designed.
 inline constexpr const char* p_status_prefix = "P's Score  ";
 inline constexpr const char* q_status_prefix = "Q's Score  ";
 inline constexpr const char* player_score_prefix = "Score ";

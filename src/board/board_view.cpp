@@ -37,18 +37,15 @@ Control shape(int left, int top, int width, int height, Rgb colour) {
 constexpr int column_left[8] = {1875, 2835, 3795, 4755, 5715, 6675, 7635, 8595};
 constexpr int answer_left[5] = {4035, 5010, 6015, 7005, 8055};
 
-}  // namespace
-
-BoardView designed_board_view() {
-  BoardView v;
-
-  for (int i = 0; i < 29; ++i) {
+// The x, y and z rows of the problem table and the five answer squares, each with its frame.
+void design_puzzle_squares(BoardView& v) {
+  for (int i = 0; i < puzzle_square_count; ++i) {
     int left, top;
-    if (i < 24) {
-      left = twips(column_left[i % 8]);
-      top = twips(i < 8 ? 480 : i < 16 ? 1065 : 1725);
+    if (i < first_answer_square) {
+      left = twips(column_left[i % column_count]);
+      top = twips(i < y_square(1) ? 480 : i < z_square(1) ? 1065 : 1725);
     } else {
-      left = twips(answer_left[i - 24]);
+      left = twips(answer_left[i - first_answer_square]);
       top = twips(2490);
     }
     Control& sq = v.puzzle_square[i];
@@ -57,13 +54,13 @@ BoardView designed_board_view() {
     sq.font_size = 14.25;
     sq.transparent = false;
     sq.pointer = Pointer::no_drop;
-    if (i < 8) {  // x row: green squares, blue digits
+    if (i < y_square(1)) {  // x row: green squares, blue digits
       sq.back = {0, 160, 0};
       sq.fore = blue;
-    } else if (i < 16) {  // y row: red squares, black digits
+    } else if (i < z_square(1)) {  // y row: red squares, black digits
       sq.back = {224, 0, 0};
       sq.fore = black;
-    } else if (i < 24) {  // z row: yellow squares, red digits
+    } else if (i < first_answer_square) {  // z row: yellow squares, red digits
       sq.back = yellow;
       sq.fore = red;
       sq.font_family = "Arial Narrow";
@@ -75,18 +72,25 @@ BoardView designed_board_view() {
     Control& frame = v.puzzle_square_background[i];
     frame = picture(Picture::plain_backing, left - 2, top - 5, sq.width + 4, sq.height + 10);
   }
+}
 
-  for (int i = 0; i < 8; ++i) {
+void design_column_backdrops(BoardView& v) {
+  for (int i = 0; i < column_count; ++i) {
     v.xy_back_shape[i] = shape(v.puzzle_square[i].left - 6, 23, v.puzzle_square[i].width + 12, 124, blue);
     v.xy_back_shape[i].back = blue;
     v.xy_back_shape[i].transparent = false;
   }
+}
 
+void design_row_titles(BoardView& v) {
   v.X_label = label(twips(600), twips(480), 40, 23, "x =");
   v.Y_label = label(twips(600), twips(1065), 40, 23, "y =");
   v.z_label = label(twips(645), twips(1725), 40, 23, "z =");
   for (Control* c : {&v.X_label, &v.Y_label, &v.z_label}) c->font_size = 14.25;
+}
 
+// "= ?" in front of the answer squares, the question mark on a backing like a square's frame.
+void design_question_mark(BoardView& v) {
   v.equal_sign_label = label(twips(3030), twips(2490), 20, 23, "=");
   v.equal_sign_label.font_size = 14.25;
   v.Q_label = label(twips(3045) + 16, twips(2490), twips(525), twips(345), "?");
@@ -95,15 +99,19 @@ BoardView designed_board_view() {
   v.Q_label.fore = black;
   v.Q_background_image = picture(Picture::question_backing, v.Q_label.left - 2, v.Q_label.top - 5,
                                  v.Q_label.width + 4, v.Q_label.height + 10);
+}
 
+void design_formula_label(BoardView& v) {
   v.formula_label = label(twips(3225), twips(4125), twips(8925), 22);
   v.formula_label.font_size = 12;
   v.formula_label.fore = red;
+}
 
-  // The formula choices stand between the Combat players' panels (Q's ends at 146, P's begins at
-  // 520), so a name or score label never covers a box or a caption that a player must click. The
-  // solution lines hang 60 below the first choice; from 156 their first line clears the frames of
-  // the answer squares of Calculate Value (186 + 23 + 5).
+// The formula choices stand between the Combat players' panels (Q's ends at 146, P's begins
+// at 520), so a name or score label never covers a box or a caption that a player must click.
+// The solution lines hang 60 below the first choice; from 156 their first line clears the frames
+// of the answer squares of Calculate Value (186 + 23 + 5).
+void design_formula_choices(BoardView& v) {
   for (int i = 0; i < 5; ++i) {
     Control& box = v.function_choice_command[i];
     box = label(152, 156 + 25 * i, 20, 20);
@@ -113,10 +121,13 @@ BoardView designed_board_view() {
     text.font_size = 12;
     text.fore = red;
   }
+}
 
+void design_start_button(BoardView& v) {
   v.start_image = picture(Picture::start_button, twips(510), twips(615), twips(630), twips(630));
   v.start_image.visible = true;
   v.start_image.pointer = Pointer::hand;
+  // "start" in lower case is the designed caption, and the caption is the button's state.
   v.start_label = label(4, 12, 102, 22, board_texts::start);
   v.start_label.visible = true;
   v.start_label.centred = true;
@@ -128,34 +139,48 @@ BoardView designed_board_view() {
                        {40, 40, 40});
   v.start_dark.back = {40, 40, 40};
   v.start_dark.transparent = false;
+}
 
+void design_skip_button(BoardView& v) {
   v.skip_problem_command = label(293, 351, 100, 25, "Skip Problem");
   v.skip_problem_command.kind = ControlKind::button;
   v.skip_problem_command.bold = false;
+}
 
-  // In the bottom-left corner, which no designed control uses once a problem is over; the
-  // game-over panel, drawn later, lies over it.
+// In the bottom-left corner, which no designed control uses once a problem is over; the game-over
+// panel, made later, lies over it.
+void design_picture_button(BoardView& v) {
   v.picture_command = label(8, 352, 96, 25, board_texts::picture_button);
   v.picture_command.kind = ControlKind::button;
   v.picture_command.bold = false;
   v.picture_command.pointer = Pointer::hand;
+}
 
-  // Only 17 pixels lie between the line's top and the column backdrops (top 23): a 15-pixel line
-  // keeps its descenders two pixels clear of them.
+// Only 17 pixels lie between the line's top and the column backdrops (top 23): a 15-pixel line
+// keeps its descenders two pixels clear of them.
+void design_instruction_line(BoardView& v) {
   v.instruction_label = label(twips(2085), twips(90), 480, 15, "Click on the start button to begin.");
   v.instruction_label.visible = true;
   v.instruction_label.font_size = 10;
+}
 
+// The correct and incorrect pictures, and a red cross over each answer square.
+void design_answer_pictures(BoardView& v) {
   v.correct_image = picture(Picture::correct, 196, 195, 240, 90);
   v.incorrect_image = picture(Picture::incorrect, 196, 195, 240, 90);
-  for (int k = 1; k <= 5; ++k) {
-    const Control& sq = v.puzzle_square[23 + k];
+  for (int k = 1; k <= answer_square_count; ++k) {
+    const Control& sq = v.puzzle_square[answer_square(k)];
     v.Big_red_X[k] = picture(Picture::red_cross, sq.left, sq.top - 4, sq.width, sq.height + 8);
   }
+}
 
+// The frame under a pressed square, and the one that marks the revealed answer.
+void design_square_highlights(BoardView& v) {
   v.puzzle_square_yellow = shape(0, 0, twips(525) + 2, twips(345) + 2, yellow);
   v.puzzle_square_yellow_combat = shape(0, 0, twips(525), twips(345), yellow);
+}
 
+void design_solution_lines(BoardView& v) {
   for (int i = 0; i < 6; ++i) {
     Control& step = v.correct_step_label[i];
     step = label(117, 210 + 23 * i, 500, 20);
@@ -163,14 +188,16 @@ BoardView designed_board_view() {
     step.font_family = "MS Sans Serif";
     step.font_size = 9.75;
   }
+}
 
+// The game-over display sits inside the chalk board; its places are relative to the board.
+void design_chalk_board(BoardView& v) {
   v.chalk_board = picture(Picture::chalk_board, 6, 187, 620, 190);
   v.solutions_label = label(200, 3, 220, 24, "SOLUTIONS");
   v.solutions_label.fore = {255, 255, 255};
   v.solutions_label.font_size = 14.25;
   v.solutions_label.centred = true;
   v.solutions_label.visible = true;
-  // The game-over display sits inside the chalk board; its places are relative to the board.
   v.advanced_game_over = label(0, 30, 620, 150);
   v.advanced_well_done_label = label(20, 20, 580, 32);
   v.advanced_well_done_label.fore = yellow;
@@ -180,18 +207,21 @@ BoardView designed_board_view() {
   v.advanced_well_done_label.visible = true;
   v.game_over_face = picture(Picture::smiling_face, 280, 60, 60, 60);
   v.game_over_face.visible = true;
+  // The blank after "Game Over" is designed.
   v.game_over_label = label(20, 120, 580, 30, "Game Over ");
   v.game_over_label.fore = {255, 255, 255};
   v.game_over_label.font_size = 18;
   v.game_over_label.centred = true;
   v.game_over_label.visible = true;
+}
 
+// Each slot holds its longest caption ("Problem  10 of 10", "Average Score 1232", "Time Bonus  32",
+// "Score  132", "Total Score  32767") and keeps it more than two blanks from the next one, so
+// neighbours never read as one caption.
+void design_status_bar(BoardView& v) {
   v.status_bar_image = picture(Picture::status_bar, 0, twips(5715), twips(9690), twips(405));
   v.status_bar_image.visible = true;
   struct Slot { Control* c; int left; int width; };
-  // Each slot holds its longest caption ("Problem  10 of 10", "Average Score 1232", "Time Bonus  32",
-  // "Score  132", "Total Score  32767") and keeps it more than two blanks from the next one, so
-  // neighbours never read as one caption.
   for (Slot s : {Slot{&v.game_level_label, 4, 66}, Slot{&v.Problem_number_label, 72, 112},
                  Slot{&v.average_score_label, 190, 128}, Slot{&v.time_bonus, 323, 100},
                  Slot{&v.score_label, 429, 70}, Slot{&v.total_game_score_label, 504, 124}}) {
@@ -200,7 +230,9 @@ BoardView designed_board_view() {
     s.c->fore = {255, 255, 255};
     s.c->font_size = 9.75;
   }
+}
 
+void design_player_panel(BoardView& v) {
   v.q_player_label = label(152, 202, 84, 20, "Q Player");
   v.p_player_label = label(411, 202, 84, 20, "P Player");
   v.q_player_score_label = label(152, 238, 84, 20, "Score 0");
@@ -214,13 +246,17 @@ BoardView designed_board_view() {
   }
   v.q_player_border_shape = shape(152, 198, 84, 64, {0, 200, 0});
   v.p_player_border_shape = shape(411, 198, 84, 64, {0, 200, 0});
+  // Both buzz instructions end in a blank, as designed.
   v.q_combat_instructions_label =
       label(152, 303, 440, 20, "Q Player - if you see the answer, press the \"Q\" key. ");
   v.p_combat_instructions_label =
       label(152, 327, 440, 20, "P Player - if you see the answer, press the \"P\" key. ");
   v.combat_answer_explanation =
       label(130, 170, 470, 20, "The correct answer is shown above.  Please click on the next problem button.");
+}
 
+// Box 0 and 1 are the first-time tutorials, whose texts come with the problem; box 2 the welcome.
+void design_tutorial_boxes(BoardView& v) {
   for (int i = 0; i < 3; ++i) {
     Control& box = v.initial_instructions_textbox[i];
     box = label(0, 0, 560, 90);
@@ -237,7 +273,29 @@ BoardView designed_board_view() {
       "Welcome to Zenquo!  Each problem is a table of x, y and z values made by one function "
       "z = f(x, y).  Click on the start button at the top left to see your first problem.  "
       "The Help menu explains the games, the ways to play and the scoring.";
+}
 
+}  // namespace
+
+BoardView designed_board_view() {
+  BoardView v;
+  design_puzzle_squares(v);
+  design_column_backdrops(v);
+  design_row_titles(v);
+  design_question_mark(v);
+  design_formula_label(v);
+  design_formula_choices(v);
+  design_start_button(v);
+  design_skip_button(v);
+  design_picture_button(v);
+  design_instruction_line(v);
+  design_answer_pictures(v);
+  design_square_highlights(v);
+  design_solution_lines(v);
+  design_chalk_board(v);
+  design_status_bar(v);
+  design_player_panel(v);
+  design_tutorial_boxes(v);
   return v;
 }
 

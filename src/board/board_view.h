@@ -7,9 +7,16 @@
 
 #include "app/colour.h"
 #include "app/picture.h"
+#include "catalogue/problem.h"
 
 namespace zenquo {
 
+// puzzle_square(0) to (28): the x, y and z rows of the problem table, then the answer squares.
+inline constexpr int puzzle_square_count = last_answer_square + 1;
+
+// Big_red_X(k), k = 1..5, covers the k-th answer square, like answer_values(k).
+inline constexpr int answer_square(int k) { return first_answer_square + k - 1; }
+inline constexpr int answer_position(int square) { return square - first_answer_square + 1; }
 
 inline constexpr Rgb black{0, 0, 0};
 inline constexpr Rgb red{255, 0, 0};
@@ -54,9 +61,9 @@ struct BoardView {
   bool chalk_board_in_front = false;
   bool backdrops_behind = false;   // the column backdrops sent behind the other controls
 
-  std::array<Control, 29> puzzle_square;
-  std::array<Control, 29> puzzle_square_background;
-  std::array<Control, 8> xy_back_shape;
+  std::array<Control, puzzle_square_count> puzzle_square;
+  std::array<Control, puzzle_square_count> puzzle_square_background;
+  std::array<Control, column_count> xy_back_shape;
   Control X_label, Y_label, z_label;
   Control equal_sign_label, Q_label, Q_background_image;
   Control formula_label;
@@ -68,7 +75,7 @@ struct BoardView {
   Control picture_command;
   Control instruction_label;
   Control correct_image, incorrect_image;
-  std::array<Control, 6> Big_red_X;  // 1..5; element k covers puzzle_square(23 + k)
+  std::array<Control, answer_square_count + 1> Big_red_X;  // elements 1 to 5: k covers answer_square(k)
   Control puzzle_square_yellow, puzzle_square_yellow_combat;
   std::array<Control, 6> correct_step_label;
   Control chalk_board, solutions_label;

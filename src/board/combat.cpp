@@ -103,28 +103,30 @@ void BoardGame::end_turn(TurnEnd how, int chosen_square) {
   const Side y = other_side(x);
   BoardView& v = s_.view;
 
-  // 1.
+  // The player who answered loses a point and is shut out.
   buzzed(x) = false;
   border_shape(x).visible = false;
   --points(x);
   write_player_score(x);
-  // 2.
   set_answer_squares_clickable(false);
   set_formula_choices_enabled(false);
-  // 3.
   set_player_back(x, shut_out);
   v.skip_problem_command.visible = false;
-  // 4, 5.
   if (s_.buzz_count == 1) {
-    v.skip_problem_command.visible = true;
-    buzz_instructions(y).visible = true;
-    s_.steal_open = true;
-    s_.steal_start_time = now();
-    set_player_back(y, black);
-    v.key_preview = true;
+    open_steal_window(y);
   } else {
     combat_reveal(how, chosen_square);
   }
+}
+
+// The first turn of a problem is over: the other player may steal it, or anyone may skip it.
+void BoardGame::open_steal_window(Side side) {
+  s_.view.skip_problem_command.visible = true;
+  buzz_instructions(side).visible = true;
+  s_.steal_open = true;
+  s_.steal_start_time = now();
+  set_player_back(side, black);
+  s_.view.key_preview = true;
 }
 
 void BoardGame::combat_reveal(TurnEnd how, int chosen_square) {
@@ -140,7 +142,7 @@ void BoardGame::combat_reveal(TurnEnd how, int chosen_square) {
     case TurnEnd::wrong_square:
       // The solution follows the incorrect picture.
       beep();
-      for (int k = first_answer_square; k <= 28; ++k) {
+      for (int k = first_answer_square; k <= last_answer_square; ++k) {
         if (square_holds_answer(k)) {
           frame_answer_square(k);
         } else if (k != chosen_square) {

@@ -26,46 +26,61 @@ long shown_number(const std::string& caption, const char* prefix) {
   return round_half_even(caption_value(rest));
 }
 
+// "show scores" leads a one-player game to its summary, "Play Again" a Combat game to a new one.
+void show_game_end_button(BoardView& v, bool combat) {
+  v.start_label.caption = combat ? texts::play_again : texts::show_scores;
+  v.instruction_label.caption = combat ? texts::click_play_again : texts::click_show_scores;
+  v.start_label.font_size = 12;
+  v.start_label.visible = true;
+  v.start_image.visible = true;
+  v.start_background_panel.visible = true;
+}
+
+// The chalk board comes to the front with the well-done line, the face and "Game Over ".
+void show_game_over_panel(BoardView& v) {
+  v.correct_image.visible = false;
+  v.formula_label.visible = false;
+  v.chalk_board.visible = true;
+  v.chalk_board_in_front = true;
+  v.advanced_game_over.visible = true;
+}
+
 }  // namespace
 
 void BoardGame::timer1_tick() {
-  BoardView& v = s_.view;
-  // 1.
   if (!s_.clock_running || paused()) return;
-  // 2.
   reveal_hints();
-  // 3.
+  show_open_problem();
+  const double t = seconds_since(s_.problem_start_time);
+  if (settings_.time_trial_game) show_time_left(t);
+  // A wrong answer (or a Combat reveal) shows the start button; a right one stops the bonus.
+  if (s_.view.start_label.visible || !s_.bonus_running) end_problem(t);
+  if (one_player() && !s_.problem_solved && t < 60) update_time_bonus(t);
+}
+
+// What a freshly laid out problem shows from its first tick on; the hourglass of the start click
+// goes. In the Combat game the answer squares wait for a buzz-in.
+void BoardGame::show_open_problem() {
+  BoardView& v = s_.view;
   if (settings_.way_to_play != choose_formula) {
     v.equal_sign_label.visible = true;
     v.Q_label.visible = true;
     v.Q_background_image.visible = true;
   }
-  // 4.
   if (one_player() && !s_.problem_solved) set_answer_squares_clickable(true);
-  // 5.
   if (one_player()) v.instruction_label.visible = true;
   v.board_pointer = Pointer::arrow;
-  // 6.
   if (one_player()) {
     v.score_label.visible = true;
     v.time_bonus.visible = true;
     if (ten_problem_game() && s_.problem_number >= 2) v.average_score_label.visible = true;
   }
+}
 
-  const double t = seconds_since(s_.problem_start_time);
-
-  // 7.
-  if (settings_.time_trial_game) {
-    const long remaining = long{settings_.time_trial_seconds} - s_.elapsed_seconds - whole_seconds(t);
-    v.Problem_number_label.caption =
-        remaining > 0 ? texts::time_left_prefix + signed_number(remaining) : std::string(texts::time_left_zero);
-  }
-
-  // 8.
-  if (v.start_label.visible || !s_.bonus_running) end_problem(t);
-
-  // 9.
-  if (one_player() && !s_.problem_solved && t < 60) update_time_bonus(t);
+void BoardGame::show_time_left(double t) {
+  const long remaining = long{settings_.time_trial_seconds} - s_.elapsed_seconds - whole_seconds(t);
+  s_.view.Problem_number_label.caption =
+      remaining > 0 ? texts::time_left_prefix + signed_number(remaining) : std::string(texts::time_left_zero);
 }
 
 void BoardGame::reveal_hints() {
@@ -92,73 +107,65 @@ void BoardGame::reveal_hints() {
 }
 
 void BoardGame::end_problem(double t) {
-  BoardView& v = s_.view;
-  // 1, 2.
   s_.clock_running = false;
   s_.elapsed_seconds = saturate16(long{s_.elapsed_seconds} + whole_seconds(t));
-  // 3. A Time Trial of instant answers can run on for ever, so the total stops at the limit of
-  // its 16 bits instead of wrapping round to a negative score.
-  if (one_player()) {
-    s_.total_score = saturate16(long{s_.total_score} + shown_number(v.score_label.caption, texts::score_prefix));
-    v.total_game_score_label.caption = texts::total_prefix + signed_number(s_.total_score);
-  }
-  // 4.
-  if (ten_problem_game()) {
-    v.average_score_label.visible = true;
-    const long average = round_down(static_cast<double>(s_.total_score) / s_.problem_number);
-    v.average_score_label.caption = texts::average_prefix + signed_number(average);
-  }
-  // 5, 6.
-  bool over;
-  if (settings_.combat_game) {
-    over = s_.p_player_score == 5 || s_.q_player_score == 5;
-  } else if (settings_.time_trial_game) {
-    over = s_.elapsed_seconds >= settings_.time_trial_seconds;
-  } else {
-    over = s_.problem_number == 10;
-  }
-  if (over) {
+  if (one_player()) add_problem_points();
+  if (ten_problem_game()) show_average_score();
+  if (game_is_over()) {
     end_game();
   } else {
     show_next_problem_button();
   }
 }
 
+// The points are the number the score label shows. A Time Trial of instant answers can run on
+// for ever, so the total stops at the limit of its 16 bits instead of wrapping round to a negative
+// score.
+void BoardGame::add_problem_points() {
+  BoardView& v = s_.view;
+  s_.total_score = saturate16(long{s_.total_score} + shown_number(v.score_label.caption, texts::score_prefix));
+  v.total_game_score_label.caption = texts::total_prefix + signed_number(s_.total_score);
+}
+
+void BoardGame::show_average_score() {
+  BoardView& v = s_.view;
+  v.average_score_label.visible = true;
+  const long average = round_down(static_cast<double>(s_.total_score) / s_.problem_number);
+  v.average_score_label.caption = texts::average_prefix + signed_number(average);
+}
+
+bool BoardGame::game_is_over() const {
+  if (settings_.combat_game) return s_.p_player_score == 5 || s_.q_player_score == 5;
+  if (settings_.time_trial_game) return s_.elapsed_seconds >= settings_.time_trial_seconds;
+  return s_.problem_number == 10;
+}
+
 void BoardGame::end_game() {
   BoardView& v = s_.view;
   const bool combat = settings_.combat_game;
-  // 1.
-  v.start_label.caption = combat ? texts::play_again : texts::show_scores;
-  v.instruction_label.caption = combat ? texts::click_play_again : texts::click_show_scores;
-  v.start_label.font_size = 12;
-  v.start_label.visible = true;
-  v.start_image.visible = true;
-  v.start_background_panel.visible = true;
-  // 2.
+  show_game_end_button(v, combat);
+  put_away_player_panel();
+  if (combat) {
+    const char* winner = s_.p_player_score < s_.q_player_score ? texts::player_q : texts::player_p;
+    v.advanced_well_done_label.caption = std::string(texts::well_done_prefix) + winner + texts::well_done_combat_end;
+  }
+  show_game_over_panel(v);
+  // Only a one-player game leaves a record.
+  if (!combat) {
+    settings_.last_game_score = s_.total_score;
+    settings_.last_game_saved = history_.append(settings_, s_.total_score, clock_);
+    if (!settings_.last_game_saved) outcomes_.push_back(BoardOutcome::result_not_saved);
+  }
+}
+
+void BoardGame::put_away_player_panel() {
   for (Side side : {Side::q, Side::p}) {
     player_label(side).visible = false;
     player_score_label(side).visible = false;
     buzz_instructions(side).visible = false;
     border_shape(side).visible = false;
   }
-  v.skip_problem_command.visible = false;
-  // 3.
-  if (combat) {
-    const char* winner = s_.p_player_score < s_.q_player_score ? texts::player_q : texts::player_p;
-    v.advanced_well_done_label.caption = std::string(texts::well_done_prefix) + winner + texts::well_done_combat_end;
-  }
-  // 4.
-  v.correct_image.visible = false;
-  v.formula_label.visible = false;
-  v.chalk_board.visible = true;
-  v.chalk_board_in_front = true;
-  v.advanced_game_over.visible = true;
-  // 5.
-  if (!combat) {
-    settings_.last_game_score = s_.total_score;
-    settings_.last_game_saved = history_.append(settings_, s_.total_score, clock_);
-    if (!settings_.last_game_saved) outcomes_.push_back(BoardOutcome::result_not_saved);
-  }
+  s_.view.skip_problem_command.visible = false;
 }
 
 void BoardGame::update_time_bonus(double t) {

@@ -14,6 +14,57 @@ namespace zenquo {
 
 namespace texts = board_texts;
 
+namespace {
+
+// What the last answer left in front of the board, and the welcome text of the load.
+void hide_answer_pictures(BoardView& v) {
+  v.correct_image.visible = false;
+  v.incorrect_image.visible = false;
+  v.initial_instructions_textbox[2].visible = false;
+}
+
+void hide_formula_choices_and_solution(BoardView& v) {
+  for (int i = 0; i < 5; ++i) {
+    v.function_choice_command[i].enabled = false;
+    v.function_choice_command[i].visible = false;
+    v.function_choice_command[i].checked = false;
+    v.function_choice_label[i].visible = false;
+  }
+  for (Control& line : v.correct_step_label) line.visible = false;
+  v.combat_answer_explanation.visible = false;
+}
+
+// Every square and frame goes, the frames back to the plain picture. The z row from column 2 on
+// and the answer squares take the face of answer square 2 again; the first z square, which shows
+// the "?" of Calculate Value, keeps its own.
+void hide_problem_table(BoardView& v) {
+  for (int i = 0; i < puzzle_square_count; ++i) {
+    v.puzzle_square[i].visible = false;
+    v.puzzle_square_background[i].visible = false;
+    v.puzzle_square_background[i].picture = Picture::plain_backing;
+    if (i >= z_square(2)) v.puzzle_square[i].font_family = v.puzzle_square[answer_square(2)].font_family;
+  }
+  for (Control& backdrop : v.xy_back_shape) {
+    backdrop.visible = false;
+    backdrop.back = blue;
+  }
+  for (Control* c : {&v.X_label, &v.Y_label, &v.Q_label, &v.Q_background_image, &v.equal_sign_label,
+                     &v.formula_label}) {
+    c->visible = false;
+  }
+  for (int column = 1; column <= column_count; ++column) v.puzzle_square[z_square(column)].fore = red;
+  for (int k = 1; k <= answer_square_count; ++k) v.Big_red_X[k].visible = false;
+  v.instruction_label.visible = false;
+}
+
+void hide_start_button(BoardView& v) {
+  v.start_label.visible = false;
+  v.start_image.visible = false;
+  v.start_background_panel.visible = false;
+}
+
+}  // namespace
+
 void BoardGame::click_start() {
   BoardView& v = s_.view;
   // A hidden button takes no clicks; while a problem is open the button is hidden. After some
@@ -22,34 +73,100 @@ void BoardGame::click_start() {
   // another problem past the last one, and the game would never end.
   if (!v.start_image.visible || s_.clock_running) return;
 
-  // 1.
-  v.correct_image.visible = false;
-  v.incorrect_image.visible = false;
+  hide_answer_pictures(v);
   s_.flash_ticks = 0;
-  v.initial_instructions_textbox[2].visible = false;
-
-  // 2. A new Combat game: the board is rebuilt exactly as a fresh load builds it, and the click
-  // carries on there with the first problem.
-  if (v.start_label.caption == texts::play_again) {
-    s_.reloading = true;
-    load();
-    outcomes_.push_back(BoardOutcome::board_reloaded);
-  }
-
-  clear_last_problem();  // 3 to 9
-
-  // 10.
+  if (v.start_label.caption == texts::play_again) start_new_combat_game();
+  clear_last_problem();
   if (v.start_label.caption == texts::show_scores) {
-    if (settings_.time_trial_game) v.Problem_number_label.caption = texts::time_left_zero;
-    s_.reloading = true;
-    outcomes_.push_back(BoardOutcome::open_score_summary);
+    leave_for_score_summary();
     return;
   }
+  lay_out_problem();
+  open_problem();
+  if (settings_.combat_game) show_player_panel();
+}
 
-  lay_out_problem();  // 11 and 12
+// The board is rebuilt exactly as a fresh load builds it, and the click carries on there with the
+// first problem.
+void BoardGame::start_new_combat_game() {
+  s_.reloading = true;
+  load();
+  outcomes_.push_back(BoardOutcome::board_reloaded);
+}
 
-  // 13.
-  s_.problem_start_time = now();  // the time spent laying out does not count
+void BoardGame::leave_for_score_summary() {
+  if (settings_.time_trial_game) s_.view.Problem_number_label.caption = texts::time_left_zero;
+  s_.reloading = true;
+  outcomes_.push_back(BoardOutcome::open_score_summary);
+}
+
+void BoardGame::clear_last_problem() {
+  BoardView& v = s_.view;
+  s_.clock_running = false;
+  v.picture_command.visible = false;
+  s_.wrong_formula_text.clear();
+  hide_formula_choices_and_solution(v);
+  hide_player_panel();
+  reset_buzz_ins();
+  v.skip_problem_command.visible = false;
+  v.start_dark.visible = false;
+  cue(Cue::click);
+  hide_problem_table(v);
+  count_problem();
+  if (!settings_.combat_game) v.time_bonus.caption = texts::time_bonus_start;
+  start_problem_clock();
+}
+
+void BoardGame::hide_player_panel() {
+  for (Side side : {Side::q, Side::p}) {
+    player_label(side).visible = false;
+    player_score_label(side).visible = false;
+    buzz_instructions(side).visible = false;
+    border_shape(side).visible = false;
+    set_player_back(side, black);
+  }
+  s_.view.puzzle_square_yellow_combat.visible = false;
+}
+
+void BoardGame::reset_buzz_ins() {
+  s_.p_buzzed = false;
+  s_.q_buzzed = false;
+  s_.buzz_count = 0;
+  s_.steal_open = false;
+}
+
+// No square can be clicked until the problem clock (or a Combat buzz-in) allows it. A Time Trial
+// shows its countdown where the problem number would stand.
+void BoardGame::count_problem() {
+  BoardView& v = s_.view;
+  ++s_.problem_number;
+  for (Control& square : v.puzzle_square) square.pointer = Pointer::no_drop;
+  if (settings_.time_trial_game) {
+    if (s_.problem_number == 1) v.Problem_number_label.caption.clear();
+  } else {
+    v.Problem_number_label.caption = texts::problem_prefix + signed_number(s_.problem_number);
+    if (!settings_.combat_game) v.Problem_number_label.caption += texts::of_ten;
+  }
+  v.Problem_number_label.visible = true;
+  hide_start_button(v);
+}
+
+// The hourglass stays until the problem clock's first tick; only the Combat game listens for keys.
+void BoardGame::start_problem_clock() {
+  BoardView& v = s_.view;
+  v.instruction_label.transparent = true;
+  v.key_preview = settings_.combat_game;
+  v.board_pointer = Pointer::hourglass;
+  s_.problem_start_time = now();
+  s_.problem_points = 100;
+  s_.bonus_running = true;
+  random_.seed_from_clock();
+}
+
+// The time spent laying out does not count.
+void BoardGame::open_problem() {
+  BoardView& v = s_.view;
+  s_.problem_start_time = now();
   v.chalk_board.visible = false;
   if (settings_.way_to_play == choose_formula) {
     v.instruction_label.caption = texts::answer_from_checkboxes;
@@ -61,105 +178,38 @@ void BoardGame::click_start() {
   v.Y_label.visible = true;
   v.z_label.visible = true;
   s_.problem_solved = false;
-
-  // 14.
-  if (settings_.combat_game) {
-    for (Side side : {Side::q, Side::p}) {
-      player_label(side).visible = true;
-      player_score_label(side).visible = true;
-      buzz_instructions(side).visible = true;
-    }
-    v.skip_problem_command.visible = true;
-  }
 }
 
-void BoardGame::clear_last_problem() {
-  BoardView& v = s_.view;
-
-  // 3.
-  s_.clock_running = false;
-  v.picture_command.visible = false;
-  s_.wrong_formula_text.clear();
-  for (int i = 0; i < 5; ++i) {
-    v.function_choice_command[i].enabled = false;
-    v.function_choice_command[i].visible = false;
-    v.function_choice_command[i].checked = false;
-    v.function_choice_label[i].visible = false;
-  }
-  for (Control& line : v.correct_step_label) line.visible = false;
-  v.combat_answer_explanation.visible = false;
+void BoardGame::show_player_panel() {
   for (Side side : {Side::q, Side::p}) {
-    player_label(side).visible = false;
-    player_score_label(side).visible = false;
-    buzz_instructions(side).visible = false;
-    border_shape(side).visible = false;
-    set_player_back(side, black);
+    player_label(side).visible = true;
+    player_score_label(side).visible = true;
+    buzz_instructions(side).visible = true;
   }
-  v.puzzle_square_yellow_combat.visible = false;
-  s_.p_buzzed = false;
-  s_.q_buzzed = false;
-  s_.buzz_count = 0;
-  s_.steal_open = false;
-  v.skip_problem_command.visible = false;
-  v.start_dark.visible = false;
-
-  // 4.
-  cue(Cue::click);
-
-  // 5.
-  for (int i = 0; i < 29; ++i) {
-    v.puzzle_square[i].visible = false;
-    v.puzzle_square_background[i].visible = false;
-    v.puzzle_square_background[i].picture = Picture::plain_backing;
-    if (i >= 17) v.puzzle_square[i].font_family = v.puzzle_square[25].font_family;
-  }
-
-  // 6.
-  for (Control& backdrop : v.xy_back_shape) {
-    backdrop.visible = false;
-    backdrop.back = blue;
-  }
-  for (Control* c : {&v.X_label, &v.Y_label, &v.Q_label, &v.Q_background_image, &v.equal_sign_label,
-                     &v.formula_label}) {
-    c->visible = false;
-  }
-  for (int column = 1; column <= 8; ++column) v.puzzle_square[z_square(column)].fore = red;
-  for (int k = 1; k <= 5; ++k) v.Big_red_X[k].visible = false;
-  v.instruction_label.visible = false;
-
-  // 7.
-  ++s_.problem_number;
-  for (Control& square : v.puzzle_square) square.pointer = Pointer::no_drop;
-  if (settings_.time_trial_game) {
-    if (s_.problem_number == 1) v.Problem_number_label.caption.clear();
-  } else {
-    v.Problem_number_label.caption = texts::problem_prefix + signed_number(s_.problem_number);
-    if (!settings_.combat_game) v.Problem_number_label.caption += texts::of_ten;
-  }
-  v.Problem_number_label.visible = true;
-  v.start_label.visible = false;
-  v.start_image.visible = false;
-  v.start_background_panel.visible = false;
-
-  // 8.
-  if (!settings_.combat_game) v.time_bonus.caption = texts::time_bonus_start;
-
-  // 9.
-  v.instruction_label.transparent = true;
-  v.key_preview = settings_.combat_game;
-  v.board_pointer = Pointer::hourglass;
-  s_.problem_start_time = now();
-  s_.problem_points = 100;
-  s_.bonus_running = true;
-  random_.seed_from_clock();
+  s_.view.skip_problem_command.visible = true;
 }
 
 void BoardGame::lay_out_problem() {
-  BoardView& v = s_.view;
   SquareCaptions squares = square_captions();
+  show_tutorials(generate_problem(settings_, s_.problem, squares, random_, sound_));
+  switch (settings_.way_to_play) {
+    case calculate_value:
+      lay_out_calculate_value();
+      break;
+    case choose_formula:
+      lay_out_formula_choices();
+      break;
+    case figure_formula:
+      lay_out_figure_formula();
+      break;
+  }
+  s_.clock_running = true;
+  if (settings_.way_to_play != choose_formula) fill_answer_squares(squares);
+  store_square_captions(squares);
+}
 
-  // 11. The problem, then the board for the way to play.
-  const TutorialsShown tutorials = generate_problem(settings_, s_.problem, squares, random_, sound_);
+void BoardGame::show_tutorials(const TutorialsShown& tutorials) {
+  BoardView& v = s_.view;
   if (tutorials.welcome_box) {
     v.initial_instructions_textbox[0].caption = welcome_tutorial_text();
     v.initial_instructions_textbox[0].visible = true;
@@ -168,65 +218,67 @@ void BoardGame::lay_out_problem() {
     v.initial_instructions_textbox[1].caption = figure_tutorial_text();
     v.initial_instructions_textbox[1].visible = true;
   }
-
-  auto show_square = [&v](int i) {
-    v.puzzle_square[i].visible = true;
-    v.puzzle_square_background[i].visible = true;
-  };
-  auto show_backdrops = [&v] {
-    v.backdrops_behind = true;
-    for (Control& backdrop : v.xy_back_shape) backdrop.visible = true;
-  };
-
-  switch (settings_.way_to_play) {
-    case calculate_value:
-      for (int i : {x_square(1), y_square(1), z_square(1)}) show_square(i);
-      v.puzzle_square[z_square(1)].fore = black;
-      for (int k = first_answer_square; k <= 28; ++k) show_square(k);
-      v.formula_label.caption = s_.problem.formula_text;
-      v.formula_label.visible = true;
-      break;
-    case choose_formula: {
-      for (int i = 0; i < 24; ++i) show_square(i);
-      show_backdrops();
-      for (int i = 0; i < 5; ++i) {
-        v.function_choice_command[i].visible = true;
-        v.function_choice_command[i].checked = false;
-        v.function_choice_command[i].enabled = !settings_.combat_game;
-        v.function_choice_label[i].visible = true;
-        v.function_choice_label[i].fore = red;
-      }
-      // A level with fewer candidates leaves the last lines with their earlier captions.
-      const std::vector<std::string> captions = formula_choices(settings_, s_.problem.variant_number, random_);
-      for (std::size_t i = 0; i < captions.size() && i < 5; ++i) v.function_choice_label[i].caption = captions[i];
-      break;
-    }
-    default: {  // figure_formula
-      for (int i = 0; i < 29; ++i) show_square(i);
-      show_backdrops();
-      const int column = s_.problem.missing_column;
-      if (column >= 1 && column <= 8) {
-        v.puzzle_square[z_square(column)].fore = black;
-        for (int i : {x_square(column), y_square(column), z_square(column)}) {
-          v.puzzle_square_background[i].picture = Picture::yellow_backing;
-        }
-      }
-      break;
-    }
-  }
-  s_.clock_running = true;
-
-  // 12.
-  if (settings_.way_to_play != choose_formula) fill_answer_squares(squares);
-  store_square_captions(squares);
 }
 
+void BoardGame::show_square(int i) {
+  s_.view.puzzle_square[i].visible = true;
+  s_.view.puzzle_square_background[i].visible = true;
+}
+
+void BoardGame::show_column_backdrops() {
+  s_.view.backdrops_behind = true;
+  for (Control& backdrop : s_.view.xy_back_shape) backdrop.visible = true;
+}
+
+// Only the hidden column, its "?" in black, the answer squares and the formula.
+void BoardGame::lay_out_calculate_value() {
+  BoardView& v = s_.view;
+  for (int i : {x_square(1), y_square(1), z_square(1)}) show_square(i);
+  v.puzzle_square[z_square(1)].fore = black;
+  for (int k = first_answer_square; k <= last_answer_square; ++k) show_square(k);
+  v.formula_label.caption = s_.problem.formula_text;
+  v.formula_label.visible = true;
+}
+
+// The whole table and five formulas; in the Combat game the boxes wait for a buzz-in.
+void BoardGame::lay_out_formula_choices() {
+  BoardView& v = s_.view;
+  for (int i = 0; i < first_answer_square; ++i) show_square(i);
+  show_column_backdrops();
+  for (int i = 0; i < 5; ++i) {
+    v.function_choice_command[i].visible = true;
+    v.function_choice_command[i].checked = false;
+    v.function_choice_command[i].enabled = !settings_.combat_game;
+    v.function_choice_label[i].visible = true;
+    v.function_choice_label[i].fore = red;
+  }
+  // A level with fewer candidates leaves the last lines with their earlier captions.
+  const std::vector<std::string> captions = formula_choices(settings_, s_.problem.variant_number, random_);
+  for (std::size_t i = 0; i < captions.size() && i < 5; ++i) v.function_choice_label[i].caption = captions[i];
+}
+
+// Every square; the hidden column stands out on yellow frames, its "?" in black.
+void BoardGame::lay_out_figure_formula() {
+  BoardView& v = s_.view;
+  for (int i = 0; i < puzzle_square_count; ++i) show_square(i);
+  show_column_backdrops();
+  const int column = s_.problem.missing_column;
+  if (column >= 1 && column <= column_count) {
+    v.puzzle_square[z_square(column)].fore = black;
+    for (int i : {x_square(column), y_square(column), z_square(column)}) {
+      v.puzzle_square_background[i].picture = Picture::yellow_backing;
+    }
+  }
+}
+
+// The evenly spaced spread, replaced for the Maximum and Minimum families by the spread that puts
+// the hidden column's other number among the choices; level 21 keeps the even spread.
 void BoardGame::fill_answer_squares(SquareCaptions& squares) {
   ProblemFields& p = s_.problem;
   make_answer_values(p.correct_answer, p, squares, random_);
-  const int family = p.function_code - 100;
+  const int family = p.function_code - practice_code_base;
   if (family == 2) p.other_value = static_cast<std::int16_t>(std::abs(p.other_value));
-  if ((family == 1 || family == 2) && settings_.game_code != 222) {
+  if ((family == 1 || family == 2) && settings_.game_code != level_21_code) {
     make_max_min_answer_values(p.other_value, p.correct_answer, p, squares, random_);
   }
 }
@@ -243,7 +295,7 @@ void BoardGame::move_over_start(int x, int y) {
 }
 
 void BoardGame::press_square(int i) {
-  if (i < 0 || i > 28) return;
+  if (i < 0 || i > last_answer_square) return;
   const Control& square = s_.view.puzzle_square[i];
   if (!square.visible || square.pointer != Pointer::hand) return;
   Control& frame = s_.view.puzzle_square_yellow;
@@ -253,7 +305,7 @@ void BoardGame::press_square(int i) {
 }
 
 void BoardGame::move_over_square(int i, int x, int y) {
-  if (i < 0 || i > 28) return;
+  if (i < 0 || i > last_answer_square) return;
   const Control& square = s_.view.puzzle_square[i];
   if (x < 0 || y < 0 || x > square.width || y > square.height) s_.view.puzzle_square_yellow.visible = false;
 }

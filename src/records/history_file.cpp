@@ -340,14 +340,13 @@ void restore_player_settings(GameSettings& settings, const std::string& name) {
         !parse_after_name(fields, record)) {
       return;
     }
-    settings.time_trial_game = record.time_trial;
+    set_game_type(settings, record.time_trial ? time_trial_game_type : ten_problem_game);
     settings.hint_delay = record.hint_delay;
-    settings.way_to_play = record.way_to_play;
+    settings.way_to_play = static_cast<WayToPlay>(record.way_to_play);
     settings.game_code = record.game_code;
     settings.new_player = false;
     if (record.way_to_play == figure_formula) settings.figure_tutorial_seen = true;
   });
-  settings.game_type = settings.time_trial_game ? time_trial_game_type : ten_problem_game;
 }
 
 bool append_history_record(GameSettings& settings, std::int16_t score, const Clock& clock) {

@@ -44,7 +44,8 @@ bool ensure_history_file(const GameSettings& settings);
 // a line longer than history_line_limit (history_lines.h) without holding it.
 void load_known_players(GameSettings& settings);
 
-// The player's last record decides the game, way to play, hint delay and game type.
+// The player's last record decides the game, way to play, hint delay and game type; the file
+// holds one-player games only, so a Combat selection gives way to the restored game type.
 void restore_player_settings(GameSettings& settings, const std::string& name);
 
 // Sets last_game_score, appends one line for settings.player_name, clock.today(), game_code,

@@ -7,53 +7,53 @@ namespace zenquo {
 
 namespace {
 
-constexpr int last_code = 222;
-
 std::string kind_text(int code) {
-  return code >= 101 && code <= 199 ? "Individual Function Practice Game..." : "Algebra Game...";
+  return is_practice_code(code) ? "Individual Function Practice Game..." : "Algebra Game...";
 }
 
 // The game just played ends in three dots like the rest; the next game's Quorvant Level does not.
 std::string game_text(int code, bool next) {
-  if (is_practice_code(code)) return "Function " + plain_number(code - 100) + "...";
-  if (code == last_code) return next ? "Quorvant Level" : "Quorvant Level...";
-  return "Level " + plain_number(code - 201) + "...";
+  if (is_practice_code(code)) return "Function " + plain_number(level_number(code)) + "...";
+  if (code == level_21_code) return next ? "Quorvant Level" : "Quorvant Level...";
+  return "Level " + plain_number(level_number(code)) + "...";
 }
 
-std::string way_text(int way) {
+// The blank that ends the last two names is designed: the message then reads "Choose Formula . ".
+std::string way_text(WayToPlay way) {
   switch (way) {
-    case 0:
+    case calculate_value:
       return "Calculate Value";
-    case 1:
+    case choose_formula:
       return "Choose Formula ";
-    case 2:
+    case figure_formula:
       return "Figure Formula and Calculate ";
   }
   return {};
 }
 
+GameStep step(int code, WayToPlay way) { return GameStep{static_cast<std::int16_t>(code), way}; }
+
 }  // namespace
 
 GameStep recommend_next_game(GameStep current) {
   const int c = current.game_code;
-  auto step = [](int code, int way) {
-    return GameStep{static_cast<std::int16_t>(code), static_cast<std::int16_t>(way)};
-  };
   switch (current.way_to_play) {
-    case 0:
+    case calculate_value:
       // Level 1 offers only four formulas, too few for five choices, so it skips Choose Formula.
-      return step(c, c >= 203 ? 1 : 2);
-    case 1:
-      return step(c, 2);
-    default:
-      if (c == 101) return step(102, 0);
-      if (c <= 199) return step(c + 100, 0);  // function n leads to level n - 1, which adds it
-      if (c <= 220) return step(c - 99, 0);   // level n leads to function n + 2
-      return step(last_code, 0);
+      return step(c, offers_choose_formula(c) ? choose_formula : figure_formula);
+    case choose_formula:
+      return step(c, figure_formula);
+    case figure_formula:
+      break;
   }
+  const int n = level_number(c);
+  if (c == first_practice_code) return step(practice_code(2), calculate_value);
+  if (is_practice_code(c)) return step(algebra_code(n - 1), calculate_value);  // level n - 1 adds function n
+  if (n + 2 <= function_count) return step(practice_code(n + 2), calculate_value);  // level n leads to function n + 2
+  return step(level_21_code, calculate_value);
 }
 
-bool is_last_step(GameStep step) { return step.game_code == last_code && step.way_to_play == 2; }
+bool is_last_step(GameStep step) { return step.game_code == level_21_code && step.way_to_play == figure_formula; }
 
 std::string advance_message(GameStep current, GameStep next) {
   return "You were playing the " + kind_text(current.game_code) + game_text(current.game_code, false) +

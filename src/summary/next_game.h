@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "app/game_settings.h"
+
 namespace zenquo {
 
 struct GameStep {
-  std::int16_t game_code = 101;
-  std::int16_t way_to_play = 0;
+  std::int16_t game_code = first_practice_code;
+  WayToPlay way_to_play = calculate_value;
   bool operator==(const GameStep&) const = default;
 };
 

@@ -48,7 +48,7 @@ TEST(RefreshMenus, HintDelayOnlyWhenTheFormulaMustBeFigured) {
   for (int way = 0; way < 3; ++way) {
     GameSettings s;
     s.game_code = 210;
-    s.way_to_play = static_cast<std::int16_t>(way);
+    s.way_to_play = static_cast<WayToPlay>(way);
     MenuState m;
     refresh_menus(s, m);
     EXPECT_EQ(m.hint_delay_submenu_enabled, way == figure_formula) << way;
@@ -81,7 +81,7 @@ TEST(RefreshMenus, ExactlyOneCheckPerGroup) {
   for (const auto& c : cases) {
     GameSettings s;
     s.game_code = static_cast<std::int16_t>(c.code);
-    s.way_to_play = static_cast<std::int16_t>(c.way);
+    s.way_to_play = static_cast<WayToPlay>(c.way);
     apply_menu_command(s, {c.type == 1 ? MenuCommand::ten_problem : c.type == 2 ? MenuCommand::time_trial : MenuCommand::combat});
     s.hint_delay = static_cast<std::int16_t>(c.delay);
     s.sound_on = c.sound;

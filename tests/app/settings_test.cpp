@@ -19,6 +19,29 @@ TEST(GameSettings, StartUpDefaultsPlayFunctionOneCalculateValueTenProblems) {
   EXPECT_EQ(s.data_file_path, "vexdata.txt");
 }
 
+// The game type and its two flags must never disagree, whatever was selected before.
+TEST(GameSettings, SetGameTypeDerivesBothFlags) {
+  const struct {
+    GameType type;
+    bool time_trial;
+    bool combat;
+  } cases[] = {
+      {ten_problem_game, false, false},
+      {time_trial_game_type, true, false},
+      {combat_game_type, false, true},
+  };
+  for (const auto& before : cases) {
+    for (const auto& c : cases) {
+      GameSettings s;
+      set_game_type(s, before.type);
+      set_game_type(s, c.type);
+      EXPECT_EQ(s.game_type, c.type) << "from " << before.type;
+      EXPECT_EQ(s.time_trial_game, c.time_trial) << "from " << before.type << " to " << c.type;
+      EXPECT_EQ(s.combat_game, c.combat) << "from " << before.type << " to " << c.type;
+    }
+  }
+}
+
 TEST(GameSettings, LevelNumbersAndFirstNames) {
   EXPECT_EQ(level_number(105), 5);
   EXPECT_EQ(level_number(202), 1);

@@ -39,10 +39,8 @@ class BoardTest : public ::testing::Test {
   // A freshly loaded board for this kind of game.
   void load(GameKind kind) {
     settings.game_code = static_cast<std::int16_t>(kind.game_code);
-    settings.way_to_play = static_cast<std::int16_t>(kind.way);
-    settings.game_type = static_cast<std::int16_t>(kind.type);
-    settings.time_trial_game = kind.type == time_trial_game_type;
-    settings.combat_game = kind.type == combat_game_type;
+    settings.way_to_play = static_cast<WayToPlay>(kind.way);
+    set_game_type(settings, static_cast<GameType>(kind.type));
     board = std::make_unique<BoardGame>(settings, sound, clock, random, history);
     board->load();
   }

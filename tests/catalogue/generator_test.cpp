@@ -129,7 +129,7 @@ const Row plain_y = {0, -7, -4, -3, 0, 2, 4, 6, 9};
 GameSettings settings_for(int code, int way) {
   GameSettings s;
   s.game_code = static_cast<std::int16_t>(code);
-  s.way_to_play = static_cast<std::int16_t>(way);
+  s.way_to_play = static_cast<WayToPlay>(way);
   s.new_player = false;
   s.figure_tutorial_seen = true;
   return s;
@@ -636,7 +636,7 @@ TEST(Generator, CombatShowsNoTutorialAndKeepsTheDrawnVariant) {
   GameSettings s = settings_for(101, figure_formula);
   s.new_player = true;
   s.figure_tutorial_seen = false;
-  s.combat_game = true;
+  set_game_type(s, combat_game_type);
   const Generated g = generate_scripted(s, maximum_or_minimum(1).missing_column(5));
   EXPECT_FALSE(g.tutorials.welcome_box);
   EXPECT_FALSE(g.tutorials.figure_box);

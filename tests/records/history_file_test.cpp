@@ -48,7 +48,7 @@ TEST(HistoryFormat, AppendWritesTheDesignedLineWithTodaysDate) {
   clock.date = {2001, 3, 7};
   ASSERT_TRUE(append_history_record(s, 1180, clock));
   clock.date = {2024, 11, 25};
-  s.time_trial_game = true;
+  set_game_type(s, time_trial_game_type);
   s.hint_delay = hint_delay_none;
   ASSERT_TRUE(append_history_record(s, -3, clock));
   EXPECT_EQ(read_file(s.data_file_path),
@@ -260,7 +260,7 @@ TEST(HistoryReaders, RestoreTakesTheLastRecordAndAnyFigureFormulaGame) {
   TempFolder folder;
   GameSettings s = settings_for(folder.file("vexdata.txt"));
   write_file(s.data_file_path, file_of(mixed_history));
-  s.combat_game = true;
+  set_game_type(s, combat_game_type);
   s.sound_on = false;
   restore_player_settings(s, "Ann");
   EXPECT_EQ(s.game_code, 207);
@@ -270,8 +270,9 @@ TEST(HistoryReaders, RestoreTakesTheLastRecordAndAnyFigureFormulaGame) {
   EXPECT_EQ(s.game_type, time_trial_game_type);
   EXPECT_FALSE(s.new_player);
   EXPECT_TRUE(s.figure_tutorial_seen);
-  // Neither is stored in the file.
-  EXPECT_TRUE(s.combat_game);
+  // The file stores no Combat game: the restored Time Trial replaces it, flag and all.
+  EXPECT_FALSE(s.combat_game);
+  // Nor the sound, which stays as it was.
   EXPECT_FALSE(s.sound_on);
 }
 
@@ -279,8 +280,7 @@ TEST(HistoryReaders, RestoreOfATenProblemPlayerWithoutFigureFormulaGames) {
   TempFolder folder;
   GameSettings s = settings_for(folder.file("vexdata.txt"));
   write_file(s.data_file_path, file_of(mixed_history));
-  s.time_trial_game = true;
-  s.game_type = time_trial_game_type;
+  set_game_type(s, time_trial_game_type);
   restore_player_settings(s, "ann");
   EXPECT_EQ(s.game_code, 203);
   EXPECT_FALSE(s.time_trial_game);

@@ -67,8 +67,8 @@ inline GameSettings settings_for(const std::string& path, const std::string& nam
   s.player_name = name;
   s.first_name = first_name_of(name);
   s.game_code = static_cast<std::int16_t>(game_code);
-  s.time_trial_game = time_trial;
-  s.way_to_play = static_cast<std::int16_t>(way_to_play);
+  set_game_type(s, time_trial ? time_trial_game_type : ten_problem_game);
+  s.way_to_play = static_cast<WayToPlay>(way_to_play);
   return s;
 }
 

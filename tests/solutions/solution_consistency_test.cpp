@@ -207,7 +207,7 @@ TEST_P(GeneratedSolutions, EveryLineIsTrueAndTheLastReachesTheAnswer) {
   for (int code : all_game_codes()) {
     GameSettings settings;
     settings.game_code = static_cast<std::int16_t>(code);
-    settings.way_to_play = static_cast<std::int16_t>(way);
+    settings.way_to_play = static_cast<WayToPlay>(way);
     GameRandom random(static_cast<std::uint64_t>(code * 10 + way));
     testing::RecordingSound sound;
     ProblemFields problem;  // carried from problem to problem, as on the board

@@ -8,7 +8,7 @@
 namespace zenquo {
 namespace {
 
-GameStep step(int code, int way) { return {static_cast<std::int16_t>(code), static_cast<std::int16_t>(way)}; }
+GameStep step(int code, int way) { return {static_cast<std::int16_t>(code), static_cast<WayToPlay>(way)}; }
 
 std::string text(GameStep s) { return std::to_string(s.game_code) + "/" + std::to_string(s.way_to_play); }
 

@@ -100,9 +100,8 @@ TEST(ValueLeft, ValuesUnderAThousandMoveRight) {
 GameSettings settings_for(int game_code, int way, bool time_trial, int last_score) {
   GameSettings s;
   s.game_code = static_cast<std::int16_t>(game_code);
-  s.way_to_play = static_cast<std::int16_t>(way);
-  s.time_trial_game = time_trial;
-  s.game_type = time_trial ? time_trial_game_type : ten_problem_game;
+  s.way_to_play = static_cast<WayToPlay>(way);
+  set_game_type(s, time_trial ? time_trial_game_type : ten_problem_game);
   s.last_game_score = static_cast<std::int16_t>(last_score);
   s.player_name = "Alex Doe";
   s.first_name = "Alex";

@@ -127,8 +127,8 @@ void picture_shot(World& w, int code, int way, int variant, int a, int b, int c,
 void record(GameSettings& s, const char* name, int code, bool time_trial, int score, int way) {
   s.player_name = name;
   s.game_code = static_cast<std::int16_t>(code);
-  s.time_trial_game = time_trial;
-  s.way_to_play = static_cast<std::int16_t>(way);
+  set_game_type(s, time_trial ? time_trial_game_type : ten_problem_game);
+  s.way_to_play = static_cast<WayToPlay>(way);
   ManualClock clock;
   append_history_record(s, static_cast<std::int16_t>(score), clock);
 }
@@ -177,7 +177,7 @@ int answer_square(const BoardGame& game, bool right) {
 
 void board_shot(World& w, int code, int way, const char* name, double wait_seconds) {
   w.settings.game_code = static_cast<std::int16_t>(code);
-  w.settings.way_to_play = static_cast<std::int16_t>(way);
+  w.settings.way_to_play = static_cast<WayToPlay>(way);
   BoardWindow window(w.context);
   window.game().click_start();
   tick(window, w, static_cast<int>(wait_seconds * 10));
@@ -251,8 +251,7 @@ int main(int argc, char** argv) {
   {  // Combat: Q has buzzed in and must answer.
     World w;
     w.settings.game_code = 205;
-    w.settings.game_type = combat_game_type;
-    w.settings.combat_game = true;
+    set_game_type(w.settings, combat_game_type);
     BoardWindow window(w.context);
     window.game().click_start();
     tick(window, w, 30);

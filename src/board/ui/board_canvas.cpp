@@ -111,15 +111,15 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
 
   // Created back to front: what comes later lies on top.
   bind(&View::status_bar_image, make(design.status_bar_image, this));
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < column_count; ++i) {
     backdrops_[i] = make(design.xy_back_shape[i], this);
     bind_element(+[](const View& v, int k) { return &v.xy_back_shape[k]; }, i, backdrops_[i]);
   }
-  for (int i = 0; i < 29; ++i)
+  for (int i = 0; i < puzzle_square_count; ++i)
     bind_element(+[](const View& v, int k) { return &v.puzzle_square_background[k]; }, i,
                  make(design.puzzle_square_background[i], this));
   bind(&View::Q_background_image, make(design.Q_background_image, this));
-  for (int i = 0; i < 29; ++i) {
+  for (int i = 0; i < puzzle_square_count; ++i) {
     squares_[i] = make(design.puzzle_square[i], this);
     squares_[i]->setObjectName(QStringLiteral("puzzle_square_%1").arg(i));
     squares_[i]->installEventFilter(this);
@@ -175,7 +175,7 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
 
   bind(&View::puzzle_square_yellow, make(design.puzzle_square_yellow, this));
   bind(&View::puzzle_square_yellow_combat, make(design.puzzle_square_yellow_combat, this));
-  for (int k = 1; k <= 5; ++k)
+  for (int k = 1; k <= answer_square_count; ++k)
     bind_element(+[](const View& v, int j) { return &v.Big_red_X[j]; }, k, make(design.Big_red_X[k], this));
   bind(&View::correct_image, make(design.correct_image, this));
   bind(&View::incorrect_image, make(design.incorrect_image, this));
@@ -317,7 +317,7 @@ bool BoardCanvas::eventFilter(QObject* watched, QEvent* event) {
     else if (type == QEvent::MouseButtonRelease && w->rect().contains(pos)) emit start_clicked();
     return true;
   }
-  for (int i = 0; i < 29; ++i) {
+  for (int i = 0; i < puzzle_square_count; ++i) {
     if (w != squares_[i]) continue;
     if (type == QEvent::MouseButtonPress) emit square_pressed(i);
     else if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) emit square_moved(i, ux, uy);

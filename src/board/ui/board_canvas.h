@@ -59,8 +59,8 @@ class BoardCanvas : public QWidget {
   void apply(const Control& control, QWidget* widget);
 
   std::vector<Binding> bindings_;
-  std::array<QWidget*, 29> squares_{};
-  std::array<QWidget*, 8> backdrops_{};
+  std::array<QWidget*, puzzle_square_count> squares_{};
+  std::array<QWidget*, column_count> backdrops_{};
   std::array<QCheckBox*, 5> choices_{};
   std::array<QWidget*, 5> captions_{};
   QWidget* start_image_ = nullptr;

@@ -111,36 +111,34 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent) : Q
   GameSettings& settings = context_.settings;
   build();
 
-  // 1. Menus; the advance button waits for the view, which knows whether the path goes on.
+  // Menus; the advance button waits for the view, which knows whether the path goes on.
   refresh_menu_marks();
 
-  // 2.
+  // The promotion overlay waits, hidden, over the whole board.
   promotion_screen_->setGeometry(board_->rect());
   promotion_screen_->raise();
   promotion_screen_->hide();
   play_again_->setCursor(hand_cursor());
 
-  // 3.
   setWindowTitle(text(window_caption(settings)));
 
-  // 4. Shown before the history file is read, so the player sees the screen at once.
+  // Shown before the history file is read, so the player sees the screen at once.
   centre_on_screen(this, true);
   show();
 
-  // 5.
   if (settings.sound_on) context_.sound.play(Cue::applause);
 
-  // 6. to 10.
+  // The statistics, ranks and captions of the game just played.
   view_ = make_summary_view(settings, scores_to_count(settings, context_.history.collect_game_scores(settings)));
   show_view();
 
-  // 11.
+  // The rank markers climb their ladders.
   animation_.emplace(view_.this_game_rank, view_.average_rank);
   animation_timer_.setInterval(animation_interval_ms);
   connect(&animation_timer_, &QTimer::timeout, this, &ScoreSummaryWindow::animation_tick);
   animation_timer_.start();
 
-  // 12. The pause runs on a timer, so the animation and the menus go on underneath the overlay.
+  // The promotion overlay, when the average climbed a rank. The pause runs on a timer, so the animation and the menus go on underneath the overlay.
   promotion_timer_.setSingleShot(true);
   promotion_timer_.setInterval(promotion_pause_ms);
   connect(&promotion_timer_, &QTimer::timeout, this, &ScoreSummaryWindow::end_promotion);
@@ -178,53 +176,74 @@ void ScoreSummaryWindow::build() {
   const int board_height = window_height - menuBar()->sizeHint().height();
   board_->resize(window_width, board_height);
 
-  const QFont heading_font = make_font("Arial", 14, true);
-  const QFont caption_font = make_font("Arial", 10, true);
-  // At this size a digit is eight pixels wide: the step between the two value positions.
-  const QFont value_font = make_font("Arial", 12, true);
-  const QFont row_font = make_font("Arial", 9, true);
+  build_score_boxes();
+  build_this_game_rank_panel();
+  build_average_rank_panel();
+  build_rank_rows();
+  build_buttons();
+  build_status_bar(board_height);
+  build_promotion_screen(p);
+}
 
-  // Left panel.
-  make_shadowed(board_, QStringLiteral("score_summary_heading"), summary_text::heading, heading_font, yellow, 22, 10);
+namespace {
+
+QFont heading_font() { return make_font("Arial", 14, true); }
+QFont caption_font() { return make_font("Arial", 10, true); }
+// At this size a digit is eight pixels wide: the step between the two value positions.
+QFont value_font() { return make_font("Arial", 12, true); }
+
+}  // namespace
+
+// The left panel: this game's score, the best score and the recent average, each in its box.
+void ScoreSummaryWindow::build_score_boxes() {
+  make_shadowed(board_, QStringLiteral("score_summary_heading"), summary_text::heading, heading_font(), yellow, 22, 10);
   make_box(board_, QStringLiteral("this_game_box"), {12, 42, 200, 66}, yellow, 2);
-  make_shadowed(board_, QStringLiteral("this_game_label"), summary_text::this_game_box, caption_font, yellow, 24, 48);
+  make_shadowed(board_, QStringLiteral("this_game_label"), summary_text::this_game_box, caption_font(), yellow, 24, 48);
   player_score_ =
-      make_shadowed(board_, QStringLiteral("player_score"), QString(), value_font, white, value_left_designed, 74);
+      make_shadowed(board_, QStringLiteral("player_score"), QString(), value_font(), white, value_left_designed, 74);
 
   make_box(board_, QStringLiteral("highest_box"), {12, 116, 200, 84}, yellow, 2);
-  make_shadowed(board_, QStringLiteral("your_highest_label"), summary_text::highest_box_1, caption_font, yellow, 24,
+  make_shadowed(board_, QStringLiteral("your_highest_label"), summary_text::highest_box_1, caption_font(), yellow, 24,
                 122);
-  make_shadowed(board_, QStringLiteral("score_label"), summary_text::highest_box_2, caption_font, yellow, 24, 140);
-  player_highest_score_ = make_shadowed(board_, QStringLiteral("player_highest_score"), QString(), value_font, white,
+  make_shadowed(board_, QStringLiteral("score_label"), summary_text::highest_box_2, caption_font(), yellow, 24, 140);
+  player_highest_score_ = make_shadowed(board_, QStringLiteral("player_highest_score"), QString(), value_font(), white,
                                         value_left_designed, 166);
 
   QFrame* average_frame = make_box(board_, QStringLiteral("average_box"), {12, 208, 200, 84}, yellow, 2);
   your_last_10_game_ =
-      make_shadowed(board_, QStringLiteral("your_last_10_game_label"), QString(), caption_font, yellow, 24, 214);
+      make_shadowed(board_, QStringLiteral("your_last_10_game_label"), QString(), caption_font(), yellow, 24, 214);
   ShadowedLabel average_caption =
-      make_shadowed(board_, QStringLiteral("average_label"), summary_text::average_box, caption_font, yellow, 24, 232);
-  player_average_score_ = make_shadowed(board_, QStringLiteral("player_average_score"), QString(), value_font, white,
+      make_shadowed(board_, QStringLiteral("average_label"), summary_text::average_box, caption_font(), yellow, 24, 232);
+  player_average_score_ = make_shadowed(board_, QStringLiteral("player_average_score"), QString(), value_font(), white,
                                         value_left_designed, 258);
   average_box_ = {average_frame, average_caption.label, average_caption.shadow};
+}
 
-  // Middle panel: this game's rank.
+// The middle panel: this game's rank.
+void ScoreSummaryWindow::build_this_game_rank_panel() {
   make_box(board_, QStringLiteral("this_game_rank_panel"), {222, 8, 198, 290}, panel_edge, 1);
-  make_shadowed(board_, QStringLiteral("rank_heading"), summary_text::rank_heading, heading_font, yellow, 294, 12);
-  make_shadowed(board_, QStringLiteral("this_game_line"), summary_text::this_game_line, caption_font, yellow, 236, 38);
-  level_label_ = make_shadowed(board_, QStringLiteral("level_label"), QString(), caption_font, yellow, 236, 56);
+  make_shadowed(board_, QStringLiteral("rank_heading"), summary_text::rank_heading, heading_font(), yellow, 294, 12);
+  make_shadowed(board_, QStringLiteral("this_game_line"), summary_text::this_game_line, caption_font(), yellow, 236, 38);
+  level_label_ = make_shadowed(board_, QStringLiteral("level_label"), QString(), caption_font(), yellow, 236, 56);
   level_number_label_ =
-      make_shadowed(board_, QStringLiteral("level_number_label"), QString(), caption_font, yellow, 236, 74);
+      make_shadowed(board_, QStringLiteral("level_number_label"), QString(), caption_font(), yellow, 236, 74);
+}
 
-  // Right panel: the average's rank.
+// The right panel: the average's rank.
+void ScoreSummaryWindow::build_average_rank_panel() {
   right_panel_ = new QWidget(board_);
   right_panel_->setObjectName(QStringLiteral("average_rank_panel"));
   right_panel_->setGeometry(428, 8, 198, 290);
   make_box(right_panel_, QStringLiteral("average_rank_frame"), {0, 0, 198, 290}, panel_edge, 1);
-  make_shadowed(right_panel_, QStringLiteral("average_rank_heading"), summary_text::rank_heading, heading_font, yellow,
-                72, 4);
+  make_shadowed(right_panel_, QStringLiteral("average_rank_heading"), summary_text::rank_heading, heading_font(),
+                yellow, 72, 4);
   rank_for_10_ =
-      make_shadowed(right_panel_, QStringLiteral("rank_for_10_label"), QString(), caption_font, yellow, 14, 30);
+      make_shadowed(right_panel_, QStringLiteral("rank_for_10_label"), QString(), caption_font(), yellow, 14, 30);
+}
 
+// One ladder of ranks in each of the two rank panels.
+void ScoreSummaryWindow::build_rank_rows() {
+  const QFont row_font = make_font("Arial", 9, true);
   for (int k = 0; k < RankAnimation::row_count; ++k) {
     const bool average_row = k >= rank_count;
     QWidget* parent = average_row ? right_panel_ : board_;
@@ -234,7 +253,10 @@ void ScoreSummaryWindow::build() {
         parent, QStringLiteral("rank_name_label_%1").arg(k), QStringLiteral("rank_name_background_%1").arg(k),
         text(rank_row_caption(k % rank_count, false)), row_font, white, left, top);
   }
+}
 
+// PLAY_AGAIN_COMMAND keeps its designed capitals.
+void ScoreSummaryWindow::build_buttons() {
   play_again_ = new QPushButton(summary_text::play_again, board_);
   play_again_->setObjectName(QStringLiteral("PLAY_AGAIN_COMMAND"));
   play_again_->setGeometry(12, 308, 300, 30);
@@ -253,17 +275,21 @@ void ScoreSummaryWindow::build() {
   see_progress_->setGeometry(420, 347, 200, 28);
   see_progress_->setCursor(hand_cursor());
   connect(see_progress_, &QPushButton::clicked, this, [this] { context_.screens.show_progress(); });
+}
 
+void ScoreSummaryWindow::build_status_bar(int board_height) {
   const QRect bar(0, board_height - status_bar_height, window_width, status_bar_height);
   make_picture(board_, QStringLiteral("status_bar_image"), Picture::status_bar, bar);
   high_scores_ = make_shadowed(board_, QStringLiteral("high_scores_label"), QString(), make_font("Arial", 9, true),
                                yellow, 10, bar.top() + 6);
+}
 
-  // The promotion overlay, in front of everything once shown.
+// The promotion overlay, in front of everything once shown.
+void ScoreSummaryWindow::build_promotion_screen(const QPalette& palette) {
   promotion_screen_ = new QWidget(board_);
   promotion_screen_->setObjectName(QStringLiteral("Promotion_screen_container"));
   promotion_screen_->setAutoFillBackground(true);
-  promotion_screen_->setPalette(p);
+  promotion_screen_->setPalette(palette);
   promotion_screen_->setFocusPolicy(Qt::StrongFocus);
   // The overlay takes every click and key itself: nothing beneath it may act while it shows.
   promotion_screen_->setAttribute(Qt::WA_NoMousePropagation);

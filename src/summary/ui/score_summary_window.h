@@ -63,6 +63,13 @@ class ScoreSummaryWindow : public QMainWindow {
 
  private:
   void build();
+  void build_score_boxes();
+  void build_this_game_rank_panel();
+  void build_average_rank_panel();
+  void build_rank_rows();
+  void build_buttons();
+  void build_status_bar(int board_height);
+  void build_promotion_screen(const QPalette& palette);
   void show_view();
   void show_rank_rows();
   void menu_command(const MenuCommand& command);

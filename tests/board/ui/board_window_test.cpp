@@ -213,10 +213,8 @@ struct Harness {
     settings.new_player = false;
     settings.figure_tutorial_seen = true;
     settings.game_code = static_cast<std::int16_t>(game_code);
-    settings.way_to_play = static_cast<std::int16_t>(way);
-    settings.game_type = static_cast<std::int16_t>(type);
-    settings.time_trial_game = type == time_trial_game_type;
-    settings.combat_game = type == combat_game_type;
+    settings.way_to_play = static_cast<WayToPlay>(way);
+    set_game_type(settings, static_cast<GameType>(type));
     screens.context = &context;
     screens.real_timers = real_timers;
     screens.open();

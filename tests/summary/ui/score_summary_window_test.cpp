@@ -136,9 +136,8 @@ void ScoreSummaryWindowTest::write_history(const History& games) { history_->gam
 
 void ScoreSummaryWindowTest::set_game(int code, int way, bool time_trial, int last_score) {
   settings_->game_code = static_cast<std::int16_t>(code);
-  settings_->way_to_play = static_cast<std::int16_t>(way);
-  settings_->time_trial_game = time_trial;
-  settings_->game_type = time_trial ? time_trial_game_type : ten_problem_game;
+  settings_->way_to_play = static_cast<WayToPlay>(way);
+  set_game_type(*settings_, time_trial ? time_trial_game_type : ten_problem_game);
   settings_->last_game_score = static_cast<std::int16_t>(last_score);
 }
 
