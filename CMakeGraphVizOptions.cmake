@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Zenquo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --graphviz=zenquo.dot` draws: the game's own libraries and programs and which uses
 # which, without the Qt libraries, the shared compiler flags and the generated resource objects.
 set(GRAPHVIZ_GRAPH_NAME "zenquo")

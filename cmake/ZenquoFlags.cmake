@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Zenquo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One interface target carries the warning and sanitizer flags; every target links it.
 add_library(zenquo_build_flags INTERFACE)
 target_compile_options(zenquo_build_flags INTERFACE

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Zenquo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts in place besides the executable and the sound cues: the launcher the
 # desktop menu runs, the desktop entry, the AppStream metainfo and the icon, all under one
 # application id. They are gathered in the build tree under their installed names first, so that

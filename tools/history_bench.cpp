@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the readers of the history file are on a file of 1,000,000 records, measured against
 // `grep -c ''` counting the lines of the same file in the same run, so that the figures hold on
 // slow and fast machines alike. Each time is the best of a few runs with the file in the cache.

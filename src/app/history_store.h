@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where finished games are kept. The board adds the game it has just finished and the score
 // summary reads back the games of the same kind, both through this interface, so neither needs to

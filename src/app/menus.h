@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu bar shared by the board and the score summary: its captions, its enabled and checked
 // states derived from the settings, and what each command does to the settings.

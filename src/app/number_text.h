@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two ways a number reaches the screen, and the one way a caption is read back as a number.
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's artwork by name, so that rules can say which picture a control shows without knowing
 // how it is drawn. The drawings themselves belong to the windows (app/ui/look.h).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a screen opens: centred on the display, and for some screens raised a little.
 namespace zenquo {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's source of chance. Tests script the draws; the game uses GameRandom.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound cues of the game. Rules only name a cue; what plays it lives outside the rules.
 #include <string_view>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What follows an answer: the picture, the right answer, the solution lines; and the skip button.
 #include <algorithm>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging an answer: a click on an answer square or on a formula check box.
 #include "app/number_text.h"
 #include "board/board_game.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the board: a game from its load to its end, one event at a time. The window
 // forwards clicks, key presses and the ticks of its two 100 ms timers, mirrors view() after each

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the board remembers between its events. Each field notes when it goes back to its
 // starting value: at every load of the board, at every problem start, or never. Times are readings

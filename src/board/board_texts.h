@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's own words, exactly as the player reads them (blanks included).
 namespace zenquo::board_texts {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the board shows: every control with the state the game reads back (visibility, caption,
 // colours, pointer, enabled and checked states). The rules change this; the window only mirrors it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two-player game: buzz-ins on Q and P, the answer and steal countdowns, the points, and the
 // reveal once nobody may answer any more.
 #include "app/number_text.h"

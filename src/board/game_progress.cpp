@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open problem's clock (hints, time bonus, Time Trial countdown), the end of each problem and
 // of the game. Every duration is a difference of two readings of the monotonic clock: a clock
 // that restarts at midnight would make a problem open across midnight pay a huge time bonus.

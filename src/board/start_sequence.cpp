@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start button: from one problem to the next, the score summary, or a new Combat game.
 #include <cstdlib>
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 21 functions of the game and their 33 formulas, as the player reads them, and the title a
 // game code gives the game. The catalogue owns its tables: they are built on first use and never

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds one problem: family and variant, parameters, the x, y and z rows, the formula text, the
 // hidden column and its answer, and the hint texts.

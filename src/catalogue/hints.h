@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the formula label says, stage by stage, while the player figures out a hidden formula,
 // and the first-time tutorial texts.

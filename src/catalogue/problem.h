@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open problem: a group of the board's fields, written by the generator and read by the
 // layout, the hints, the answer checks and the solutions.

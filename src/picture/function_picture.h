@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of a problem's function: z over the x and y the generator draws from, the table's
 // eight points, contour levels and the words a screen reader speaks. Plain data, no Qt, so that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash animation as plain rules: the window runs a 100 ms timer and shows this state.
 #include <cstdint>

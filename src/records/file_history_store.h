@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history as the program keeps it: the file at settings.data_file_path (history_file.h).
 #include "app/history_store.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history file "vexdata.txt": one line per finished one-player game, appended and never
 // rewritten. It is the only store of a player's progress, so a record counts as saved only once

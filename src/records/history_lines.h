@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history file as a sequence of lines, read through one buffer of fixed size. Whatever the
 // path turns out to be (a pipe nobody writes, an endless device, a folder, a file of one huge

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the list of known players, searched once per line of the history file. Anyone who
 // can edit the file chooses the names, so the table's hash is keyed with a key drawn afresh on

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the sign-in screen checks and sets; the screen itself only shows the outcome.
 #include <cstddef>

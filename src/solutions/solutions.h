@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numbered solution lines the board shows once a problem is over: how the z of one column
 // follows from its x and y, and, when the formula had to be found, which formula it was.

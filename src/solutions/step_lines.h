@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the two halves of the step procedures; not part of the subsystem's interface.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation steps of functions 12 to 21: squares and cubes over a divisor, cube terms with
 // a multiplier and an added b, and the three-parameter functions ax + by + c and their kin.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation steps of functions 1 to 11: maximum and minimum, halved sums, quotients, and
 // the one-variable and xy terms with a multiplier a and an added b.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The class report: one row per player of one or more history files, for a teacher. Several
 // files merge into one report (each pupil's history lives in their own home folder), and a

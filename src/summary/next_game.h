@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learning path that "Advance to the next recommended game" walks: every game first with the
 // formula given, then (from Algebra level 2 on) choosing it, then figuring it out; after that the

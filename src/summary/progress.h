@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player's progress over many games, from the history file alone: the scores of one kind of
 // game in the order played, their moving average, the rank ladder of the score summary as bands,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rank ladders' animation, one step per 500 ms tick: a gap runs up each ladder from NOVICE to
 // the rank earned, one row per tick, and then the rank earned blinks once a second.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eight-step rank ladders of the score summary. A Ten Problem Game and a Time Trial Game are
 // measured on different ladders, since a Time Trial total depends on how many problems fit in.

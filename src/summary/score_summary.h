@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the score summary shows, computed in one go from the settings and the player's scores for
 // the kind of game just played. The window only renders it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player sees after an answer: the verdict on the squares or formula lines, the picture,
 // then the right answer and the solution lines.
 #include "board_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A board on the fake clock, with helpers that let a test read like a player's story: load a game,
 // press start, let the two 100 ms timers tick, answer right or wrong, buzz in.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the two players see at every moment of a Combat problem, in every way to play: no player's
 // label lies over anything a player must click, and a player's labels stay readable.
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two-player rules that no other test would catch going wrong: who is named the winner, that
 // losing points never ends a game, what a skip during a steal hides, and the tick of a time-out.
 #include "board_fixture.h"

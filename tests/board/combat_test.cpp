@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two-player game: Q and P buzz in, answer against the clock, steal, skip, and play to 5.
 #include "board_fixture.h"
 

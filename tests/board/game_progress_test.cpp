@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-player game from start to end: the time bonus, the points, the Time Trial clock, the
 // end of the game and its one history record.
 #include <limits>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint schedule: hint k once the problem has been open for more than k times the delay, with
 // a beep only when the text changes.
 #include "board_fixture.h"

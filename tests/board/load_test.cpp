@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the board: a fresh game of the selected kind, whatever happened before.
 #include "board_fixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A modal question over the board stops the game: the time it stays open counts on no clock, and
 // answering it leaves every countdown where it was.
 #include "board_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start click: the board cleared, the problem counted, generated and laid out for the way
 // to play.
 #include "board_fixture.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Zenquo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the layers in a target graph written by `cmake --graphviz`:
 #   - the ground floor, zenquo_app, uses no other library of the game;
 #   - no rules library (a zenquo_* library whose name does not end in _ui) uses a library of

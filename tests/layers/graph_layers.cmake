@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Zenquo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures the whole project afresh with `cmake --graphviz`, as anyone may, and checks the layers
 # in the graph it draws.
 #

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Player names crafted the way an attacker with the source would craft them against the hash the
 // list of known players once used: a fixed function with no key, whose slot is the low bits of

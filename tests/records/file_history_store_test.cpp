@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history as the program keeps it: the board and the score summary reach the file through
 // this store, so it must write and read exactly what the file's own functions do.
 #include "records/file_history_store.h"

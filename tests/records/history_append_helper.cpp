@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second copy of the game, as far as the history file is concerned: it appends records from
 // its own process so that the fault tests can run two writers at once, kill one in the middle
 // of its work, or run one as a user who may not write the folder.

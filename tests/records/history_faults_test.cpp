@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history file under the faults of real machines: two copies of the game at once, a writer
 // killed in the middle, a full disk, a path that is a folder, a folder the player may not write.
 #include <grp.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private folder per test for history files, and whole-file reads and writes around it.
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The Zenquo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry and the AppStream metainfo pass the freedesktop validators without a single
 # remark, and name each other, the icon, the launcher, the version and the licence consistently.
 #

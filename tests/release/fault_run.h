@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole program started offscreen in a folder of a test's choosing, and played through its
 // widgets as a player would: leave the splash, sign in, play a Ten Problem Game, open the score

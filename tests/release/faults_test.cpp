@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program in folders that are not what it expects: a read-only folder, a history file
 // full of damage, no wave files anywhere. Each case starts the program offscreen in such a folder,
 // as the launcher would, and plays a game to the score summary. Nothing may crash, and a result

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped program under a file-size limit (RLIMIT_FSIZE, "ulimit -f"), as a shell or a
 // school's login scripts may set it. The limit belongs to the process, so the program runs as a
 // child with the limit set in the child alone, and a player plugin plays one Ten Problem Game in

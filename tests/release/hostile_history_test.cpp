@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program with a history path that is not a file of records: a pipe nobody writes, an
 // endless device, a folder. Each case starts the program offscreen in such a folder and plays a
 // game to the score summary: the sign-in list is empty, and the end of the game says once that

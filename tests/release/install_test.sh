@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The Zenquo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a fresh prefix puts every file where a Linux desktop looks for it: the
 # game and its launcher in bin, the cues in the game's data folder, the desktop entry, the
 # metainfo and the icon under one application id; and the installed desktop files still pass

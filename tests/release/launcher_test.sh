@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The Zenquo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The launcher the desktop entry runs: it must start the game beside it, in the player's data
 # folder (created when missing), with the arguments it was given. A stand-in game reports where
 # and how it was started.

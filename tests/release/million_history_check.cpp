@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game with a history of 1,000,000 records: start-up, the sign-in, and the score summary
 // each read the whole file, and the game must still start, play and append its record as line
 // 1,000,001. Too slow for every test run under the sanitizers: scripts/faults runs it.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The Zenquo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program as an unprivileged user. Root writes to read-only folders, so a case about
 # a read-only folder means nothing when the tests run as root (as CI runs them).
 #

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real game executable, started as a player would start it in a folder whose "vexdata.txt" is
 // not a file of records, must put its splash on screen: a pipe nobody writes once kept it waiting
 // in open() before any window, /dev/urandom kept it reading for ever, /dev/zero made it grow its

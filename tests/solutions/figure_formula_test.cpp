@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of Choose Formula and Figure Formula and Calculate: the formula first, then the
 // calculation one step lower, and the column each way explains.
 #include <gtest/gtest.h>

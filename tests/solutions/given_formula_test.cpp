@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of the Calculate Value way: every shape of every function, with the exact texts.
 #include <gtest/gtest.h>
 

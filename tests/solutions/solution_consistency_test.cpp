@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every solution line of every generated problem must be arithmetically true, build only on the
 // explained column's numbers, the parameters and earlier results, and end at the answer.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds the board's view of one problem for the solution tests: the problem fields and the 24
 // captions of the table, with the explained column's x and y in place and every other square

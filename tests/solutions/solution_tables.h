@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The expected lines of the Calculate Value way, shape by shape. The figure-formula tests reuse
 // them: those solutions are these lines one step lower.

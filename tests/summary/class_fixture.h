@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small class history: a player with a dozen games and one of another game, a player whose
 // name holds a comma, a player with one game, a player with only Time Trials, a name in UTF-8,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line report and the game's start-up, run as the real program in a process of its
 // own: exit statuses, standard error and the libraries the process has loaded are process-level.
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stand-ins for the outside world: a clock a test moves by hand, draws a test fixes, a sound sink
 // that records what was played, and a history kept in memory.

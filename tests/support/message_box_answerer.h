@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the modal message boxes a window opens during a test, and keeps what each box showed.
 #include <QApplication>

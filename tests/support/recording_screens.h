@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Screens that only counts the hand-overs asked of it, and the cues played before each one.
 #include <functional>

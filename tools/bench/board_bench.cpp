@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a long history slows the board down: the work of one start click and the first timer
 // tick after it, on a board whose history file holds 1,000,000 records, against the same work on
 // a board whose history is empty. Nothing on that path may read the file, so the two should cost

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the picture of a function takes from the Picture button until it is painted, against
 // the Help window opened and painted the same way in the same run. Run it on an X server with
 // OpenGL (scripts/bench starts Xvfb; Mesa renders in software), so that the surface module is

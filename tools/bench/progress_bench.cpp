@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the Progress window's opening grows with a player's games: opening it for a player with
 // 10,000 games against opening it for a player with 10, each from a history file of that player's
 // games, from the window's construction up to the first paint of its chart.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the command-line class report is on a history of 1,000,000 records, against
 // `grep -c ''` counting the lines of the same file in the same run. Both are whole processes
 // started the same way, so the report's figure includes the program's own start.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a start takes until the sign-in list is on screen, and how much memory the program has
 // taken by then, with a history of many distinct players against an empty history.
 //

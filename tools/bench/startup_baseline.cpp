@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up benchmark's baseline: about the least a Qt Widgets program does to put a window
 // with a menu bar on screen, built the way the game builds its windows: a fixed-size window of
 // the splash's size and colour, centred on the screen, with a menu bar of the game's menus.

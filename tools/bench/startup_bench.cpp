@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the game takes from launch until its splash is on screen, and how much memory it has
 // taken by then, against a minimal Qt Widgets window with a menu bar measured the same way in the
 // same run.

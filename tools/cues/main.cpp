@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game's sound cues into the folder named on the command line.
 #include <cstdio>
 #include <filesystem>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few building blocks the cues are made of: tones built from partials, filtered noise and
 // envelopes. Everything is deterministic so that every build makes the same files.

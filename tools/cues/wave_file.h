@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Mono 16-bit PCM wave files, the one format every sound back end reads.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-file readers of the history under libFuzzer. The input is written as the history file
 // and read back by every reader; each result is checked against a plain model of the file built
 // from parse_history_line, one line at a time:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history line reader under libFuzzer. Whatever bytes a hand edit, another program or a torn
 // write leave in the file, the reader must get through them without a crash or a sanitizer
 // report; and a line it accepts must survive a round trip: the writer's line for that record

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's name on its round trip through the sign-in list under libFuzzer: names as a history
 // file may hold them (whatever bytes a hand edit or an older copy of the game left between the
 // quotes), the list built from the file, a sign-in from each row, the record the game then

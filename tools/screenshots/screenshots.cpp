@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes a picture of every screen in a state worth showing, for the documentation. Run it under
 // a real X server (scripts/screenshots starts one with Xvfb): it writes PNG files into the
 // folder named on its command line.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays the game's wave files through Qt Multimedia. Every call returns at once and nothing can
 // fail the game: without an audio device or without the files the game simply goes on.

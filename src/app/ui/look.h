@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The house look that every screen shares: the game's pictures, the hand cursor, the fonts and
 // colours of the plain screens, and their fixed-size windows.

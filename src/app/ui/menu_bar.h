@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu bar of the board and of the score summary, built from the shared menu rules.
 #include <QObject>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's controls as widgets. It mirrors a BoardView and reports what the player does;
 // it decides nothing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board screen: the menu bar, the controls and the two 100 ms timers around the board's rules.
 #include <QMainWindow>

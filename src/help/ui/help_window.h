@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: the title and text of the topic that GameSettings help_topic names when the
 // window opens. Modeless, so the screen beneath stays usable.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The heat map of one formula: a cell per grid point in the colour of its z, contour lines at
 // the round levels, axes, and the table's points, the asked one ringed in the game's yellow.

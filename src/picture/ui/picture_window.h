@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of the problem just over: for each formula shown, its heat map and, where OpenGL
 // is available, its 3D surface; a colour legend; the formula as caption. Window-modal over the

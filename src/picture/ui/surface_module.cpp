@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 3D surface of a function, with the table's points as labels standing at their (x, y, z).
 #include "picture/ui/surface_module.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one door into the surface module (libzenquo_surface.so), which the picture window loads
 // on first use. Both sides are built from this header in the same build.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The last screen of every run (`Good_bye_form`). Its title bar has no buttons: the only way out
 // is its Exit button, which ends the program.

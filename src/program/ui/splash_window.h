@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The animated splash (`startup_form`): captions fade in from the background blue, the bulbs
 // light up, and after 7.3 seconds or at any key the sign-in screen takes over.

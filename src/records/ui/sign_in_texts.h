@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the sign-in screen says, apart from its refusals (those come with the sign-in rules).
 namespace zenquo {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sign-in screen (`name_form`): a new player types a name, a returning player picks theirs.
 #include <QWidget>

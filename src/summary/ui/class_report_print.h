@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The class report as a printable PDF, the same from the window's button and from the command
 // line. Needs a QGuiApplication (the command line makes an offscreen one).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Class Report window: one row per player of the history, sortable by every column,
 // filtered by date range and by game, exported as CSV or PDF. It needs no sign-in.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Progress window's chart, drawn with Qt Charts. Built as a module of its own and loaded on
 // demand (progress_chart_view.h); it calls nothing of the game, so it links Qt alone.
 #include <QAreaSeries>

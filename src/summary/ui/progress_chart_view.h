@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart of the Progress window. Its code lives in a module of its own, loaded the first time
 // a chart is shown, so that the game never loads Qt Charts (and the OpenGL libraries behind it)

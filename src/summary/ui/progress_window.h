@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Progress window: every one-player game of the signed-in player, of one kind at a time, as
 // a line chart with its moving average, the best score and the rank ladder, and a sentence that

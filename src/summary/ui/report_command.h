@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `zenquo --report ...` and `zenquo --help`: the class report written from the command line,
 // without a window, for a teacher's script or a scheduled job.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The house look of the Progress and Class Report windows, after the score summary: a dark blue
 // ground, yellow Arial headings with a black shadow, white text, plain buttons with the hand

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score summary screen: this game's score, the best and recent-average scores of this kind of
 // game with their ranks, a promotion announcement, and the way on to the next game.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cue player: where it looks for the wave files, and that no missing or broken file can stop
 // the game or leave a cue without a sound.
 #include "app/ui/cue_player.h"

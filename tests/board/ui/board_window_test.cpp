@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as the player meets it: the real window, real mouse clicks and key presses on its
 // widgets, its menu bar, and time moved by hand on a fake clock.
 #include "board/ui/board_window.h"

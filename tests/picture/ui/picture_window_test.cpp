@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture window offscreen: what its heat map is drawn from, and how the board opens it.
 #include "picture/ui/picture_window.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program, screen after screen, as a player goes through it: the splash, the sign-in,
 // games on the board, the score summary, help, and the way out. The history file lives in a
 // temporary current folder; the board's time moves on a fake clock.

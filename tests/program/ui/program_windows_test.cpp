@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash and the goodbye screen: the first and the last screen of every run.
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-over from the splash to the sign-in screen as a player's keyboard makes it: a key goes
 // down on the splash, which gives way at once to the sign-in screen, whose name box has the focus
 // while the key is still down. Held a moment, the key repeats into whatever window is active by

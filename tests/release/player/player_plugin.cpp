@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player inside the real executable. Qt loads this plugin into the shipped program when the
 // environment names it (QT_QPA_GENERIC_PLUGINS=zenquo_player, with QT_PLUGIN_PATH on this build
 // folder); the program itself is not changed. The player does what a person at the keyboard

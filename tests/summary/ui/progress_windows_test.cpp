@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Progress and Class Report windows over the class fixture, the score summary's third
 // button, and the two menu entries.
 #include <QAction>
