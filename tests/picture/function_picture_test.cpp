@@ -129,7 +129,7 @@ struct Board {
 Board hand_made_problem(int way) {
   Board b;
   b.settings.game_code = 209;
-  b.settings.way_to_play = static_cast<std::int16_t>(way);
+  b.settings.way_to_play = static_cast<WayToPlay>(way);
   b.problem.function_code = 108;
   b.problem.variant_number = 14;
   b.problem.param_a = 2;
@@ -257,7 +257,7 @@ TEST(GeneratedProblems, EveryPointLiesOnTheRightFormula) {
   for (int code : codes) {
     for (int way : {calculate_value, choose_formula, figure_formula}) {
       settings.game_code = static_cast<std::int16_t>(code);
-      settings.way_to_play = static_cast<std::int16_t>(way);
+      settings.way_to_play = static_cast<WayToPlay>(way);
       for (int n = 0; n < 20; ++n) {
         ProblemFields problem;
         SquareCaptions squares;
