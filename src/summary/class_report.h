@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "records/history_file.h"
+#include "records/name_index.h"
 #include "summary/progress.h"
 
 namespace zenquo {
@@ -40,6 +40,11 @@ struct ReportRow {
 
 class ClassHistory {
  public:
+  ClassHistory() = default;
+  // The name index refers to the list of names beside it.
+  ClassHistory(const ClassHistory&) = delete;
+  ClassHistory& operator=(const ClassHistory&) = delete;
+
   // Adds every record of one file; a later file's games go between the earlier ones by date,
   // games of one day keep the order of the files.
   HistoryReadCounts add_file(const std::string& path);
@@ -54,7 +59,7 @@ class ClassHistory {
   // The earliest and the latest readable date, {0, 0} without any.
   std::pair<int, int> day_range() const;
 
-  std::size_t player_count() const { return players_.size(); }
+  std::size_t player_count() const { return names_.size(); }
 
  private:
   struct Game {
@@ -65,12 +70,9 @@ class ClassHistory {
     std::int16_t way_to_play = 0;
     bool time_trial = false;
   };
-  struct Player {
-    std::string name;
-    std::vector<Game> games;
-  };
-  std::vector<Player> players_;
-  std::unordered_map<std::string, std::size_t> index_;
+  std::vector<std::string> names_;        // the players, in the order first met
+  std::vector<std::vector<Game>> games_;  // each player's games, parallel to names_
+  NameIndex index_{names_};
   int files_ = 0;
 };
 
