@@ -34,12 +34,13 @@ HistoryReadCounts ClassHistory::add_file(const std::string& path) {
   std::size_t last_player = static_cast<std::size_t>(-1);
   const HistoryReadCounts counts = for_each_history_record(path, [&](const HistoryRecordView& record) {
     Game game;
-    game.day = history_day(record.date);
-    if (game.day != 0) last_good_day = game.day;
+    const int day = history_day(record.date);
+    if (day != 0) last_good_day = day;
     game.order_day = last_good_day;
+    game.dated = day != 0;
     game.game_code = record.game_code;
     game.score = record.score;
-    game.way_to_play = record.way_to_play;
+    game.way_to_play = static_cast<std::int8_t>(record.way_to_play);
     game.time_trial = record.time_trial;
     // A class plays in turns, so the same name often comes again at once.
     if (last_player >= names_.size() || names_[last_player] != record.name) {
@@ -90,8 +91,8 @@ std::vector<ReportRow> ClassHistory::rows(const ReportFilter& filter) const {
   const auto in_filter = [&filter](const Game& g) {
     if (filter.game_code != 0 && g.game_code != filter.game_code) return false;
     if (!filter.has_dates()) return true;
-    return g.day != 0 && (filter.from_day == 0 || g.day >= filter.from_day) &&
-           (filter.to_day == 0 || g.day <= filter.to_day);
+    const int day = g.day();
+    return day != 0 && (filter.from_day == 0 || day >= filter.from_day) && (filter.to_day == 0 || day <= filter.to_day);
   };
   std::vector<ReportRow> rows;
   for (std::size_t p = 0; p < names_.size(); ++p) {
@@ -107,8 +108,8 @@ std::vector<ReportRow> ClassHistory::rows(const ReportFilter& filter) const {
     }
     if (last == nullptr) continue;
     row.name = name;
-    row.last_day = last->day;
-    row.last_date = iso_date(last->day);
+    row.last_day = last->day();
+    row.last_date = iso_date(last->day());
     row.last_kind = {last->game_code, last->way_to_play, last->time_trial};
     row.last_game = kind_description(row.last_kind);
 
@@ -164,9 +165,10 @@ std::pair<int, int> ClassHistory::day_range() const {
   std::pair<int, int> range{0, 0};
   for (const std::vector<Game>& games : games_) {
     for (const Game& g : games) {
-      if (g.day == 0) continue;
-      if (range.first == 0 || g.day < range.first) range.first = g.day;
-      range.second = std::max(range.second, g.day);
+      const int day = g.day();
+      if (day == 0) continue;
+      if (range.first == 0 || day < range.first) range.first = day;
+      range.second = std::max(range.second, day);
     }
   }
   return range;

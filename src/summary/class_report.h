@@ -62,14 +62,17 @@ class ClassHistory {
   std::size_t player_count() const { return names_.size(); }
 
  private:
+  // Twelve bytes: a million of them are held at once.
   struct Game {
-    int day = 0;        // 0 when the record's date cannot be read
-    int order_day = 0;  // the day used for merging: the last readable date before it in its file
+    int order_day = 0;  // the day used for merging: its own date, or the last readable one before it in its file
     std::int16_t game_code = 0;
     std::int16_t score = 0;
-    std::int16_t way_to_play = 0;
+    std::int8_t way_to_play = 0;
     bool time_trial = false;
+    bool dated = false;  // whether the record's own date could be read
+    int day() const { return dated ? order_day : 0; }
   };
+
   std::vector<std::string> names_;        // the players, in the order first met
   std::vector<std::vector<Game>> games_;  // each player's games, parallel to names_
   NameIndex index_{names_};
