@@ -433,8 +433,7 @@ std::vector<std::int16_t> collect_game_scores(const GameSettings& settings) {
   return scores;
 }
 
-HistoryReadCounts for_each_history_record(const std::string& path,
-                                          const std::function<void(const HistoryRecord&)>& on_record) {
+HistoryReadCounts read_history_records(const std::string& path, HistoryRecordCallback on_record, void* context) {
   HistoryReadCounts counts;
   {
     // The line reader treats a file it cannot open, or one that is not a regular file, as empty;
@@ -444,23 +443,24 @@ HistoryReadCounts for_each_history_record(const std::string& path,
     if (probe.get() < 0 || ::fstat(probe.get(), &info) != 0 || !S_ISREG(info.st_mode)) return counts;
   }
   counts.readable = true;
-  HistoryRecord record;
-  std::string scratch;
+  // Two buffers: the name and the date may both need decoding.
+  std::string name_scratch, date_scratch;
   RecordView view;
+  HistoryRecordView record;
   for_each_line(path, [&](FieldReader& fields) {
     if (!fields.text(view.name) || !parse_after_name(fields, view)) {
       ++counts.skipped_lines;
       return;
     }
-    record.name = decoded_text(view.name, scratch);
-    record.date = decoded_text(view.date, scratch);
+    record.name = decoded_text(view.name, name_scratch);
+    record.date = decoded_text(view.date, date_scratch);
     record.game_code = view.game_code;
     record.time_trial = view.time_trial;
     record.score = view.score;
     record.hint_delay = view.hint_delay;
     record.way_to_play = view.way_to_play;
     ++counts.records;
-    on_record(record);
+    on_record(context, record);
   });
   return counts;
 }

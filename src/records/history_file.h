@@ -5,10 +5,11 @@
 // rewritten. It is the only store of a player's progress, so a record counts as saved only once
 // its whole line is on disk, and every reader skips what it cannot trust instead of failing.
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "app/clock.h"
@@ -66,9 +67,32 @@ struct HistoryReadCounts {
   long skipped_lines = 0;  // lines that are not records, read past as every reader does
 };
 
-// Calls on_record with every record of the file at `path`, in file order, read by the same rules
-// as every other reader (texts in UTF-8).
-HistoryReadCounts for_each_history_record(const std::string& path,
-                                          const std::function<void(const HistoryRecord&)>& on_record);
+// A record as a reader meets it: its texts in UTF-8, in the reader's buffer, and valid only
+// until the call it is passed to returns. Nothing is copied per record: a long history is read
+// at the speed of its lines.
+struct HistoryRecordView {
+  std::string_view name;
+  std::string_view date;  // "MM-DD-YYYY"
+  std::int16_t game_code = 0;
+  bool time_trial = false;
+  std::int16_t score = 0;
+  std::int16_t hint_delay = 0;
+  std::int16_t way_to_play = 0;
+};
+
+using HistoryRecordCallback = void (*)(void* context, const HistoryRecordView& record);
+
+// Calls on_record(context, record) with every record of the file at `path`, in file order, read
+// by the same rules as every other reader.
+HistoryReadCounts read_history_records(const std::string& path, HistoryRecordCallback on_record, void* context);
+
+// The same with any callable taking a const HistoryRecordView&.
+template <class OnRecord>
+HistoryReadCounts for_each_history_record(const std::string& path, OnRecord&& on_record) {
+  using Callable = std::remove_reference_t<OnRecord>;
+  return read_history_records(
+      path, [](void* f, const HistoryRecordView& record) { (*static_cast<Callable*>(f))(record); },
+      const_cast<void*>(static_cast<const void*>(std::addressof(on_record))));
+}
 
 }  // namespace zenquo

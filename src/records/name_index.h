@@ -40,6 +40,8 @@ class NameIndex {
   Place look_up(std::string_view name) const;
 
   bool contains(std::string_view name) const { return look_up(name).found; }
+  // Where in the list a name that was found stands.
+  std::size_t position(const Place& place) const { return slots_[place.slot].index - 1; }
 
   // `name` must not be in the index yet and must just have been added at the end of the list.
   void add_last(std::string_view name) { add_last(look_up(name)); }

@@ -34,30 +34,37 @@ HistoryReadCounts ClassHistory::add_file(const std::string& path) {
   std::vector<std::vector<Game>> added;
   int last_good_day = 0;
   std::size_t last_player = static_cast<std::size_t>(-1);
-  const HistoryReadCounts counts = for_each_history_record(path, [&](const HistoryRecord& record) {
+  const HistoryReadCounts counts = for_each_history_record(path, [&](const HistoryRecordView& record) {
     Game game;
-    game.day = history_day(record.date);
-    if (game.day != 0) last_good_day = game.day;
+    const int day = history_day(record.date);
+    if (day != 0) last_good_day = day;
     game.order_day = last_good_day;
+    game.dated = day != 0;
     game.game_code = record.game_code;
     game.score = record.score;
-    game.way_to_play = record.way_to_play;
+    game.way_to_play = static_cast<std::int8_t>(record.way_to_play);
     game.time_trial = record.time_trial;
     // A class plays in turns, so the same name often comes again at once.
-    if (last_player >= players_.size() || players_[last_player].name != record.name) {
-      const auto [it, is_new] = index_.try_emplace(record.name, players_.size());
-      if (is_new) players_.push_back({record.name, {}});
-      last_player = it->second;
+    if (last_player >= names_.size() || names_[last_player] != record.name) {
+      const NameIndex::Place place = index_.look_up(record.name);
+      if (place.found) {
+        last_player = index_.position(place);
+      } else {
+        last_player = names_.size();
+        names_.emplace_back(record.name);
+        games_.emplace_back();
+        index_.add_last(place);
+      }
     }
     if (first_file) {
-      players_[last_player].games.push_back(game);
+      games_[last_player].push_back(game);
     } else {
       if (added.size() <= last_player) added.resize(last_player + 1);
       added[last_player].push_back(game);
     }
   });
   for (std::size_t p = 0; p < added.size(); ++p) {
-    std::vector<Game>& mine = players_[p].games;
+    std::vector<Game>& mine = games_[p];
     std::vector<Game>& theirs = added[p];
     if (theirs.empty()) continue;
     if (mine.empty()) {
@@ -86,23 +93,25 @@ std::vector<ReportRow> ClassHistory::rows(const ReportFilter& filter) const {
   const auto in_filter = [&filter](const Game& g) {
     if (filter.game_code != 0 && g.game_code != filter.game_code) return false;
     if (!filter.has_dates()) return true;
-    return g.day != 0 && (filter.from_day == 0 || g.day >= filter.from_day) &&
-           (filter.to_day == 0 || g.day <= filter.to_day);
+    const int day = g.day();
+    return day != 0 && (filter.from_day == 0 || day >= filter.from_day) && (filter.to_day == 0 || day <= filter.to_day);
   };
   std::vector<ReportRow> rows;
-  for (const Player& player : players_) {
-    if (player.name.empty()) continue;
+  for (std::size_t p = 0; p < names_.size(); ++p) {
+    const std::string& name = names_[p];
+    const std::vector<Game>& games = games_[p];
+    if (name.empty()) continue;
     ReportRow row;
     const Game* last = nullptr;
-    for (const Game& g : player.games) {
+    for (const Game& g : games) {
       if (!in_filter(g)) continue;
       ++row.games_played;
       last = &g;
     }
     if (last == nullptr) continue;
-    row.name = player.name;
-    row.last_day = last->day;
-    row.last_date = iso_date(last->day);
+    row.name = name;
+    row.last_day = last->day();
+    row.last_date = iso_date(last->day());
     row.last_kind = {last->game_code, last->way_to_play, last->time_trial};
     row.last_game = kind_description(row.last_kind);
 
@@ -111,12 +120,12 @@ std::vector<ReportRow> ClassHistory::rows(const ReportFilter& filter) const {
              g.time_trial == last->time_trial;
     };
     bool any = false;
-    for (const Game& g : player.games) {
+    for (const Game& g : games) {
       if (!of_kind(g)) continue;
       row.best_score = any ? std::max<int>(row.best_score, g.score) : g.score;
       any = true;
     }
-    for (auto it = player.games.rbegin(); it != player.games.rend() && row.last_ten.size() < trend_games; ++it) {
+    for (auto it = games.rbegin(); it != games.rend() && row.last_ten.size() < trend_games; ++it) {
       if (of_kind(*it)) row.last_ten.push_back(it->score);
     }
     std::reverse(row.last_ten.begin(), row.last_ten.end());
@@ -125,17 +134,25 @@ std::vector<ReportRow> ClassHistory::rows(const ReportFilter& filter) const {
     row.rank_name = ladder_rank(row.rank, last->time_trial);
     rows.push_back(std::move(row));
   }
-  std::sort(rows.begin(), rows.end(), [](const ReportRow& a, const ReportRow& b) {
-    const std::string fa = folded(a.name), fb = folded(b.name);
-    return fa != fb ? fa < fb : a.name < b.name;
+  // The folded names are made once, not in every comparison.
+  std::vector<std::string> keys;
+  keys.reserve(rows.size());
+  for (const ReportRow& row : rows) keys.push_back(folded(row.name));
+  std::vector<std::size_t> order(rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return keys[a] != keys[b] ? keys[a] < keys[b] : rows[a].name < rows[b].name;
   });
-  return rows;
+  std::vector<ReportRow> sorted;
+  sorted.reserve(rows.size());
+  for (std::size_t i : order) sorted.push_back(std::move(rows[i]));
+  return sorted;
 }
 
 std::vector<std::int16_t> ClassHistory::game_codes() const {
   std::vector<bool> seen(256, false);
-  for (const Player& p : players_) {
-    for (const Game& g : p.games) {
+  for (const std::vector<Game>& games : games_) {
+    for (const Game& g : games) {
       if (g.game_code > 0 && static_cast<std::size_t>(g.game_code) < seen.size()) seen[static_cast<std::size_t>(g.game_code)] = true;
     }
   }
@@ -148,11 +165,12 @@ std::vector<std::int16_t> ClassHistory::game_codes() const {
 
 std::pair<int, int> ClassHistory::day_range() const {
   std::pair<int, int> range{0, 0};
-  for (const Player& p : players_) {
-    for (const Game& g : p.games) {
-      if (g.day == 0) continue;
-      if (range.first == 0 || g.day < range.first) range.first = g.day;
-      range.second = std::max(range.second, g.day);
+  for (const std::vector<Game>& games : games_) {
+    for (const Game& g : games) {
+      const int day = g.day();
+      if (day == 0) continue;
+      if (range.first == 0 || day < range.first) range.first = day;
+      range.second = std::max(range.second, day);
     }
   }
   return range;

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "records/history_file.h"
+#include "records/name_index.h"
 #include "summary/progress.h"
 
 namespace zenquo {
@@ -42,6 +42,11 @@ struct ReportRow {
 
 class ClassHistory {
  public:
+  ClassHistory() = default;
+  // The name index refers to the list of names beside it.
+  ClassHistory(const ClassHistory&) = delete;
+  ClassHistory& operator=(const ClassHistory&) = delete;
+
   // Adds every record of one file; a later file's games go between the earlier ones by date,
   // games of one day keep the order of the files.
   HistoryReadCounts add_file(const std::string& path);
@@ -56,23 +61,23 @@ class ClassHistory {
   // The earliest and the latest readable date, {0, 0} without any.
   std::pair<int, int> day_range() const;
 
-  std::size_t player_count() const { return players_.size(); }
+  std::size_t player_count() const { return names_.size(); }
 
  private:
+  // Twelve bytes: a million of them are held at once.
   struct Game {
-    int day = 0;        // 0 when the record's date cannot be read
-    int order_day = 0;  // the day used for merging: the last readable date before it in its file
+    int order_day = 0;  // the day used for merging: its own date, or the last readable one before it in its file
     std::int16_t game_code = 0;
     std::int16_t score = 0;
-    std::int16_t way_to_play = 0;
+    std::int8_t way_to_play = 0;
     bool time_trial = false;
+    bool dated = false;  // whether the record's own date could be read
+    int day() const { return dated ? order_day : 0; }
   };
-  struct Player {
-    std::string name;
-    std::vector<Game> games;
-  };
-  std::vector<Player> players_;
-  std::unordered_map<std::string, std::size_t> index_;
+
+  std::vector<std::string> names_;        // the players, in the order first met
+  std::vector<std::vector<Game>> games_;  // each player's games, parallel to names_
+  NameIndex index_{names_};
   int files_ = 0;
 };
 

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <span>
 #include <string>
 #include <tuple>
@@ -11,6 +14,7 @@
 #include "records/history_fixture.h"
 #include "summary/class_fixture.h"
 #include "summary/class_report.h"
+#include "summary/line_thinning.h"
 #include "summary/progress.h"
 
 namespace zenquo {
@@ -36,7 +40,7 @@ class ClassFixture : public ::testing::Test {
 TEST_F(ClassFixture, EveryRecordIsReadOnceAndEveryOtherLineCounted) {
   std::vector<std::string> names;
   const HistoryReadCounts counts =
-      for_each_history_record(path_, [&](const HistoryRecord& r) { names.push_back(r.name); });
+      for_each_history_record(path_, [&](const HistoryRecordView& r) { names.emplace_back(r.name); });
   EXPECT_TRUE(counts.readable);
   EXPECT_EQ(counts.records, static_cast<long>(testing::class_games.size()));
   EXPECT_EQ(counts.skipped_lines, static_cast<long>(testing::class_faults.size()));
@@ -47,7 +51,7 @@ TEST_F(ClassFixture, EveryRecordIsReadOnceAndEveryOtherLineCounted) {
 TEST(ReadingEveryRecord, MissingFileAndFolderAreUnreadableAndAnEmptyFileIsNot) {
   TempFolder folder;
   int calls = 0;
-  const auto count = [&](const HistoryRecord&) { ++calls; };
+  const auto count = [&](const HistoryRecordView&) { ++calls; };
   EXPECT_FALSE(for_each_history_record(folder.file("missing.txt"), count).readable);
   EXPECT_FALSE(for_each_history_record(folder.path(), count).readable);
   testing::write_file(folder.file("empty.txt"), "");
@@ -62,8 +66,21 @@ TEST(ReadingEveryRecord, Latin1NamesComeOutInUtf8AsForEveryOtherReader) {
   TempFolder folder;
   testing::write_file(folder.file("h.txt"), "\"Jos\xe9\",\"01-02-2026\",101,#FALSE#,900,30,0\r\n");
   std::string name;
-  for_each_history_record(folder.file("h.txt"), [&](const HistoryRecord& r) { name = r.name; });
+  for_each_history_record(folder.file("h.txt"), [&](const HistoryRecordView& r) { name = r.name; });
   EXPECT_EQ(name, "Jos\xc3\xa9");
+}
+
+// The name and the date are decoded apart: a view of one must not be overwritten by the other.
+TEST(ReadingEveryRecord, Latin1NameAndDateOfOneRecordBothStay) {
+  TempFolder folder;
+  testing::write_file(folder.file("h.txt"), "\"Jos\xe9\",\"0\xb9-02-2026\",101,#FALSE#,900,30,0\r\n");
+  std::string name, date;
+  for_each_history_record(folder.file("h.txt"), [&](const HistoryRecordView& r) {
+    name = r.name;
+    date = r.date;
+  });
+  EXPECT_EQ(name, "Jos\xc3\xa9");
+  EXPECT_EQ(date, "0\xc2\xb9-02-2026");
 }
 
 // Dates
@@ -268,6 +285,79 @@ TEST_F(ClassFixture, ChartSeriesOfAPlayersGamesOfOneKind) {
   EXPECT_EQ(chart.x_low, 0);
   EXPECT_EQ(chart.x_high, 13);
   EXPECT_EQ(chart.sentence, "Average of your last 5 Algebra level 4 games: 1043, up 102 from the 5 before");
+}
+
+// Thinning a line for a plot of few pixel columns
+
+TEST(LineThinning, AShortLineIsKeptWhole) {
+  const std::vector<ChartPoint> line = {{1, 850}, {2, 870}, {3, 700}, {4, 910}, {5, 905}, {6, 940}};
+  EXPECT_EQ(thinned_line(line, 0, 7, 2), line);  // up to four points per column
+  EXPECT_EQ(thinned_line(line, 0, 7, 0), line);
+  EXPECT_EQ(thinned_line({}, 0, 1, 100), std::vector<ChartPoint>{});
+}
+
+TEST(LineThinning, EachColumnKeepsItsFirstLowestHighestAndLastInOrder) {
+  // Four columns of five games each.
+  const double scores[] = {500, 900, 300, 100, 400,   // highest, then lowest
+                           600, 600, 600, 600, 600,   // all alike: the first and the last
+                           300, 200, 250, 800, 700,   // lowest, then highest
+                           400, 999, 500, 50,  60};   // highest, then lowest
+  std::vector<ChartPoint> line;
+  for (std::size_t i = 0; i < std::size(scores); ++i) line.push_back({static_cast<double>(i + 1), scores[i]});
+  const std::vector<ChartPoint> expected = {{1, 500},  {2, 900},  {4, 100},  {5, 400},  {6, 600},  {10, 600},
+                                            {11, 300}, {12, 200}, {14, 800}, {15, 700}, {16, 400}, {17, 999},
+                                            {19, 50},  {20, 60}};
+  EXPECT_EQ(thinned_line(line, 0.5, 20.5, 4), expected);
+}
+
+TEST(LineThinning, TheThinnedLineTouchesTheSamePixelsOfEveryColumn) {
+  // A property over many long lines: every kept point is one of the line's, in order; each
+  // column keeps at most four, among them its first, last, lowest and highest values.
+  std::mt19937 random(7);
+  for (int trial = 0; trial < 40; ++trial) {
+    const int games = std::uniform_int_distribution<int>(200, 20000)(random);
+    const int columns = std::uniform_int_distribution<int>(3, 900)(random);
+    std::uniform_int_distribution<int> score(-500, 1400);
+    std::vector<ChartPoint> line;
+    for (int i = 1; i <= games; ++i) line.push_back({static_cast<double>(i), static_cast<double>(score(random))});
+    const double x_low = 0, x_high = games + 1;
+    const std::vector<ChartPoint> thin = thinned_line(line, x_low, x_high, columns);
+    const auto column_of = [&](double x) {
+      return static_cast<int>(std::floor((x - x_low) * columns / (x_high - x_low)));
+    };
+    struct Column {
+      int count = 0;
+      double first = 0, last = 0, low = 1e9, high = -1e9;
+    };
+    const auto columns_of = [&](const std::vector<ChartPoint>& points) {
+      std::vector<Column> out(static_cast<std::size_t>(columns));
+      for (const ChartPoint& p : points) {
+        Column& c = out[static_cast<std::size_t>(column_of(p.x))];
+        if (c.count++ == 0) c.first = p.y;
+        c.last = p.y;
+        c.low = std::min(c.low, p.y);
+        c.high = std::max(c.high, p.y);
+      }
+      return out;
+    };
+    const std::vector<Column> all = columns_of(line), kept = columns_of(thin);
+    ASSERT_LE(thin.size(), 4u * static_cast<std::size_t>(columns)) << trial;
+    for (std::size_t i = 0; i < thin.size(); ++i) {
+      const auto game = static_cast<std::size_t>(thin[i].x) - 1;
+      ASSERT_EQ(thin[i], line[game]) << trial;
+      if (i > 0) {
+        ASSERT_LT(thin[i - 1].x, thin[i].x) << trial;
+      }
+    }
+    for (std::size_t c = 0; c < all.size(); ++c) {
+      EXPECT_LE(kept[c].count, 4) << trial << " column " << c;
+      EXPECT_EQ(kept[c].count > 0, all[c].count > 0) << trial << " column " << c;
+      EXPECT_EQ(kept[c].first, all[c].first) << trial << " column " << c;
+      EXPECT_EQ(kept[c].last, all[c].last) << trial << " column " << c;
+      EXPECT_EQ(kept[c].low, all[c].low) << trial << " column " << c;
+      EXPECT_EQ(kept[c].high, all[c].high) << trial << " column " << c;
+    }
+  }
 }
 
 TEST(ProgressChart, TheFirstGameWithTheBestScoreIsMarked) {

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Progress window's chart, drawn with Qt Charts. Built as a module of its own and loaded on
-// demand (progress_chart_view.h); it calls nothing of the game, so it links Qt alone.
+// demand (progress_chart_view.h); of the game it holds only the line thinning, compiled in, so it
+// links Qt alone.
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
@@ -11,6 +12,11 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "summary/line_thinning.h"
 #include "summary/ui/progress_chart_view.h"
 
 namespace zenquo {
@@ -105,27 +111,26 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
       c->legend()->markers(area).front()->setVisible(false);
     }
 
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(data.scores.size()));
-    for (const ChartPoint& p : data.scores) points.append({p.x, p.y});
     auto* scores = new QLineSeries(c);
     scores->setName(QStringLiteral("Scores"));
     scores->setObjectName(QStringLiteral("scores"));
     scores->setPen(QPen(yellow, 2));
     // Markers help while there are few games; among hundreds they only blot the line.
     scores->setPointsVisible(data.scores.size() <= 60);
-    scores->replace(points);
     add(c, scores, x_axis, y_axis);
 
-    points.clear();
-    for (const ChartPoint& p : data.moving_average) points.append({p.x, p.y});
     auto* average = new QLineSeries(c);
     average->setName(QStringLiteral("Average of last 5"));
     average->setObjectName(QStringLiteral("moving_average"));
     // Solid: a dash pattern along thousands of points costs the first paint many times over.
     average->setPen(QPen(QColor(255, 150, 220), 2));
-    average->replace(points);
     add(c, average, x_axis, y_axis);
+
+    lines_ = {{scores, data.scores}, {average, data.moving_average}};
+    x_low_ = data.x_low;
+    x_high_ = data.x_high;
+    columns_ = 0;
+    thin_lines();
 
     if (data.best) {
       auto* best = new QScatterSeries(c);
@@ -147,7 +152,44 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     setAccessibleDescription(text(data.sentence));
   }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QChartView::resizeEvent(event);
+    // Points thinned for a narrower plot would no longer fill every pixel column.
+    if (plot_columns() > columns_) thin_lines();
+  }
+
  private:
+  // The plot is narrower than the window it is in: thinned for the window's width in device
+  // pixels, a line keeps every pixel of the plot without waiting for the chart's layout. Rounded
+  // up, so that dragging the window's edge seldom thins again.
+  int plot_columns() const {
+    constexpr int step = 256;
+    const int width = std::max(this->width(), window()->width());
+    const int pixels = static_cast<int>(std::ceil(width * devicePixelRatioF()));
+    return (pixels / step + 1) * step;
+  }
+
+  void thin_lines() {
+    columns_ = plot_columns();
+    for (const Line& line : lines_) {
+      const std::vector<ChartPoint> thinned = thinned_line(line.points, x_low_, x_high_, columns_);
+      QList<QPointF> points;
+      points.reserve(static_cast<qsizetype>(thinned.size()));
+      for (const ChartPoint& p : thinned) points.append({p.x, p.y});
+      // One replace: appending point by point makes the chart redo its geometry each time.
+      line.series->replace(points);
+    }
+  }
+
+  struct Line {
+    QLineSeries* series;
+    std::vector<ChartPoint> points;  // every game's point; the series holds them thinned
+  };
+  std::vector<Line> lines_;
+  double x_low_ = 0, x_high_ = 1;
+  int columns_ = 0;
+
   static void style_axis(QAbstractAxis* axis) {
     axis->setLabelsColor(white);
     axis->setLabelsFont(chart_font(8, false));

@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <memory>
 
@@ -80,6 +82,7 @@ class ProgressWindowsTest : public QObject {
  private slots:
   void init();
   void chart_shows_the_series_of_the_rules();
+  void a_long_history_is_drawn_thinned_to_the_pixels();
   void time_trial_filter_brings_its_own_ladder();
   void a_kind_never_played_shows_an_empty_chart();
   void keyboard_reaches_every_filter();
@@ -134,6 +137,47 @@ void ProgressWindowsTest::chart_shows_the_series_of_the_rules() {
     QCOMPARE(band->upperSeries()->at(0).y(), w.chart().bands[static_cast<std::size_t>(i)].high);
   }
   QCOMPARE(view->accessibleDescription(), w.sentence()->text());
+}
+
+void ProgressWindowsTest::a_long_history_is_drawn_thinned_to_the_pixels() {
+  // Far more games than the plot has pixel columns, with the best and worst score in the middle.
+  std::string history;
+  for (int i = 0; i < 6000; ++i) {
+    const int score = i == 3001 ? 1390 : i == 2999 ? -450 : 700 + (i * 37) % 500;
+    history += format_history_line({"Ann Lee", "02-01-2026", 205, false, static_cast<std::int16_t>(score), 30, 0});
+  }
+  std::ofstream(path_, std::ios::binary | std::ios::trunc) << history;
+  ProgressWindow w(path_, "Ann Lee", ann_kind);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QVERIFY(w.chart_view() != nullptr);
+  QCOMPARE(w.chart().scores.size(), std::size_t{6000});
+  QChart* chart = w.findChild<QChartView*>()->chart();
+  for (const char* name : {"scores", "moving_average"}) {
+    auto* series = series_named<QLineSeries>(chart, QString::fromLatin1(name));
+    QVERIFY(series != nullptr);
+    const QList<QPointF> all = points_of(name == std::string("scores") ? w.chart().scores : w.chart().moving_average);
+    const QList<QPointF> drawn = series->points();
+    // At most four points for each device pixel of the window's width (and a little more), all of
+    // them the line's own.
+    const int columns = static_cast<int>(std::ceil(w.width() * w.devicePixelRatioF())) + 256;
+    QVERIFY2(drawn.size() <= 4 * columns, qPrintable(QStringLiteral("%1 points").arg(drawn.size())));
+    QVERIFY2(drawn.size() < all.size(), name);
+    for (const QPointF& p : drawn) QCOMPARE(p, all[static_cast<qsizetype>(p.x()) - 1]);
+    QCOMPARE(drawn.front(), all.front());
+    QCOMPARE(drawn.back(), all.back());
+    const auto by_y = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
+    QCOMPARE(*std::min_element(drawn.begin(), drawn.end(), by_y), *std::min_element(all.begin(), all.end(), by_y));
+    QCOMPARE(*std::max_element(drawn.begin(), drawn.end(), by_y), *std::max_element(all.begin(), all.end(), by_y));
+  }
+  // A wider window gets as many columns again, not the points thinned for the narrow one. The
+  // window may build a new chart for its new axis labels, so the series is looked for afresh.
+  const auto drawn_scores = [&w] {
+    return series_named<QLineSeries>(w.findChild<QChartView*>()->chart(), QStringLiteral("scores"))->count();
+  };
+  const qsizetype narrow = drawn_scores();
+  w.resize(w.width() * 2, w.height());
+  QTRY_VERIFY(drawn_scores() > narrow);
 }
 
 void ProgressWindowsTest::time_trial_filter_brings_its_own_ladder() {
