@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "summary/line_thinning.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line of thousands of points drawn across a few hundred pixels: most points fall in a pixel
 // column with others, and only a handful of them decide which pixels of that column the line

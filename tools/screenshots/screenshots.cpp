@@ -102,7 +102,7 @@ void save_from_screen(QWidget& window, const char* name) {
 void picture_shot(World& w, int code, int way, int variant, int a, int b, int c, const int (&xs)[8],
                   const int (&ys)[8], const char* wrong_formula, const char* name) {
   w.settings.game_code = static_cast<std::int16_t>(code);
-  w.settings.way_to_play = static_cast<std::int16_t>(way);
+  w.settings.way_to_play = static_cast<WayToPlay>(way);
   ProblemFields problem;
   problem.function_code = static_cast<std::int16_t>(100 + family_of_variant(variant));
   problem.variant_number = static_cast<std::int16_t>(variant);
