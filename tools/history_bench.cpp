@@ -257,14 +257,19 @@ int main(int argc, char** argv) {
 
   const std::string distinct = std::string(argv[1]) + "/distinct.txt";
   write_distinct_players(distinct, records);
-  report("history_distinct_players", best_of(
-                                         [&] {
-                                           zenquo::GameSettings s;
-                                           s.data_file_path = distinct;
-                                           zenquo::load_known_players(s);
-                                           sink += static_cast<long>(s.known_players.size());
-                                         },
-                                         [&] { sink += grep_count_lines(distinct); }));
+  // Only for the record: listing a million different names is work no line count does, so this
+  // figure has no goal of its own. The sign-in benchmark holds the goal for that file: the list on
+  // screen within a second.
+  const Timing distinct_time = best_of(
+      [&] {
+        zenquo::GameSettings s;
+        s.data_file_path = distinct;
+        zenquo::load_known_players(s);
+        sink += static_cast<long>(s.known_players.size());
+      },
+      [&] { sink += grep_count_lines(distinct); });
+  std::fprintf(stderr, "  history_distinct_players: %.1f ms, grep -c: %.1f ms\n", distinct_time.reader * 1e3,
+               distinct_time.grep * 1e3);
   long names = 0;
   const double megabytes = known_players_peak_megabytes(distinct, names);
   std::fprintf(stderr, "  history_distinct_players: %ld names listed, peak memory %.1f MiB\n", names, megabytes);
