@@ -29,6 +29,7 @@
 #include "picture/function_picture.h"
 #include "picture/ui/heat_map_view.h"
 #include "picture/ui/picture_window.h"
+#include "records/file_history_store.h"
 
 using namespace zenquo;
 
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
   GameRandom random(2026);
   Silence sound;
   NoScreens screens;
-  AppContext context{settings, sound, clock, random, screens};
+  FileHistoryStore history;
+  AppContext context{settings, sound, clock, random, screens, history};
 
   std::vector<double> help_ms, picture_ms;
   for (int run = 0; run < runs; ++run) {

@@ -34,6 +34,7 @@
 #include "app/game_settings.h"
 #include "app/random_source.h"
 #include "program/startup.h"
+#include "records/file_history_store.h"
 #include "app/sound.h"
 #include "app/ui/app_context.h"
 #include "records/history_file.h"
@@ -110,7 +111,8 @@ void write_history(const std::filesystem::path& file, int players) {
   Silence sound;
   NoClock clock;
   NowhereToGo screens;
-  zenquo::AppContext context{settings, sound, clock, random, screens};
+  zenquo::FileHistoryStore history;
+  zenquo::AppContext context{settings, sound, clock, random, screens, history};
   zenquo::SignInWindow window(context);
   window.show();
   while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) QApplication::processEvents();

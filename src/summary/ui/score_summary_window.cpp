@@ -189,7 +189,7 @@ void ScoreSummaryWindow::build() {
 
 namespace {
 
-QFont heading_font() { return make_font("Arial", 14, true); }
+QFont summary_heading_font() { return make_font("Arial", 14, true); }
 QFont caption_font() { return make_font("Arial", 10, true); }
 // At this size a digit is eight pixels wide: the step between the two value positions.
 QFont value_font() { return make_font("Arial", 12, true); }
@@ -198,7 +198,7 @@ QFont value_font() { return make_font("Arial", 12, true); }
 
 // The left panel: this game's score, the best score and the recent average, each in its box.
 void ScoreSummaryWindow::build_score_boxes() {
-  make_shadowed(board_, QStringLiteral("score_summary_heading"), summary_text::heading, heading_font(), yellow, 22, 10);
+  make_shadowed(board_, QStringLiteral("score_summary_heading"), summary_text::heading, summary_heading_font(), yellow, 22, 10);
   make_box(board_, QStringLiteral("this_game_box"), {12, 42, 200, 66}, yellow, 2);
   make_shadowed(board_, QStringLiteral("this_game_label"), summary_text::this_game_box, caption_font(), yellow, 24, 48);
   player_score_ =
@@ -224,7 +224,7 @@ void ScoreSummaryWindow::build_score_boxes() {
 // The middle panel: this game's rank.
 void ScoreSummaryWindow::build_this_game_rank_panel() {
   make_box(board_, QStringLiteral("this_game_rank_panel"), {222, 8, 198, 290}, panel_edge, 1);
-  make_shadowed(board_, QStringLiteral("rank_heading"), summary_text::rank_heading, heading_font(), yellow, 294, 12);
+  make_shadowed(board_, QStringLiteral("rank_heading"), summary_text::rank_heading, summary_heading_font(), yellow, 294, 12);
   make_shadowed(board_, QStringLiteral("this_game_line"), summary_text::this_game_line, caption_font(), yellow, 236, 38);
   level_label_ = make_shadowed(board_, QStringLiteral("level_label"), QString(), caption_font(), yellow, 236, 56);
   level_number_label_ =
@@ -237,7 +237,7 @@ void ScoreSummaryWindow::build_average_rank_panel() {
   right_panel_->setObjectName(QStringLiteral("average_rank_panel"));
   right_panel_->setGeometry(428, 8, 198, 290);
   make_box(right_panel_, QStringLiteral("average_rank_frame"), {0, 0, 198, 290}, panel_edge, 1);
-  make_shadowed(right_panel_, QStringLiteral("average_rank_heading"), summary_text::rank_heading, heading_font(),
+  make_shadowed(right_panel_, QStringLiteral("average_rank_heading"), summary_text::rank_heading, summary_heading_font(),
                 yellow, 72, 4);
   rank_for_10_ =
       make_shadowed(right_panel_, QStringLiteral("rank_for_10_label"), QString(), caption_font(), yellow, 14, 30);

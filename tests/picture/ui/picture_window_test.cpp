@@ -131,7 +131,8 @@ class PictureWindowTest : public QObject {
     GameRandom random(7);
     RecordingSound sound;
     RecordingScreens screens;
-    AppContext context{settings, sound, clock, random, screens};
+    FakeHistory history;
+    AppContext context{settings, sound, clock, random, screens, history};
     BoardWindow board(context);
     auto* help = board.findChild<QMenu*>(QStringLiteral("help_menu"));
     QVERIFY(help);
@@ -154,7 +155,8 @@ class PictureWindowTest : public QObject {
     GameRandom random(7);
     RecordingSound sound;
     RecordingScreens screens;
-    AppContext context{settings, sound, clock, random, screens};
+    FakeHistory history;
+    AppContext context{settings, sound, clock, random, screens, history};
     BoardWindow board(context);
     for (auto* t : board.findChildren<QTimer*>()) t->stop();
     board.show();

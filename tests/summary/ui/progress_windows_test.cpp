@@ -35,6 +35,7 @@
 #include "summary/ui/progress_chart_view.h"
 #include "summary/ui/progress_window.h"
 #include "summary/ui/score_summary_window.h"
+#include "records/file_history_store.h"
 #include "support/fakes.h"
 #include "support/recording_screens.h"
 
@@ -292,7 +293,8 @@ void ProgressWindowsTest::summary_offers_progress_beside_the_designed_buttons() 
   testing::FakeClock clock;
   testing::ScriptedRandom random;
   testing::RecordingScreens screens;
-  AppContext context{settings, sound, clock, random, screens};
+  FileHistoryStore history;
+  AppContext context{settings, sound, clock, random, screens, history};
   ScoreSummaryWindow w(context);
   w.end_promotion();
 
