@@ -14,6 +14,7 @@
 #include "app/number_text.h"
 #include "records/history_lines.h"
 #include "records/name_index.h"
+#include "records/utf8.h"
 
 namespace zenquo {
 namespace {
@@ -145,41 +146,6 @@ bool has_high_byte(std::string_view text) {
   }
   for (; i < text.size(); ++i) seen |= static_cast<unsigned char>(text[i]);
   return (seen & 0x8080808080808080u) != 0;
-}
-
-bool is_valid_utf8(std::string_view text) {
-  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = s + text.size();
-  while (s < end) {
-    const unsigned char c = *s;
-    if (c < 0x80) {
-      ++s;
-      continue;
-    }
-    int extra;
-    unsigned int smallest;
-    if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1;
-      smallest = 0x80;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      extra = 2;
-      smallest = 0x800;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3;
-      smallest = 0x10000;
-    } else {
-      return false;
-    }
-    unsigned int code = c & (0x3Fu >> extra);
-    if (end - s <= extra) return false;
-    for (int i = 1; i <= extra; ++i) {
-      if ((s[i] & 0xC0u) != 0x80u) return false;
-      code = (code << 6) | (s[i] & 0x3Fu);
-    }
-    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    s += extra + 1;
-  }
-  return true;
 }
 
 void append_latin1_as_utf8(std::string_view text, std::string& out) {
