@@ -24,6 +24,7 @@
 #include "board/ui/board_canvas.h"
 #include "board/ui/board_window.h"
 #include "help/ui/help_window.h"
+#include "catalogue/catalogue.h"
 #include "catalogue/generator.h"
 #include "picture/function_picture.h"
 #include "picture/ui/picture_window.h"
