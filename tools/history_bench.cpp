@@ -81,7 +81,8 @@ long grep_count_lines(const std::string& path) {
   ::close(out[1]);
   std::string text;
   char chunk[64];
-  for (ssize_t n; (n = ::read(out[0], chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(out[0], chunk, sizeof chunk)) > 0;)
+    text.append(chunk, static_cast<std::size_t>(n));
   ::close(out[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -95,14 +96,15 @@ struct Population {
 
 // Players pick games at random, so that no reader is helped by runs of one player's records.
 Population write_history(const std::string& path, long records) {
-  static const char* first[] = {"Ann", "Bob", "Carol", "Dora", "Emil", "Fatima", "Goran", "Hana",
-                                "Ivo", "Jun", "Kofi", "Lena", "Mateo", "Nia", "Oskar", "Priya"};
-  static const char* last[] = {"Lee", "Doe", "Novak", "Okafor", "Silva", "Tanaka", "Weber", "Zhou",
-                               "Ortiz", "Kowalski", "Haddad", "Nguyen", "Larsen", "Moreau"};
+  static const char* first[] = {"Ann", "Bob", "Carol", "Dora", "Emil",  "Fatima", "Goran", "Hana",
+                                "Ivo", "Jun", "Kofi",  "Lena", "Mateo", "Nia",    "Oskar", "Priya"};
+  static const char* last[] = {"Lee",  "Doe",   "Novak",    "Okafor", "Silva",  "Tanaka", "Weber",
+                               "Zhou", "Ortiz", "Kowalski", "Haddad", "Nguyen", "Larsen", "Moreau"};
   Population population;
   for (const char* f : first) {
     for (const char* l : last) {
-      for (int n = 1; n <= 9; ++n) population.names.push_back(std::string(f) + " " + l + " " + std::to_string(n));
+      for (int n = 1; n <= 9; ++n)
+        population.names.push_back(std::string(f) + " " + l + " " + std::to_string(n));
     }
   }
   population.busiest = population.names[population.names.size() / 2];
@@ -162,7 +164,8 @@ double known_players_peak_megabytes(const std::string& path, long& names) {
   ::close(out[1]);
   std::string text;
   char chunk[64];
-  for (ssize_t n; (n = ::read(out[0], chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(out[0], chunk, sizeof chunk)) > 0;)
+    text.append(chunk, static_cast<std::size_t>(n));
   ::close(out[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -200,7 +203,8 @@ int main(int argc, char** argv) {
     if (std::string(argv[1]) == "--crafted-names") {
       names = zenquo::testing::names_colliding_under_fixed_seed(count);
     } else {
-      for (std::size_t i = 0; i < count; ++i) names.push_back("Pupil " + std::to_string(100000000 + i * 7919));
+      for (std::size_t i = 0; i < count; ++i)
+        names.push_back("Pupil " + std::to_string(100000000 + i * 7919));
     }
     std::string bytes;
     zenquo::HistoryRecord r;
@@ -272,7 +276,8 @@ int main(int argc, char** argv) {
                distinct_time.grep * 1e3);
   long names = 0;
   const double megabytes = known_players_peak_megabytes(distinct, names);
-  std::fprintf(stderr, "  history_distinct_players: %ld names listed, peak memory %.1f MiB\n", names, megabytes);
+  std::fprintf(stderr, "  history_distinct_players: %ld names listed, peak memory %.1f MiB\n", names,
+               megabytes);
   if (names != records) {
     std::fprintf(stderr, "history_bench: %ld distinct players listed of %ld\n", names, records);
     return 1;

@@ -82,35 +82,21 @@ CommandEffect apply_menu_command(GameSettings& s, const MenuCommand& c) {
     case MenuCommand::way:
       s.way_to_play = static_cast<WayToPlay>(c.index);
       return CommandEffect::reload_board;
-    case MenuCommand::ten_problem:
-      set_game_type(s, ten_problem_game);
-      return CommandEffect::reload_board;
-    case MenuCommand::time_trial:
-      set_game_type(s, time_trial_game_type);
-      return CommandEffect::reload_board;
-    case MenuCommand::combat:
-      set_game_type(s, combat_game_type);
-      return CommandEffect::reload_board;
+    case MenuCommand::ten_problem: set_game_type(s, ten_problem_game); return CommandEffect::reload_board;
+    case MenuCommand::time_trial: set_game_type(s, time_trial_game_type); return CommandEffect::reload_board;
+    case MenuCommand::combat: set_game_type(s, combat_game_type); return CommandEffect::reload_board;
     case MenuCommand::hint_delay:
       s.hint_delay = static_cast<std::int16_t>(c.index == no_hint_entry ? hint_delay_none : 5 * c.index + 5);
       return CommandEffect::reload_board;
-    case MenuCommand::sound_on:
-      s.sound_on = true;
-      return CommandEffect::none;
-    case MenuCommand::sound_off:
-      s.sound_on = false;
-      return CommandEffect::none;
+    case MenuCommand::sound_on: s.sound_on = true; return CommandEffect::none;
+    case MenuCommand::sound_off: s.sound_on = false; return CommandEffect::none;
     case MenuCommand::help:
       s.help_topic = static_cast<std::int16_t>(c.index);
       return CommandEffect::open_help;
-    case MenuCommand::about:
-      return CommandEffect::about;
-    case MenuCommand::exit:
-      return CommandEffect::exit;
-    case MenuCommand::progress:
-      return CommandEffect::open_progress;
-    case MenuCommand::class_report:
-      return CommandEffect::open_class_report;
+    case MenuCommand::about: return CommandEffect::about;
+    case MenuCommand::exit: return CommandEffect::exit;
+    case MenuCommand::progress: return CommandEffect::open_progress;
+    case MenuCommand::class_report: return CommandEffect::open_class_report;
   }
   return CommandEffect::none;
 }

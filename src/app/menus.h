@@ -19,12 +19,12 @@ struct MenuItemState {
 };
 
 struct MenuState {
-  std::array<MenuItemState, level_count + 1> levelxy;  // entries 1..21 (index 0 unused)
+  std::array<MenuItemState, level_count + 1> levelxy;    // entries 1..21 (index 0 unused)
   std::array<MenuItemState, function_count> functionxy;  // entries 0..20
-  bool individual_submenu_enabled = true;    // "Individual Function Practice Game"
+  bool individual_submenu_enabled = true;                // "Individual Function Practice Game"
   std::array<MenuItemState, way_count> ways_play;
   bool hint_delay_submenu_enabled = true;
-  std::array<MenuItemState, 13> hint_delay;  // entries 0 to 11: 5 to 60 seconds; entry 12: No Hint
+  std::array<MenuItemState, 13> hint_delay;    // entries 0 to 11: 5 to 60 seconds; entry 12: No Hint
   std::array<MenuItemState, 2> sound_control;  // On, then Off
   MenuItemState ten_problem, time_trial, combat;
 };
@@ -35,16 +35,16 @@ void refresh_menus(GameSettings& settings, MenuState& menus);
 
 struct MenuCommand {
   enum Kind {
-    level,         // index 1..21: game_code 201 + index
-    function,      // index 0..20: game_code 101 + index
-    way,           // index 0..2
+    level,     // index 1..21: game_code 201 + index
+    function,  // index 0..20: game_code 101 + index
+    way,       // index 0..2
     ten_problem,
     time_trial,
     combat,
-    hint_delay,    // index 0..12
+    hint_delay,  // index 0..12
     sound_on,
     sound_off,
-    help,          // index: the help topic
+    help,  // index: the help topic
     about,
     exit,
     progress,      // the signed-in player's Progress window
@@ -73,11 +73,11 @@ inline constexpr const char* help_menu_caption = "Help";
 inline constexpr const char* glossary_menu_caption = "Glossary";
 inline constexpr const char* exit_menu_caption = "Exit";
 
-std::string level_caption(MenuScreen screen, int n);  // n = 1..21
-std::string function_caption(int i);                  // i = 0..20
-std::string way_caption(int i);                       // i = 0..2
+std::string level_caption(MenuScreen screen, int n);       // n = 1..21
+std::string function_caption(int i);                       // i = 0..20
+std::string way_caption(int i);                            // i = 0..2
 std::string hint_delay_caption(MenuScreen screen, int i);  // i = 0..12
-std::string sound_caption(int i);                     // i = 0 On, 1 Off
+std::string sound_caption(int i);                          // i = 0 On, 1 Off
 inline constexpr const char* ten_problem_caption = "Ten Problem Game";
 inline constexpr const char* time_trial_caption = "Time Trial Game";
 inline constexpr const char* combat_caption = "Combat! Zenquo Game";

@@ -6,7 +6,9 @@
 
 namespace zenquo {
 
-int raise_pixels(double dots_per_inch) { return static_cast<int>(round_half_even(200.0 / 1440.0 * dots_per_inch)); }
+int raise_pixels(double dots_per_inch) {
+  return static_cast<int>(round_half_even(200.0 / 1440.0 * dots_per_inch));
+}
 
 WindowPosition centred_position(int display_width, int display_height, int window_width, int window_height,
                                 bool raised, double dots_per_inch) {

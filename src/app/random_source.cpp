@@ -27,9 +27,7 @@ std::uint64_t clock_entropy() {
 
 }  // namespace
 
-int draw(RandomSource& random, int k, int m) {
-  return static_cast<int>(std::floor(k * random.next())) + m;
-}
+int draw(RandomSource& random, int k, int m) { return static_cast<int>(std::floor(k * random.next())) + m; }
 
 GameRandom::GameRandom(std::uint64_t seed) {
   for (auto& word : s_) word = splitmix(seed);

@@ -8,8 +8,8 @@ namespace zenquo {
 
 enum class Cue { cheer, right_answer, wrong_answer, click, applause, new_problem, promotion, drum_roll };
 
-inline constexpr Cue all_cues[] = {Cue::cheer,   Cue::right_answer, Cue::wrong_answer, Cue::click,
-                                   Cue::applause, Cue::new_problem, Cue::promotion,    Cue::drum_roll};
+inline constexpr Cue all_cues[] = {Cue::cheer,    Cue::right_answer, Cue::wrong_answer, Cue::click,
+                                   Cue::applause, Cue::new_problem,  Cue::promotion,    Cue::drum_roll};
 
 // The wave file of each cue, looked up in the current folder first. This is the one list of the
 // game's sound files: the synthesiser makes what it names, and the build installs what was made.

@@ -13,8 +13,10 @@ inline constexpr const char* play_again = "Play Again";
 // The button that opens the picture of the function (V does the same).
 inline constexpr const char* picture_button = "Picture";
 
-inline constexpr const char* answer_from_squares = "Click on the correct answer from the purple squares below.";
-inline constexpr const char* answer_from_checkboxes = "Click on the correct answer from the checkboxes below.";
+inline constexpr const char* answer_from_squares =
+    "Click on the correct answer from the purple squares below.";
+inline constexpr const char* answer_from_checkboxes =
+    "Click on the correct answer from the checkboxes below.";
 inline constexpr const char* click_next_problem = "Please click on next problem button.";
 inline constexpr const char* click_show_scores = "Now click on the show scores button to see your results.";
 inline constexpr const char* click_play_again = "Click on the Play Again button to start another game.";

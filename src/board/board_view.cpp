@@ -137,8 +137,8 @@ void design_start_button(BoardView& v) {
   v.start_background_panel = picture(Picture::start_panel, v.start_image.left - 6, v.start_image.top - 6,
                                      v.start_image.width + 12, v.start_image.height + 12);
   v.start_background_panel.visible = true;
-  v.start_dark = shape(v.start_image.left, v.start_image.top, v.start_image.width - 4, v.start_image.height - 4,
-                       {40, 40, 40});
+  v.start_dark = shape(v.start_image.left, v.start_image.top, v.start_image.width - 4,
+                       v.start_image.height - 4, {40, 40, 40});
   v.start_dark.back = {40, 40, 40};
   v.start_dark.transparent = false;
 }
@@ -223,7 +223,11 @@ void design_chalk_board(BoardView& v) {
 void design_status_bar(BoardView& v) {
   v.status_bar_image = picture(Picture::status_bar, 0, twips(5715), twips(9690), twips(405));
   v.status_bar_image.visible = true;
-  struct Slot { Control* c; int left; int width; };
+  struct Slot {
+    Control* c;
+    int left;
+    int width;
+  };
   for (Slot s : {Slot{&v.game_level_label, 4, 66}, Slot{&v.Problem_number_label, 72, 112},
                  Slot{&v.average_score_label, 190, 128}, Slot{&v.time_bonus, 323, 100},
                  Slot{&v.score_label, 429, 70}, Slot{&v.total_game_score_label, 504, 124}}) {
@@ -239,7 +243,8 @@ void design_player_panel(BoardView& v) {
   v.p_player_label = label(411, 202, 84, 20, "P Player");
   v.q_player_score_label = label(152, 238, 84, 20, "Score 0");
   v.p_player_score_label = label(411, 238, 84, 20, "Score 0");
-  for (Control* c : {&v.q_player_label, &v.p_player_label, &v.q_player_score_label, &v.p_player_score_label}) {
+  for (Control* c :
+       {&v.q_player_label, &v.p_player_label, &v.q_player_score_label, &v.p_player_score_label}) {
     c->transparent = false;
     c->back = black;
     c->fore = player_text;
@@ -253,8 +258,8 @@ void design_player_panel(BoardView& v) {
       label(152, 303, 440, 20, "Q Player - if you see the answer, press the \"Q\" key. ");
   v.p_combat_instructions_label =
       label(152, 327, 440, 20, "P Player - if you see the answer, press the \"P\" key. ");
-  v.combat_answer_explanation =
-      label(130, 170, 470, 20, "The correct answer is shown above.  Please click on the next problem button.");
+  v.combat_answer_explanation = label(
+      130, 170, 470, 20, "The correct answer is shown above.  Please click on the next problem button.");
 }
 
 // Box 0 and 1 are the first-time tutorials, whose texts come with the problem; box 2 the welcome.

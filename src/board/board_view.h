@@ -57,11 +57,11 @@ struct Control {
 };
 
 struct BoardView {
-  std::string caption;             // the window caption
+  std::string caption;  // the window caption
   Pointer board_pointer = Pointer::arrow;
-  bool key_preview = false;        // Q and P reach the Combat game only while this is on
+  bool key_preview = false;  // Q and P reach the Combat game only while this is on
   bool chalk_board_in_front = false;
-  bool backdrops_behind = false;   // the column backdrops sent behind the other controls
+  bool backdrops_behind = false;  // the column backdrops sent behind the other controls
 
   std::array<Control, puzzle_square_count> puzzle_square;
   std::array<Control, puzzle_square_count> puzzle_square_background;
@@ -98,7 +98,7 @@ struct BoardView {
 // (twips divided by 15), designed captions, fonts, colours and visibility.
 BoardView designed_board_view();
 
-inline constexpr int board_width = 632;   // client area, pixels
+inline constexpr int board_width = 632;  // client area, pixels
 inline constexpr int board_height = 408;
 
 }  // namespace zenquo

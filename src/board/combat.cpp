@@ -184,7 +184,8 @@ void BoardGame::answer_countdown() {
     v.instruction_label.caption = *answering == Side::q ? texts::q_too_slow : texts::p_too_slow;
     end_turn(TurnEnd::time_out, -1);
   }
-  v.average_score_label.caption = texts::answer_time_prefix + plain_number(s_.answer_limit - s_.answer_elapsed);
+  v.average_score_label.caption =
+      texts::answer_time_prefix + plain_number(s_.answer_limit - s_.answer_elapsed);
 }
 
 void BoardGame::steal_countdown() {

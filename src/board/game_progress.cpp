@@ -125,7 +125,8 @@ void BoardGame::end_problem(double t) {
 // score.
 void BoardGame::add_problem_points() {
   BoardView& v = s_.view;
-  s_.total_score = saturate16(long{s_.total_score} + shown_number(v.score_label.caption, texts::score_prefix));
+  s_.total_score =
+      saturate16(long{s_.total_score} + shown_number(v.score_label.caption, texts::score_prefix));
   v.total_game_score_label.caption = texts::total_prefix + signed_number(s_.total_score);
 }
 
@@ -149,7 +150,8 @@ void BoardGame::end_game() {
   put_away_player_panel();
   if (combat) {
     const char* winner = s_.p_player_score < s_.q_player_score ? texts::player_q : texts::player_p;
-    v.advanced_well_done_label.caption = std::string(texts::well_done_prefix) + winner + texts::well_done_combat_end;
+    v.advanced_well_done_label.caption =
+        std::string(texts::well_done_prefix) + winner + texts::well_done_combat_end;
   }
   show_game_over_panel(v);
   // Only a one-player game leaves a record.

@@ -50,8 +50,8 @@ void hide_problem_table(BoardView& v) {
     backdrop.visible = false;
     backdrop.back = blue;
   }
-  for (Control* c : {&v.X_label, &v.Y_label, &v.Q_label, &v.Q_background_image, &v.equal_sign_label,
-                     &v.formula_label}) {
+  for (Control* c :
+       {&v.X_label, &v.Y_label, &v.Q_label, &v.Q_background_image, &v.equal_sign_label, &v.formula_label}) {
     c->visible = false;
   }
   for (int column = 1; column <= column_count; ++column) v.puzzle_square[z_square(column)].fore = red;
@@ -195,15 +195,9 @@ void BoardGame::lay_out_problem() {
   SquareCaptions squares = square_captions();
   show_tutorials(generate_problem(settings_, s_.problem, squares, random_, sound_));
   switch (settings_.way_to_play) {
-    case calculate_value:
-      lay_out_calculate_value();
-      break;
-    case choose_formula:
-      lay_out_formula_choices();
-      break;
-    case figure_formula:
-      lay_out_figure_formula();
-      break;
+    case calculate_value: lay_out_calculate_value(); break;
+    case choose_formula: lay_out_formula_choices(); break;
+    case figure_formula: lay_out_figure_formula(); break;
   }
   s_.clock_running = true;
   if (settings_.way_to_play != choose_formula) fill_answer_squares(squares);

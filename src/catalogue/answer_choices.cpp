@@ -23,7 +23,8 @@ bool level_21(const GameSettings& settings) { return settings.game_code >= level
 
 }  // namespace
 
-void make_answer_values(std::int16_t correct, ProblemFields& problem, SquareCaptions& squares, RandomSource& random) {
+void make_answer_values(std::int16_t correct, ProblemFields& problem, SquareCaptions& squares,
+                        RandomSource& random) {
   // In Calculate Value these z values are unseen, but they still set how far apart the
   // choices are, so the spread matches the function rather than the one column shown.
   double largest = -1000;
@@ -69,7 +70,8 @@ void make_max_min_answer_values(std::int16_t other, std::int16_t correct, Proble
   show_answer_values(problem, squares);
 }
 
-std::vector<std::string> formula_choices(const GameSettings& settings, int variant_number, RandomSource& random) {
+std::vector<std::string> formula_choices(const GameSettings& settings, int variant_number,
+                                         RandomSource& random) {
   // Candidates are every variant of the families the level draws from. Only Algebra codes have
   // an entry in the table; any other code offers no wrong formula to draw.
   const int entry = settings.game_code - 200;

@@ -147,7 +147,8 @@ std::string game_title(const GameSettings& settings) {
   const int code = settings.game_code;
   if (is_practice_code(code)) {
     const int family = code - practice_code_base;
-    const std::string formula = family >= 1 && family <= function_count ? family_formulas()[family] : std::string();
+    const std::string formula =
+        family >= 1 && family <= function_count ? family_formulas()[family] : std::string();
     return "Practice Game" + std::string(15, ' ') + formula;
   }
   std::string title = "Algebra Game" + std::string(26, ' ');

@@ -153,20 +153,27 @@ std::int16_t level_21_parameter(int drawn, bool level_21, int neutral) {
 // does not draw keeps its value from the previous problem.
 void draw_variant_and_parameters(int family, bool level_21, ProblemFields& problem, RandomSource& random) {
   switch (family) {
-    case 1: case 2: case 5: case 6: case 12:
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+    case 12:
       problem.second_variant = static_cast<std::int16_t>(draw(random, 2));
       problem.param_a = level_21_parameter(draw_multiplier(random), level_21, 1);
       break;
-    case 13: case 14:  // their variant came with the narrow row (uses_x)
+    case 13:
+    case 14:  // their variant came with the narrow row (uses_x)
       problem.param_a = level_21_parameter(draw_multiplier(random), level_21, 1);
       break;
-    case 3:
-      problem.param_a = level_21_parameter(draw(random, 9, -4), level_21, 0);
-      break;
-    case 4:
-      problem.param_a = level_21_parameter(draw(random, 8, -4), level_21, 0);
-      break;
-    case 7: case 8: case 9: case 10: case 11: case 15: case 16:
+    case 3: problem.param_a = level_21_parameter(draw(random, 9, -4), level_21, 0); break;
+    case 4: problem.param_a = level_21_parameter(draw(random, 8, -4), level_21, 0); break;
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 15:
+    case 16:
       if (family <= 9) {
         problem.formula_in_x = true;
         if (draw(random, 2) == 0) problem.formula_in_x = false;
@@ -211,14 +218,19 @@ bool divides_by_x(int variant) {
 int variant_of(int family, const ProblemFields& problem) {
   const int first = first_variant_of(family);
   switch (family) {
-    case 1: case 2: case 5: case 6: case 12:
-      return first + (problem.second_variant != 0 ? 1 : 0);
-    case 7: case 8: case 9:
-      return problem.formula_in_x ? first : first + 1;
-    case 13: case 14: case 15: case 16:
-      return problem.uses_x ? first : first + 1;
-    default:
-      return first;
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+    case 12: return first + (problem.second_variant != 0 ? 1 : 0);
+    case 7:
+    case 8:
+    case 9: return problem.formula_in_x ? first : first + 1;
+    case 13:
+    case 14:
+    case 15:
+    case 16: return problem.uses_x ? first : first + 1;
+    default: return first;
   }
 }
 
@@ -416,17 +428,39 @@ std::string formula_text_for(int variant, int a, int b, int c) {
     case 6:
       return a == 0 ? "z = (|x| + |y|)/2, drop remainder"
                     : "z = " + plain_number(a) + " + ((|x| + |y|)/2), drop remainder) ";
-    case 7: case 8: case 9: case 10:
-    case 19: case 20: case 21: case 22: case 23: case 24: {
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24: {
       const QuotientText text = quotient_text(variant);
       return a == 1 ? std::string(text.plain) : "z = " + plain_number(a) + text.bracketed;
     }
-    case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 18:
-    case 25: case 26: case 27: case 28: {
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 25:
+    case 26:
+    case 27:
+    case 28: {
       const TwoParameterTexts& texts = two_parameter_texts(variant);
       return part(texts.a_parts, a) + part(texts.b_parts, b);
     }
-    case 29: case 30: case 31: case 32: case 33: {
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 33: {
       const TwoParameterTexts& texts = three_parameter_texts[variant - 29];
       std::string c_part = c == -1 ? " - 1 " : c == 1 ? " +  1 " : "";
       return part(texts.a_parts, a) + part(texts.b_parts, b) + c_part;
@@ -453,7 +487,8 @@ TutorialsShown generate_problem(GameSettings& settings, ProblemFields& problem, 
 
   use_one_for_zero_divisors(problem.variant_number, rows, problem, squares);
   write_z_row(problem, rows, squares);
-  problem.formula_text = formula_text_for(problem.variant_number, problem.param_a, problem.param_b, problem.param_c);
+  problem.formula_text =
+      formula_text_for(problem.variant_number, problem.param_a, problem.param_b, problem.param_c);
   problem.hint_text = compose_hints(settings, problem);
 
   // The new-problem cue sounds whatever the Sound setting says.

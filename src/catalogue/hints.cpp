@@ -30,12 +30,11 @@ Hints all_four(const std::string& text) { return {"", text, text, text, text}; }
 Hints max_min_hints(HintKind kind, int family, int variant, int a) {
   static const char* const labels[] = {"", "z = Maximum(x,y)", "z = Minimum(x,y)", "z = Maximum(|x|,|y|)",
                                        "z = Minimum(|x|,|y|)"};
-  static const char* const scaled_labels[] = {"", "z = a times the Maximum(x,y)", "z = a times the Minimum(x,y)",
-                                              "z = a times the Maximum(|x|,|y|)",
-                                              "z = a times the Minimum(|x|,|y|)"};
+  static const char* const scaled_labels[] = {
+      "", "z = a times the Maximum(x,y)", "z = a times the Minimum(x,y)", "z = a times the Maximum(|x|,|y|)",
+      "z = a times the Minimum(|x|,|y|)"};
   switch (kind) {
-    case HintKind::practice:
-      return all_four("Hint 1: " + std::string(labels[variant]));
+    case HintKind::practice: return all_four("Hint 1: " + std::string(labels[variant]));
     case HintKind::algebra: {
       const std::string pair = family == 1 ? " z = Minimum(x,y) or z = Maximum(x,y)"
                                            : " z = Minimum(|x|,|y|) or z = Maximum(|x|,|y|)";
@@ -63,9 +62,10 @@ Hints average_hints(HintKind kind, int family, int a) {
   const std::string label = family == 3 ? " z =  a plus the average of x and y, drop remainder "
                                         : " z =  a plus the average of |x| and |y|, drop remainder ";
   // Family 4's later hints end its formula in a dangling " + ": intended, not a lost term.
-  const std::string later = family == 3 ? "Hint 2:  " + label + ", a = " + plain_number(a)
-                                        : "Hint 2:  " + std::string(" z =  a plus the average of |x| and |y| + ") +
-                                              ", a = " + plain_number(a);
+  const std::string later = family == 3
+                                ? "Hint 2:  " + label + ", a = " + plain_number(a)
+                                : "Hint 2:  " + std::string(" z =  a plus the average of |x| and |y| + ") +
+                                      ", a = " + plain_number(a);
   return {"", "Hint 1:  " + label, later, later, later};
 }
 
@@ -77,11 +77,16 @@ std::string quotient_label(HintKind kind, int variant) {
     const char* scaled;
   };
   static const Label labels[] = {
-      {7, "z = x/y", "z = a(x/y)"},          {8, "z = y/x", "z = a(y/x)"},
-      {9, "z = |x|/y", "z = a(|x|/y)"},      {10, "z = |y|/x", "z = a(|y|/x)"},
-      {19, "z = x\u00b2/y", "z = a(x\u00b2/y)"}, {20, "z = y\u00b2/x", "z = a(y\u00b2/x)"},
-      {21, "z = x\u00b3/y", "z = a(x\u00b3/y)"}, {22, "z = y\u00b3/x", "z = a(y\u00b3/x)"},
-      {23, "z = |x\u00b3|/y", "z = a(|x\u00b3|/y)"}, {24, "z = |y\u00b3|/x", "z = a(|y\u00b3|/x)"},
+      {7, "z = x/y", "z = a(x/y)"},
+      {8, "z = y/x", "z = a(y/x)"},
+      {9, "z = |x|/y", "z = a(|x|/y)"},
+      {10, "z = |y|/x", "z = a(|y|/x)"},
+      {19, "z = x\u00b2/y", "z = a(x\u00b2/y)"},
+      {20, "z = y\u00b2/x", "z = a(y\u00b2/x)"},
+      {21, "z = x\u00b3/y", "z = a(x\u00b3/y)"},
+      {22, "z = y\u00b3/x", "z = a(y\u00b3/x)"},
+      {23, "z = |x\u00b3|/y", "z = a(|x\u00b3|/y)"},
+      {24, "z = |y\u00b3|/x", "z = a(|y\u00b3|/x)"},
   };
   for (const Label& l : labels) {
     if (l.variant == variant) return kind == HintKind::level_21 ? l.scaled : l.plain;
@@ -116,10 +121,8 @@ Hints quotient_hints(HintKind kind, int family, int variant, int a) {
   const std::string pair = quotient_pair(kind, family);
   const std::string second = "Hint 2: " + label + ", drop remainder";
   switch (kind) {
-    case HintKind::practice:
-      return all_four("Hint 1: " + label + ", drop remainder");
-    case HintKind::algebra:
-      return {"", "Hint 1: " + pair, second, second, second};
+    case HintKind::practice: return all_four("Hint 1: " + label + ", drop remainder");
+    case HintKind::algebra: return {"", "Hint 1: " + pair, second, second, second};
     case HintKind::level_21: {
       const std::string third = "Hint 3: " + label + ", drop remainder, a = " + plain_number(a);
       return {"", "Hint 1: " + pair, second, third, third};
@@ -177,8 +180,9 @@ Hints product_hints(HintKind kind, int family, int a, int b) {
 
 // Group F: a, b and c, families 17 to 21.
 Hints three_parameter_hints(HintKind kind, int family, int a, int b, int c) {
-  static const char* const labels[] = {" z = ax + by + c", " z =  a|x| + b|y| + c", " z = ax\u00b2 + by\u00b2 + c",
-                                       " z = ax\u00b3 + by\u00b3 + c", " z =  a|x\u00b3| + b|y\u00b3| + c"};
+  static const char* const labels[] = {" z = ax + by + c", " z =  a|x| + b|y| + c",
+                                       " z = ax\u00b2 + by\u00b2 + c", " z = ax\u00b3 + by\u00b3 + c",
+                                       " z =  a|x\u00b3| + b|y\u00b3| + c"};
   const std::string label = labels[family - 17];
   if (kind == HintKind::practice) {
     const std::string third = "Hint 3:  " + label + a_is(a) + b_is(b) + c_is(c);
@@ -198,19 +202,35 @@ std::array<std::string, 5> compose_hints(const GameSettings& settings, const Pro
   const int b = problem.param_b;
   const int c = problem.param_c;
   switch (family) {
-    case 1: case 2: return max_min_hints(kind, family, variant, a);
-    case 3: case 4: return average_hints(kind, family, a);
-    case 5: case 6: case 12: case 13: case 14: return quotient_hints(kind, family, variant, a);
-    case 7: case 8: case 9: case 15: case 16: return xy_linear_hints(kind, family, variant, a, b);
-    case 10: case 11: return product_hints(kind, family, a, b);
-    case 17: case 18: case 19: case 20: case 21: return three_parameter_hints(kind, family, a, b, c);
+    case 1:
+    case 2: return max_min_hints(kind, family, variant, a);
+    case 3:
+    case 4: return average_hints(kind, family, a);
+    case 5:
+    case 6:
+    case 12:
+    case 13:
+    case 14: return quotient_hints(kind, family, variant, a);
+    case 7:
+    case 8:
+    case 9:
+    case 15:
+    case 16: return xy_linear_hints(kind, family, variant, a, b);
+    case 10:
+    case 11: return product_hints(kind, family, a, b);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return three_parameter_hints(kind, family, a, b, c);
     default: return {};
   }
 }
 
 std::string welcome_tutorial_text() {
   return "You are in Function One of the Individual Function Practice Game, using the Calculate Value way to "
-         "play.  To play, determine which is larger, x or y?  That value is called the maximum(x,y).  Now click "
+         "play.  To play, determine which is larger, x or y?  That value is called the maximum(x,y).  Now "
+         "click "
          "on that value from the purple squares with the yellow numbers.\n";
 }
 

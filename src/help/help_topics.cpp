@@ -37,7 +37,8 @@ THE RECOMMENDED ORDER OF PLAY
 
 You do not have to remember this order. After every game the score summary shows your scores; click "Advance To Next Suggested Game" there (the button "Advance to the next recommended game") and you will be taken to the next game in the order above.)";
 
-constexpr const char* absolute_value_text = R"(Taking the absolute value of a number means removing the minus sign.
+constexpr const char* absolute_value_text =
+    R"(Taking the absolute value of a number means removing the minus sign.
 
 The absolute value of a number is its distance from zero, and a distance is never negative. It is written with two straight bars around the number:
 
@@ -57,7 +58,8 @@ Take care where the bars stand. In z = a|x| + b the number a multiplies the abso
 
 A tip for the game: when the z values stay the same for x and -x, or come out positive where x is negative, the formula probably takes the absolute value of x.)";
 
-constexpr const char* drop_remainder_text = R"(Dropping the remainder after division means ignoring the remainder.
+constexpr const char* drop_remainder_text =
+    R"(Dropping the remainder after division means ignoring the remainder.
 
 When one whole number does not go into another exactly, the division leaves a remainder. Zenquo simply throws the remainder away and keeps the whole part of the answer:
 
@@ -76,7 +78,8 @@ Put another way: do the division as if both numbers were positive, drop the rema
 
 The functions that say "drop remainder" are the averages, such as z = (x + y)/2, and the quotients, such as z = x/y or z = x²/y. In the quotient functions the table never divides by zero: where the number to divide by would be 0, the game shows 1 instead.)";
 
-constexpr const char* browsing_text = R"(Browsing lets you look at as many problems as you like, with their answers and full step-by-step explanations, without playing for points.
+constexpr const char* browsing_text =
+    R"(Browsing lets you look at as many problems as you like, with their answers and full step-by-step explanations, without playing for points.
 
 How to browse:
 1. From the Level menu, choose the game you want to look at: a function of the Individual Function Practice Game or a level of the Algebra Game.
@@ -91,7 +94,8 @@ Skipping changes nobody's points and nothing is written to your score history, s
 
 When you are ready to play for points again, choose "Ten Problem Game" or "Time Trial Game" from the Options menu.)";
 
-constexpr const char* algebra_text = R"(Algebra is the part of mathematics that uses letters such as x, y and z to stand for numbers.
+constexpr const char* algebra_text =
+    R"(Algebra is the part of mathematics that uses letters such as x, y and z to stand for numbers.
 
 WHAT ALGEBRA IS FOR
 With letters we can write down a rule that works for every number at once. "To find z, double x and add 1" becomes the formula z = 2x + 1. Give x any value and the formula tells you z: when x is 3, z = 2 times 3 + 1 = 7.
@@ -113,7 +117,8 @@ Check: 2 times 4 + 3 = 11. The scale balances.
 
 You can use the same rule in Figure Formula and Calculate. Suppose you know the formula is z = 2x + b, and one column shows x = 3 and z = 5. Then 5 = 2 times 3 + b, that is 5 = 6 + b. Take 6 from both sides and you get b = -1, so the formula is z = 2x - 1.)";
 
-constexpr const char* instructions_text = R"(Zenquo is a game about functions of two variables: formulas that take two numbers, x and y, and give a third, z = f(x, y).
+constexpr const char* instructions_text =
+    R"(Zenquo is a game about functions of two variables: formulas that take two numbers, x and y, and give a third, z = f(x, y).
 
 THE PROBLEMS
 Each problem is a table of eight columns: x values in the top row, y values in the second row and z values in the third. The x row is always in order from the smallest to the largest, with three negative numbers, a 0 in the fourth column and four positive numbers (in the formulas that divide by x, that 0 is shown as 1). All z values come from one formula.
@@ -211,7 +216,8 @@ The functions come one at a time, from the very simple Maximum(x,y) up to a|x³|
 The time bonus, the ranks and the promotions reward you for getting faster and more accurate, so you can see yourself improve.
 The Combat game lets you challenge a friend.)";
 
-constexpr const char* tips_text = R"(1.  Before advancing to a higher level, practice the function under the Level menu.
+constexpr const char* tips_text =
+    R"(1.  Before advancing to a higher level, practice the function under the Level menu.
 
 2.  Read the step-by-step solution after every problem, especially after a wrong answer. It shows exactly where the numbers come from.
 
@@ -225,7 +231,8 @@ constexpr const char* tips_text = R"(1.  Before advancing to a higher level, pra
 
 7.  Use Browsing to study a new function before you play it: choose the Combat game and press "Skip Problem" to see each answer and its explanation without losing any points.)";
 
-constexpr const char* combat_text = R"(Combat! is a game for two players who share one keyboard: the Q player and the P player.
+constexpr const char* combat_text =
+    R"(Combat! is a game for two players who share one keyboard: the Q player and the P player.
 
 STARTING
 Choose "Combat! Zenquo Game" from the Options menu. Use the Level and Ways To Play menus to choose the functions and the way to play, exactly as in a one-player game. Sit so that the Q player can reach the Q key and the P player the P key, and agree who works the mouse. Click the start button to show the first problem.
@@ -249,7 +256,8 @@ The status bar shows both scores. The first player to reach 5 points, counted at
 
 Combat! games are not saved to your score history and have no score summary. To go back to scoring games, choose "Ten Problem Game" or "Time Trial Game" from the Options menu.)";
 
-constexpr const char* pictures_text = R"(Once a problem is over and its solution steps show, click the "Picture" button at the bottom left of the board (or press the V key) to see the whole function the table came from, with the problem's own numbers a, b and c.
+constexpr const char* pictures_text =
+    R"(Once a problem is over and its solution steps show, click the "Picture" button at the bottom left of the board (or press the V key) to see the whole function the table came from, with the problem's own numbers a, b and c.
 
 THE HEAT MAP
 The square on the left is a map of z. Every small square stands for one pair of whole numbers x and y: x grows to the right, y grows upwards, and the colour says how big z is there. The colour legend beside the map gives the scale: blue for the smallest z, grey for the middle, red for the largest.
@@ -296,7 +304,8 @@ const std::vector<HelpTopic>& added_help_topics() {
 
 HelpTopic help_topic(int number) {
   for (const auto* topics : {&all_topics(), &added_help_topics()}) {
-    auto it = std::find_if(topics->begin(), topics->end(), [number](const HelpTopic& t) { return t.number == number; });
+    auto it = std::find_if(topics->begin(), topics->end(),
+                           [number](const HelpTopic& t) { return t.number == number; });
     if (it != topics->end()) return *it;
   }
   return HelpTopic{number, {}, {}};

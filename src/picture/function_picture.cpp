@@ -41,8 +41,8 @@ std::string point_text(const PicturePoint& p) {
 std::string range_text(const FunctionPicture& f) {
   const GridRange& r = f.grid.range;
   return "Over x from " + plain_number(r.x_min) + " to " + plain_number(r.x_max) + " and y from " +
-         plain_number(r.y_min) + " to " + plain_number(r.y_max) + ", z runs from " + plain_number(f.grid.z_min) +
-         " to " + plain_number(f.grid.z_max) + ".";
+         plain_number(r.y_min) + " to " + plain_number(r.y_max) + ", z runs from " +
+         plain_number(f.grid.z_min) + " to " + plain_number(f.grid.z_max) + ".";
 }
 
 // The values the generator can give each parameter of a variant at a game code, in drawing order.
@@ -55,12 +55,22 @@ ParameterChoices choices_for(int variant, int game_code) {
   const std::vector<int> small_nonzero = {-2, -1, 1, 2};
   ParameterChoices p;
   switch (family_of_variant(variant)) {
-    case 1: case 2: case 5: case 6: case 12: case 13: case 14:
-      p.a = level_21 ? std::vector<int>{-4, -3, -2, -1, 1, 2, 3, 4} : std::vector<int>{1};
-      break;
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+    case 12:
+    case 13:
+    case 14: p.a = level_21 ? std::vector<int>{-4, -3, -2, -1, 1, 2, 3, 4} : std::vector<int>{1}; break;
     case 3: p.a = level_21 ? std::vector<int>{-4, -3, -2, -1, 0, 1, 2, 3, 4} : std::vector<int>{0}; break;
     case 4: p.a = level_21 ? std::vector<int>{-4, -3, -2, -1, 0, 1, 2, 3} : std::vector<int>{0}; break;
-    case 7: case 8: case 9: case 10: case 11: case 15: case 16:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 15:
+    case 16:
       p.a = small_nonzero;
       p.b = {-2, -1, 0, 1, 2};
       break;
@@ -141,7 +151,8 @@ GridRange picture_range(const ProblemFields& problem, const std::vector<PictureP
   return r;
 }
 
-std::vector<PicturePoint> table_points(int way_to_play, const ProblemFields& problem, const SquareCaptions& squares) {
+std::vector<PicturePoint> table_points(int way_to_play, const ProblemFields& problem,
+                                       const SquareCaptions& squares) {
   std::vector<PicturePoint> points;
   for (int column = 1; column <= 8; ++column) {
     PicturePoint p;
@@ -150,9 +161,9 @@ std::vector<PicturePoint> table_points(int way_to_play, const ProblemFields& pro
     p.y = square_value(squares, y_square(column));
     const bool hidden = squares[static_cast<std::size_t>(z_square(column))] == "?";
     p.z = hidden ? problem.correct_answer : square_value(squares, z_square(column));
-    p.asked = way_to_play == calculate_value ? column == 1
+    p.asked = way_to_play == calculate_value  ? column == 1
               : way_to_play == figure_formula ? column == problem.missing_column
-                                               : false;
+                                              : false;
     points.push_back(p);
   }
   return points;
@@ -176,7 +187,8 @@ Parameters closest_parameters(int variant, int game_code, const std::vector<Pict
     for (int b : choices.b) {
       for (int c : choices.c) {
         long distance = 0;
-        for (const PicturePoint& p : points) distance += std::abs(picture_z(variant, a, b, c, p.x, p.y) - p.z);
+        for (const PicturePoint& p : points)
+          distance += std::abs(picture_z(variant, a, b, c, p.x, p.y) - p.z);
         if (distance < best_distance) {
           best_distance = distance;
           best = {a, b, c};
@@ -248,21 +260,26 @@ ProblemPicture picture_of_problem(const GameSettings& settings, const ProblemFie
 namespace zenquo {
 
 const std::vector<ColourStop>& heat_scale() {
-  static const std::vector<ColourStop> stops = {
-      {0.0, {59, 76, 192}}, {0.25, {141, 176, 254}}, {0.5, {221, 221, 221}}, {0.75, {244, 154, 123}}, {1.0, {180, 4, 38}}};
+  static const std::vector<ColourStop> stops = {{0.0, {59, 76, 192}},
+                                                {0.25, {141, 176, 254}},
+                                                {0.5, {221, 221, 221}},
+                                                {0.75, {244, 154, 123}},
+                                                {1.0, {180, 4, 38}}};
   return stops;
 }
 
 Rgb heat_colour(int z, int z_min, int z_max) {
   const auto& stops = heat_scale();
-  const double t = z_max > z_min ? std::clamp(static_cast<double>(z - z_min) / (z_max - z_min), 0.0, 1.0) : 0.5;
+  const double t =
+      z_max > z_min ? std::clamp(static_cast<double>(z - z_min) / (z_max - z_min), 0.0, 1.0) : 0.5;
   for (std::size_t i = 1; i < stops.size(); ++i) {
     if (t > stops[i].t) continue;
     const ColourStop& lo = stops[i - 1];
     const ColourStop& hi = stops[i];
     const double u = (t - lo.t) / (hi.t - lo.t);
     auto mix = [u](int p, int q) { return static_cast<int>(std::lround(p + (q - p) * u)); };
-    return {mix(lo.colour.red, hi.colour.red), mix(lo.colour.green, hi.colour.green), mix(lo.colour.blue, hi.colour.blue)};
+    return {mix(lo.colour.red, hi.colour.red), mix(lo.colour.green, hi.colour.green),
+            mix(lo.colour.blue, hi.colour.blue)};
   }
   return stops.back().colour;
 }

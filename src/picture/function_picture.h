@@ -31,7 +31,9 @@ struct FunctionGrid {
 
   int columns() const { return range.x_max - range.x_min + 1; }
   int rows() const { return range.y_max - range.y_min + 1; }
-  int at(int x, int y) const { return z[static_cast<std::size_t>((y - range.y_min) * columns() + (x - range.x_min))]; }
+  int at(int x, int y) const {
+    return z[static_cast<std::size_t>((y - range.y_min) * columns() + (x - range.x_min))];
+  }
 };
 
 FunctionGrid sample_function(int variant, int a, int b, int c, const GridRange& range);
@@ -60,7 +62,7 @@ struct FunctionPicture {
 };
 
 struct ProblemPicture {
-  std::vector<PicturePoint> points;      // the eight columns, in table order
+  std::vector<PicturePoint> points;       // the eight columns, in table order
   std::vector<FunctionPicture> formulas;  // the right formula; then the wrongly chosen one, if any
   int z_min = 0, z_max = 0;               // over every formula's grid: one colour scale for all
   std::string text_alternative;           // formula, range of z over the grid, the eight points
@@ -77,7 +79,8 @@ GridRange picture_range(const ProblemFields& problem, const std::vector<PictureP
 
 // The eight columns as the board holds them once a problem is over. In Calculate Value the
 // asked column stands in column 1 with its z behind "?", which is correct_answer.
-std::vector<PicturePoint> table_points(int way_to_play, const ProblemFields& problem, const SquareCaptions& squares);
+std::vector<PicturePoint> table_points(int way_to_play, const ProblemFields& problem,
+                                       const SquareCaptions& squares);
 
 // The variant whose formula text (plain or scaled) the caption is; 0 when none is.
 int variant_of_formula_text(const std::string& text);

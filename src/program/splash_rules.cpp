@@ -8,7 +8,8 @@ namespace zenquo {
 
 FadeStep fade_step(int k) {
   const double part = 0.1 * k;
-  return {static_cast<int>(round_half_even(part * 255.0)), static_cast<int>(round_half_even((1.0 - part) * 255.0))};
+  return {static_cast<int>(round_half_even(part * 255.0)),
+          static_cast<int>(round_half_even((1.0 - part) * 255.0))};
 }
 
 namespace {

@@ -122,7 +122,9 @@ class FieldReader {
   const char* end_;
 };
 
-bool is_valid_hint_delay(int delay) { return delay == hint_delay_none || (delay >= 5 && delay <= 60 && delay % 5 == 0); }
+bool is_valid_hint_delay(int delay) {
+  return delay == hint_delay_none || (delay >= 5 && delay <= 60 && delay % 5 == 0);
+}
 
 // The fields after the name, up to the end of the line.
 bool parse_after_name(FieldReader& fields, RecordView& record) {
@@ -399,7 +401,8 @@ std::vector<std::int16_t> collect_game_scores(const GameSettings& settings) {
   return scores;
 }
 
-HistoryReadCounts read_history_records(const std::string& path, HistoryRecordCallback on_record, void* context) {
+HistoryReadCounts read_history_records(const std::string& path, HistoryRecordCallback on_record,
+                                       void* context) {
   HistoryReadCounts counts;
   {
     // The line reader treats a file it cannot open, or one that is not a regular file, as empty;

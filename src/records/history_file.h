@@ -84,7 +84,8 @@ using HistoryRecordCallback = void (*)(void* context, const HistoryRecordView& r
 
 // Calls on_record(context, record) with every record of the file at `path`, in file order, read
 // by the same rules as every other reader.
-HistoryReadCounts read_history_records(const std::string& path, HistoryRecordCallback on_record, void* context);
+HistoryReadCounts read_history_records(const std::string& path, HistoryRecordCallback on_record,
+                                       void* context);
 
 // The same with any callable taking a const HistoryRecordView&.
 template <class OnRecord>

@@ -42,10 +42,10 @@ class HistoryLines {
   std::size_t line_limit_;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = 0;  // at most block_size_
-  std::size_t begin_ = 0;  // the unread data is buffer_[begin_, end_)
+  std::size_t begin_ = 0;     // the unread data is buffer_[begin_, end_)
   std::size_t end_ = 0;
   bool at_eof_ = false;
-  bool skipping_ = false;  // inside a line longer than the limit
+  bool skipping_ = false;       // inside a line longer than the limit
   bool start_checked_ = false;  // the byte-order mark has been looked for
 };
 

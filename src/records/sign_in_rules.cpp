@@ -26,7 +26,8 @@ char32_t ascii_lower(char32_t c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' :
 bool equal_ascii_ignoring_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (ascii_lower(static_cast<unsigned char>(a[i])) != ascii_lower(static_cast<unsigned char>(b[i]))) return false;
+    if (ascii_lower(static_cast<unsigned char>(a[i])) != ascii_lower(static_cast<unsigned char>(b[i])))
+      return false;
   }
   return true;
 }
@@ -64,7 +65,10 @@ QString decoded(std::string_view text) {
 // decomposed spellings alike. Decomposing first makes the lower-casing see the same letters
 // whichever spelling was typed.
 QString name_key(std::string_view name) {
-  return decoded(name).normalized(QString::NormalizationForm_D).toLower().normalized(QString::NormalizationForm_C);
+  return decoded(name)
+      .normalized(QString::NormalizationForm_D)
+      .toLower()
+      .normalized(QString::NormalizationForm_C);
 }
 
 char32_t folded(char32_t code) { return code < 0x80 ? ascii_lower(code) : QChar::toCaseFolded(code); }
@@ -131,9 +135,11 @@ std::string typed_name_form(const std::string& typed) {
   return decoded(typed).normalized(QString::NormalizationForm_C).toStdString();
 }
 
-std::optional<NameRefusal> check_typed_name(const std::string& typed, const std::vector<std::string>& known_players) {
+std::optional<NameRefusal> check_typed_name(const std::string& typed,
+                                            const std::vector<std::string>& known_players) {
   if (typed.empty()) return NameRefusal{empty_name_message, empty_name_title};
-  if (has_unsafe_character(typed) || !is_valid_utf8(typed)) return NameRefusal{unsafe_name_message, unsafe_name_title};
+  if (has_unsafe_character(typed) || !is_valid_utf8(typed))
+    return NameRefusal{unsafe_name_message, unsafe_name_title};
   if (has_invisible_character(typed)) return NameRefusal{invisible_name_message, invisible_name_title};
   // Letters beyond ASCII (É and é, or an E with a combining accent) need the Unicode tables;
   // names are UTF-8. A known name that is ASCII through and through is compared byte by byte.
@@ -167,7 +173,8 @@ bool listed_before(std::string_view a, std::string_view b) {
 PlayerList::PlayerList(const std::vector<std::string>& names) : names_(&names) {
   std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
   keyed.reserve(names.size());
-  for (std::size_t i = 0; i < names.size(); ++i) keyed.emplace_back(sort_key(names[i]), static_cast<std::uint32_t>(i));
+  for (std::size_t i = 0; i < names.size(); ++i)
+    keyed.emplace_back(sort_key(names[i]), static_cast<std::uint32_t>(i));
   std::sort(keyed.begin(), keyed.end(), [&names](const auto& a, const auto& b) {
     if (a.first != b.first) return a.first < b.first;
     return listed_before(names[a.second], names[b.second]);
@@ -180,8 +187,8 @@ std::optional<std::size_t> PlayerList::first_row_starting_with(std::string_view 
   if (typed.empty()) return std::nullopt;
   // The list is sorted by folded letters, so the names that start with the typed letters stand
   // together, from the first that does not come before them.
-  const auto it = std::partition_point(order_.begin(), order_.end(),
-                                       [&](std::uint32_t i) { return compare_folded((*names_)[i], typed) < 0; });
+  const auto it = std::partition_point(
+      order_.begin(), order_.end(), [&](std::uint32_t i) { return compare_folded((*names_)[i], typed) < 0; });
   if (it == order_.end() || !starts_with_folded((*names_)[*it], typed)) return std::nullopt;
   return static_cast<std::size_t>(it - order_.begin());
 }

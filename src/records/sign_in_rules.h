@@ -45,7 +45,8 @@ std::string typed_name_form(const std::string& typed);
 // character or bytes that are not UTF-8; an invisible formatting character (Unicode category Cf)
 // or a non-character; equal to a known name ignoring letter case, compared in composed form.
 // Blanks are not trimmed: "Ann " is not "Ann".
-std::optional<NameRefusal> check_typed_name(const std::string& typed, const std::vector<std::string>& known_players);
+std::optional<NameRefusal> check_typed_name(const std::string& typed,
+                                            const std::vector<std::string>& known_players);
 
 // Sets player_name to typed_name_form(typed) and first_name from it.
 void sign_in_typed(GameSettings& settings, const std::string& typed);

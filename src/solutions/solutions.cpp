@@ -17,7 +17,9 @@ using solution_steps::Form;
 using solution_steps::StepLines;
 
 int function_of(const ProblemFields& problem) { return problem.function_code - practice_code_base; }
-bool is_function_1_11(const ProblemFields& problem) { return function_of(problem) >= 1 && function_of(problem) <= 11; }
+bool is_function_1_11(const ProblemFields& problem) {
+  return function_of(problem) >= 1 && function_of(problem) <= 11;
+}
 bool is_function_12_21(const ProblemFields& problem) {
   return function_of(problem) >= 12 && function_of(problem) <= function_count;
 }
@@ -31,10 +33,12 @@ std::int16_t square_number(const SquareCaptions& squares, int index) {
 // Choose Formula explains column 1 and works toward its z; Figure Formula and Calculate explains
 // the column behind the "?", whose z is already the correct answer. The generator always leaves
 // missing_column inside the table; should it ever be outside, there is no column to explain.
-std::optional<Column> explained_column(int way_to_play, const ProblemFields& problem, const SquareCaptions& squares) {
+std::optional<Column> explained_column(int way_to_play, const ProblemFields& problem,
+                                       const SquareCaptions& squares) {
   const int column = way_to_play == choose_formula ? 1 : problem.missing_column;
   if (column < 1 || column > column_count) return std::nullopt;
-  const std::int16_t z = way_to_play == choose_formula ? square_number(squares, z_square(1)) : problem.correct_answer;
+  const std::int16_t z =
+      way_to_play == choose_formula ? square_number(squares, z_square(1)) : problem.correct_answer;
   return Column{square_number(squares, x_square(column)), square_number(squares, y_square(column)), z};
 }
 
@@ -58,7 +62,8 @@ Solution figure_formula_steps(int way_to_play, const ProblemFields& problem, con
 Solution given_formula_steps_1_11(const ProblemFields& problem, const SquareCaptions& squares) {
   StepLines out;
   if (is_function_1_11(problem)) {
-    solution_steps::calculation_steps_1_11(out, problem, calculate_value_column(problem, squares), Form::formula_given);
+    solution_steps::calculation_steps_1_11(out, problem, calculate_value_column(problem, squares),
+                                           Form::formula_given);
   }
   return {out.take(), problem.correct_answer};
 }
@@ -71,31 +76,32 @@ Solution given_formula_steps_12_21(const ProblemFields& problem, const SquareCap
   return {out.take(), problem.correct_answer};
 }
 
-Solution figure_formula_steps_1_11(int way_to_play, const ProblemFields& problem, const SquareCaptions& squares) {
-  return figure_formula_steps(way_to_play, problem, squares, is_function_1_11(problem),
-                              [&](StepLines& out, Column column) {
-                                solution_steps::calculation_steps_1_11(out, problem, column, Form::formula_found);
-                              });
+Solution figure_formula_steps_1_11(int way_to_play, const ProblemFields& problem,
+                                   const SquareCaptions& squares) {
+  return figure_formula_steps(
+      way_to_play, problem, squares, is_function_1_11(problem), [&](StepLines& out, Column column) {
+        solution_steps::calculation_steps_1_11(out, problem, column, Form::formula_found);
+      });
 }
 
-Solution figure_formula_steps_12_21(int way_to_play, const ProblemFields& problem, const SquareCaptions& squares) {
-  return figure_formula_steps(way_to_play, problem, squares, is_function_12_21(problem),
-                              [&](StepLines& out, Column column) {
-                                solution_steps::calculation_steps_12_21(out, problem, column);
-                              });
+Solution figure_formula_steps_12_21(int way_to_play, const ProblemFields& problem,
+                                    const SquareCaptions& squares) {
+  return figure_formula_steps(
+      way_to_play, problem, squares, is_function_12_21(problem),
+      [&](StepLines& out, Column column) { solution_steps::calculation_steps_12_21(out, problem, column); });
 }
 
 Solution show_solution(int way_to_play, const ProblemFields& problem, const SquareCaptions& squares) {
   const bool low_functions = function_of(problem) < 12;
   switch (way_to_play) {
     case calculate_value:
-      return low_functions ? given_formula_steps_1_11(problem, squares) : given_formula_steps_12_21(problem, squares);
+      return low_functions ? given_formula_steps_1_11(problem, squares)
+                           : given_formula_steps_12_21(problem, squares);
     case choose_formula:
     case figure_formula:
       return low_functions ? figure_formula_steps_1_11(way_to_play, problem, squares)
                            : figure_formula_steps_12_21(way_to_play, problem, squares);
-    default:
-      return {{}, problem.correct_answer};
+    default: return {{}, problem.correct_answer};
   }
 }
 

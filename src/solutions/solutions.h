@@ -29,7 +29,9 @@ Solution given_formula_steps_1_11(const ProblemFields& problem, const SquareCapt
 Solution given_formula_steps_12_21(const ProblemFields& problem, const SquareCaptions& squares);
 // Choose Formula (way 1) explains column 1 and works toward its z; Figure Formula and Calculate
 // (way 2) explains missing_column.
-Solution figure_formula_steps_1_11(int way_to_play, const ProblemFields& problem, const SquareCaptions& squares);
-Solution figure_formula_steps_12_21(int way_to_play, const ProblemFields& problem, const SquareCaptions& squares);
+Solution figure_formula_steps_1_11(int way_to_play, const ProblemFields& problem,
+                                   const SquareCaptions& squares);
+Solution figure_formula_steps_12_21(int way_to_play, const ProblemFields& problem,
+                                    const SquareCaptions& squares);
 
 }  // namespace zenquo

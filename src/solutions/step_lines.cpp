@@ -28,7 +28,8 @@ std::int16_t absolute_cube_step(StepLines& out, std::string_view literal, std::i
   return absolute_cube;
 }
 
-std::optional<std::int16_t> divide_step(StepLines& out, const DivideWording& wording, int dividend, int divisor) {
+std::optional<std::int16_t> divide_step(StepLines& out, const DivideWording& wording, int dividend,
+                                        int divisor) {
   if (divisor == 0) return std::nullopt;
   const Quotient q = divide(dividend, divisor);
   const std::string_view before = q.whole() ? wording.whole_before : wording.dropped_before;
@@ -43,7 +44,8 @@ void multiplier_step(StepLines& out, std::int16_t a, std::int16_t value, std::in
 
 void divide_then_multiplier_steps(StepLines& out, const DivideWording& wording, int dividend, int divisor,
                                   std::int16_t a, std::int16_t z) {
-  if (const auto whole_part = divide_step(out, wording, dividend, divisor)) multiplier_step(out, a, *whole_part, z);
+  if (const auto whole_part = divide_step(out, wording, dividend, divisor))
+    multiplier_step(out, a, *whole_part, z);
 }
 
 void offset_step(StepLines& out, std::int16_t a, std::int16_t value, std::int16_t z) {
@@ -57,8 +59,8 @@ void times_a_plus_b_steps(StepLines& out, const TimesAPlusBWording& wording, std
   if (b != 0) out.add(a == 1 ? wording.add_b : wording.add_b_to_a, partial_result, " + ", b, " = ", z);
 }
 
-void three_parameter_steps(StepLines& out, const ThreeParameterWording& wording, const ThreeParameterTerms& terms,
-                           const ProblemFields& problem, std::int16_t z) {
+void three_parameter_steps(StepLines& out, const ThreeParameterWording& wording,
+                           const ThreeParameterTerms& terms, const ProblemFields& problem, std::int16_t z) {
   const std::int16_t a = problem.param_a;
   const std::int16_t b = problem.param_b;
   const std::int16_t c = problem.param_c;

@@ -102,7 +102,8 @@ struct DivideWording {
 // Returns the whole part, or nothing for a divisor of 0. The generator turns every 0 in a divisor
 // row into 1; should a 0 ever get here, the solution stops before the division rather than show
 // a false quotient.
-std::optional<std::int16_t> divide_step(StepLines& out, const DivideWording& wording, int dividend, int divisor);
+std::optional<std::int16_t> divide_step(StepLines& out, const DivideWording& wording, int dividend,
+                                        int divisor);
 
 // The last step of the functions whose multiplier a is 1 below level 21: "   compute " {a}
 // " times " {value} " = " {z}, only when a is not 1.
@@ -117,9 +118,9 @@ void offset_step(StepLines& out, std::int16_t a, std::int16_t value, std::int16_
 // The ending of the functions a·(term) + b: a times the term in a step of its own only when a is
 // not 1, then b added, only when b is not 0, in words that say whether a was there.
 struct TimesAPlusBWording {
-  std::string_view times_a;       // "  compute the value of ax:    "
-  std::string_view add_b;         // when a = 1: "  now add x to b:   "
-  std::string_view add_b_to_a;    // otherwise: "  now add ax to b:   "
+  std::string_view times_a;     // "  compute the value of ax:    "
+  std::string_view add_b;       // when a = 1: "  now add x to b:   "
+  std::string_view add_b_to_a;  // otherwise: "  now add ax to b:   "
 };
 void times_a_plus_b_steps(StepLines& out, const TimesAPlusBWording& wording, std::int16_t a, std::int16_t b,
                           std::int16_t term, std::int16_t z);
@@ -148,8 +149,8 @@ struct ThreeParameterTerms {
   std::function<void(StepLines&)> y_term_step;
   std::string y_term_unstepped;
 };
-void three_parameter_steps(StepLines& out, const ThreeParameterWording& wording, const ThreeParameterTerms& terms,
-                           const ProblemFields& problem, std::int16_t z);
+void three_parameter_steps(StepLines& out, const ThreeParameterWording& wording,
+                           const ThreeParameterTerms& terms, const ProblemFields& problem, std::int16_t z);
 
 void calculation_steps_1_11(StepLines& out, const ProblemFields& problem, Column column, Form form);
 void calculation_steps_12_21(StepLines& out, const ProblemFields& problem, Column column);

@@ -25,16 +25,19 @@ struct Inputs {
   std::int16_t d;
 };
 
-std::string_view pick(bool in_x, std::string_view x_form, std::string_view y_form) { return in_x ? x_form : y_form; }
+std::string_view pick(bool in_x, std::string_view x_form, std::string_view y_form) {
+  return in_x ? x_form : y_form;
+}
 
 std::int16_t cube_of_n_step(StepLines& out, const Inputs& in) {
-  return cube_step(out, pick(in.in_x, "  compute the value of x³ :    ", "  compute the value of y³ :    "), in.n);
+  return cube_step(out, pick(in.in_x, "  compute the value of x³ :    ", "  compute the value of y³ :    "),
+                   in.n);
 }
 
 // x²/y or y²/x, drop remainder. The whole form has one blank after "compute", the other two.
 void square_quotient_steps(StepLines& out, const Inputs& in) {
-  const std::int16_t square =
-      times_step(out, pick(in.in_x, "  compute the value of x² :    ", "  compute the value of y² :    "), in.n, in.n);
+  const std::int16_t square = times_step(
+      out, pick(in.in_x, "  compute the value of x² :    ", "  compute the value of y² :    "), in.n, in.n);
   constexpr DivideWording wording = {"  compute ", "", "  compute  ", ", drop remainder"};
   divide_then_multiplier_steps(out, wording, square, in.d, in.a, in.column.z);
 }
@@ -53,18 +56,20 @@ void absolute_cube_quotient_steps(StepLines& out, const Inputs& in) {
   const std::string_view literal =
       pick(in.in_x, "  compute the absolute value of x³ :   ", "  compute the absolute value of y³ :   ");
   out.add(literal, "|", cube, "|", " = ", abs_cube);
-  constexpr DivideWording x_form = {"  compute  |x³|/y :   ", "", "  compute  |x³|/y, drop remainder :   ", ""};
-  constexpr DivideWording y_form = {"  compute  |y³|/x :   ", "", "  compute  |y³|/x, drop remainder :   ", ""};
+  constexpr DivideWording x_form = {"  compute  |x³|/y :   ", "",
+                                    "  compute  |x³|/y, drop remainder :   ", ""};
+  constexpr DivideWording y_form = {"  compute  |y³|/x :   ", "",
+                                    "  compute  |y³|/x, drop remainder :   ", ""};
   divide_then_multiplier_steps(out, in.in_x ? x_form : y_form, abs_cube, in.d, in.a, in.column.z);
 }
 
 // ax³ + b or ay³ + b.
 void ax3_plus_b_steps(StepLines& out, const Inputs& in) {
   const std::int16_t cube = cube_of_n_step(out, in);
-  constexpr TimesAPlusBWording x_form = {"  compute the value of ax³:    ", "  now add x³ to b:   ",
-                                         "  now add ax³ to b:   "};
-  constexpr TimesAPlusBWording y_form = {"  compute the value of ay³:    ", "  now add y³ to b:   ",
-                                         "  now add ay³ to b:   "};
+  constexpr TimesAPlusBWording x_form = {
+      "  compute the value of ax³:    ", "  now add x³ to b:   ", "  now add ax³ to b:   "};
+  constexpr TimesAPlusBWording y_form = {
+      "  compute the value of ay³:    ", "  now add y³ to b:   ", "  now add ay³ to b:   "};
   times_a_plus_b_steps(out, in.in_x ? x_form : y_form, in.a, in.b, cube, in.column.z);
 }
 
@@ -72,11 +77,13 @@ void ax3_plus_b_steps(StepLines& out, const Inputs& in) {
 void a_abs_x3_plus_b_steps(StepLines& out, const Inputs& in) {
   const std::int16_t cube = cube_of_n_step(out, in);
   const std::int16_t abs_cube = absolute_value_step(
-      out, pick(in.in_x, "  compute the absolute value of x³ :    ", "  compute the absolute value of y³ :    "), cube);
-  constexpr TimesAPlusBWording x_form = {"  compute the value of a|x³|:    ", "  now add |x³| to b:   ",
-                                         "  now add a|x³| to b:   "};
-  constexpr TimesAPlusBWording y_form = {"  compute the value of a|y³|:    ", "  now add |y³| to b:   ",
-                                         "  now add a|y³| to b:   "};
+      out,
+      pick(in.in_x, "  compute the absolute value of x³ :    ", "  compute the absolute value of y³ :    "),
+      cube);
+  constexpr TimesAPlusBWording x_form = {
+      "  compute the value of a|x³|:    ", "  now add |x³| to b:   ", "  now add a|x³| to b:   "};
+  constexpr TimesAPlusBWording y_form = {
+      "  compute the value of a|y³|:    ", "  now add |y³| to b:   ", "  now add a|y³| to b:   "};
   times_a_plus_b_steps(out, in.in_x ? x_form : y_form, in.a, in.b, abs_cube, in.column.z);
 }
 
@@ -122,7 +129,9 @@ void ax2_plus_by2_steps(StepLines& out, const ProblemFields& problem, Column col
   };
   const std::int16_t xx = times_step(out, "  compute the value of x² :    ", col.x, col.x);
   const std::int16_t yy = mul16(col.y, col.y);
-  const auto yy_step = [&](StepLines& lines) { times_step(lines, "  compute the value of y² :    ", col.y, col.y); };
+  const auto yy_step = [&](StepLines& lines) {
+    times_step(lines, "  compute the value of y² :    ", col.y, col.y);
+  };
   three_parameter_steps(out, wording, {xx, yy, yy_step, plain_number(yy)}, problem, col.z);
 }
 
@@ -162,20 +171,18 @@ void a_abs_x3_plus_b_abs_y3_steps(StepLines& out, const ProblemFields& problem, 
   const auto yyy_step = [&](StepLines& lines) {
     absolute_cube_step(lines, "  compute the value of |y³| :    |", signed_y);
   };
-  const std::string signed_cube_in_bars = "|" + plain_number(mul16(mul16(signed_y, signed_y), signed_y)) + "|";
+  const std::string signed_cube_in_bars =
+      "|" + plain_number(mul16(mul16(signed_y, signed_y), signed_y)) + "|";
   three_parameter_steps(out, wording, {xxx, yyy, yyy_step, signed_cube_in_bars}, problem, col.z);
 }
 
 }  // namespace
 
 void calculation_steps_12_21(StepLines& out, const ProblemFields& problem, Column column) {
-  const bool in_x = problem.function_code == practice_code_base + 12 ? problem.second_variant == 0 : problem.uses_x;
-  const Inputs in = {column,
-                     problem.param_a,
-                     problem.param_b,
-                     in_x,
-                     in_x ? column.x : column.y,
-                     in_x ? column.y : column.x};
+  const bool in_x =
+      problem.function_code == practice_code_base + 12 ? problem.second_variant == 0 : problem.uses_x;
+  const Inputs in = {
+      column, problem.param_a, problem.param_b, in_x, in_x ? column.x : column.y, in_x ? column.y : column.x};
   switch (problem.function_code - practice_code_base) {
     case 12: square_quotient_steps(out, in); break;
     case 13: cube_quotient_steps(out, in); break;

@@ -64,7 +64,8 @@ void absolute_maximum_or_minimum_steps(StepLines& out, const Inputs& in) {
 // (x + y)/2, drop remainder.
 void half_sum_steps(StepLines& out, const Inputs& in) {
   const std::int16_t sum_value = add16(in.x, in.y);
-  out.add(in.found ? "   compute the sum of " : "  compute the sum of ", in.x, " and ", in.y, " = ", sum_value);
+  out.add(in.found ? "   compute the sum of " : "  compute the sum of ", in.x, " and ", in.y, " = ",
+          sum_value);
   const DivideWording halve = {in.found ? "   divide the sum by two " : "  divide the sum by two ", "",
                                "   divide the sum by two, drop remainder ", ""};
   offset_step(out, in.a, *divide_step(out, halve, sum_value, 2), in.z);
@@ -101,40 +102,42 @@ void absolute_quotient_steps(StepLines& out, const Inputs& in) {
 void ax_plus_b_steps(StepLines& out, const Inputs& in) {
   const std::int16_t v = in.in_x ? in.x : in.y;
   if (in.a == 1) out.add(in.in_x ? "  take the value of x:    " : "  take the value of y:    ", v);
-  constexpr TimesAPlusBWording x_form = {"  compute the value of ax:    ", "  now add x to b:   ",
-                                         "  now add ax to b:   "};
-  constexpr TimesAPlusBWording y_form = {"  compute the value of ay:    ", "  now add y to b:   ",
-                                         "  now add ay to b:   "};
+  constexpr TimesAPlusBWording x_form = {
+      "  compute the value of ax:    ", "  now add x to b:   ", "  now add ax to b:   "};
+  constexpr TimesAPlusBWording y_form = {
+      "  compute the value of ay:    ", "  now add y to b:   ", "  now add ay to b:   "};
   times_a_plus_b_steps(out, in.in_x ? x_form : y_form, in.a, in.b, v, in.z);
 }
 
 // a|x| + b or a|y| + b.
 void a_abs_x_plus_b_steps(StepLines& out, const Inputs& in) {
-  const std::int16_t abs_v = absolute_value_step(out, "  compute the absolute value of ", in.in_x ? in.x : in.y);
-  constexpr TimesAPlusBWording x_form = {"  compute the value of a|x|:    ", "  now add |x| to b:   ",
-                                         "  now add a|x| to b:   "};
-  constexpr TimesAPlusBWording y_form = {"  compute the value of a|y|:    ", "  now add |y| to b:   ",
-                                         "  now add a|y| to b:   "};
+  const std::int16_t abs_v =
+      absolute_value_step(out, "  compute the absolute value of ", in.in_x ? in.x : in.y);
+  constexpr TimesAPlusBWording x_form = {
+      "  compute the value of a|x|:    ", "  now add |x| to b:   ", "  now add a|x| to b:   "};
+  constexpr TimesAPlusBWording y_form = {
+      "  compute the value of a|y|:    ", "  now add |y| to b:   ", "  now add a|y| to b:   "};
   times_a_plus_b_steps(out, in.in_x ? x_form : y_form, in.a, in.b, abs_v, in.z);
 }
 
 // ax² + b or ay² + b.
 void ax2_plus_b_steps(StepLines& out, const Inputs& in) {
   const std::int16_t v = in.in_x ? in.x : in.y;
-  const std::string_view square_literal = in.in_x ? "  compute the value of x² :    " : "  compute the value of y² :    ";
+  const std::string_view square_literal =
+      in.in_x ? "  compute the value of x² :    " : "  compute the value of y² :    ";
   const std::int16_t square = times_step(out, square_literal, v, v);
-  constexpr TimesAPlusBWording x_form = {"  compute the value of ax² :    ", "  now add x² to b:   ",
-                                         "  now add ax² to b:   "};
-  constexpr TimesAPlusBWording y_form = {"  compute the value of ay² :    ", "  now add y² to b:   ",
-                                         "  now add ay² to b:   "};
+  constexpr TimesAPlusBWording x_form = {
+      "  compute the value of ax² :    ", "  now add x² to b:   ", "  now add ax² to b:   "};
+  constexpr TimesAPlusBWording y_form = {
+      "  compute the value of ay² :    ", "  now add y² to b:   ", "  now add ay² to b:   "};
   times_a_plus_b_steps(out, in.in_x ? x_form : y_form, in.a, in.b, square, in.z);
 }
 
 // axy + b.
 void axy_plus_b_steps(StepLines& out, const Inputs& in) {
   const std::int16_t product = times_step(out, "  compute the value of xy:    ", in.x, in.y);
-  constexpr TimesAPlusBWording wording = {"  compute the value of axy:    ", "  now add xy to b:   ",
-                                          "  now add axy to b:   "};
+  constexpr TimesAPlusBWording wording = {
+      "  compute the value of axy:    ", "  now add xy to b:   ", "  now add axy to b:   "};
   times_a_plus_b_steps(out, wording, in.a, in.b, product, in.z);
 }
 
@@ -142,8 +145,8 @@ void axy_plus_b_steps(StepLines& out, const Inputs& in) {
 void a_abs_xy_plus_b_steps(StepLines& out, const Inputs& in) {
   const std::int16_t product = times_step(out, "  compute the value of xy:    ", in.x, in.y);
   const std::int16_t abs_product = absolute_value_step(out, "  compute the absolute value of  ", product);
-  constexpr TimesAPlusBWording wording = {"  compute the value of a|xy|:    ", "  now add |xy| to b:   ",
-                                          "  now add a|xy| to b:   "};
+  constexpr TimesAPlusBWording wording = {
+      "  compute the value of a|xy|:    ", "  now add |xy| to b:   ", "  now add a|xy| to b:   "};
   times_a_plus_b_steps(out, wording, in.a, in.b, abs_product, in.z);
 }
 

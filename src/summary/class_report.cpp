@@ -94,7 +94,8 @@ std::vector<ReportRow> ClassHistory::rows(const ReportFilter& filter) const {
     if (filter.game_code != 0 && g.game_code != filter.game_code) return false;
     if (!filter.has_dates()) return true;
     const int day = g.day();
-    return day != 0 && (filter.from_day == 0 || day >= filter.from_day) && (filter.to_day == 0 || day <= filter.to_day);
+    return day != 0 && (filter.from_day == 0 || day >= filter.from_day) &&
+           (filter.to_day == 0 || day <= filter.to_day);
   };
   std::vector<ReportRow> rows;
   for (std::size_t p = 0; p < names_.size(); ++p) {
@@ -153,7 +154,8 @@ std::vector<std::int16_t> ClassHistory::game_codes() const {
   std::vector<bool> seen(256, false);
   for (const std::vector<Game>& games : games_) {
     for (const Game& g : games) {
-      if (g.game_code > 0 && static_cast<std::size_t>(g.game_code) < seen.size()) seen[static_cast<std::size_t>(g.game_code)] = true;
+      if (g.game_code > 0 && static_cast<std::size_t>(g.game_code) < seen.size())
+        seen[static_cast<std::size_t>(g.game_code)] = true;
     }
   }
   std::vector<std::int16_t> codes;
@@ -187,8 +189,8 @@ std::string csv_quoted(std::string_view text) {
 }
 
 std::vector<std::string> report_headings() {
-  return {"Name", "Games played", "Last game date", "Last game", "Best score", "Average of last 5", "Rank",
-          "Trend"};
+  return {"Name",       "Games played",      "Last game date", "Last game",
+          "Best score", "Average of last 5", "Rank",           "Trend"};
 }
 
 std::string trend_text(const ReportRow& row) {
@@ -240,8 +242,8 @@ std::string filter_description(const ReportFilter& filter) {
 namespace {
 
 // "--from=DATE" and "--from DATE" are the same option.
-bool option_value(const std::vector<std::string>& args, std::size_t& i, std::string_view option, std::string& value,
-                  std::string& error) {
+bool option_value(const std::vector<std::string>& args, std::size_t& i, std::string_view option,
+                  std::string& value, std::string& error) {
   const std::string& arg = args[i];
   if (arg == option) {
     if (i + 1 >= args.size()) {
@@ -314,8 +316,10 @@ ReportCommand parse_report_command(const std::vector<std::string>& args) {
     command.error = "the options need --report";
   } else if (csv_given && !command.pdf_path.empty()) {
     command.error = "give either --csv or --pdf, not both";
-  } else if ((csv_given && command.csv_path.empty()) || (!command.pdf_path.empty() && command.pdf_path == "-")) {
-    command.error = command.pdf_path == "-" ? "a PDF goes to a file, not to standard output" : "--csv needs a file";
+  } else if ((csv_given && command.csv_path.empty()) ||
+             (!command.pdf_path.empty() && command.pdf_path == "-")) {
+    command.error =
+        command.pdf_path == "-" ? "a PDF goes to a file, not to standard output" : "--csv needs a file";
   } else if (command.filter.from_day != 0 && command.filter.to_day != 0 &&
              command.filter.from_day > command.filter.to_day) {
     command.error = "--from is after --to";
@@ -359,17 +363,20 @@ void ReadTally::add(const std::string& path, const HistoryReadCounts& counts) {
     messages.push_back(path + ": cannot be read");
   } else if (counts.records == 0 && counts.skipped_lines > 0) {
     ++without_records;
-    messages.push_back(path + ": no history records (" + plural(counts.skipped_lines, "line", "lines") + " skipped)");
+    messages.push_back(path + ": no history records (" + plural(counts.skipped_lines, "line", "lines") +
+                       " skipped)");
   } else if (counts.skipped_lines > 0) {
-    messages.push_back(path + ": " + plural(counts.skipped_lines, "line", "lines") + " skipped, not history records");
+    messages.push_back(path + ": " + plural(counts.skipped_lines, "line", "lines") +
+                       " skipped, not history records");
   }
 }
 
 std::string ReadTally::summary() const {
   if (unreadable == 0 && without_records == 0 && skipped_lines == 0) return {};
-  return plain_number(files - unreadable - without_records) + " of " + plural(files, "history file", "history files") +
-         " read; " + plain_number(unreadable) + " unreadable, " + plain_number(without_records) +
-         " without records, " + plural(skipped_lines, "line", "lines") + " skipped";
+  return plain_number(files - unreadable - without_records) + " of " +
+         plural(files, "history file", "history files") + " read; " + plain_number(unreadable) +
+         " unreadable, " + plain_number(without_records) + " without records, " +
+         plural(skipped_lines, "line", "lines") + " skipped";
 }
 
 }  // namespace zenquo

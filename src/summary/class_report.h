@@ -34,9 +34,9 @@ struct ReportRow {
   GameKind last_kind;
   std::string last_game;  // kind_description of last_kind
   int best_score = 0;
-  RecentAverages recent;  // the last five games of that kind and the five before them
-  int rank = 0;           // of the average of the last five, on the kind's ladder
-  std::string rank_name;  // the ladder's word, e.g. "MATH PRO"
+  RecentAverages recent;               // the last five games of that kind and the five before them
+  int rank = 0;                        // of the average of the last five, on the kind's ladder
+  std::string rank_name;               // the ladder's word, e.g. "MATH PRO"
   std::vector<std::int16_t> last_ten;  // scores of that kind, oldest first, for a sparkline
 };
 
@@ -66,7 +66,8 @@ class ClassHistory {
  private:
   // Twelve bytes: a million of them are held at once.
   struct Game {
-    int order_day = 0;  // the day used for merging: its own date, or the last readable one before it in its file
+    int order_day =
+        0;  // the day used for merging: its own date, or the last readable one before it in its file
     std::int16_t game_code = 0;
     std::int16_t score = 0;
     std::int8_t way_to_play = 0;
@@ -128,7 +129,9 @@ struct ReadTally {
   std::vector<std::string> messages;  // one per file with a fault
   void add(const std::string& path, const HistoryReadCounts& counts);
   std::string summary() const;
-  int exit_status() const { return unreadable + without_records > 0 ? exit_some_histories_unread : exit_report_written; }
+  int exit_status() const {
+    return unreadable + without_records > 0 ? exit_some_histories_unread : exit_report_written;
+  }
 };
 
 }  // namespace zenquo

@@ -7,7 +7,8 @@
 
 namespace zenquo {
 
-std::vector<ChartPoint> thinned_line(std::span<const ChartPoint> points, double x_low, double x_high, int columns) {
+std::vector<ChartPoint> thinned_line(std::span<const ChartPoint> points, double x_low, double x_high,
+                                     int columns) {
   if (columns <= 0 || x_high <= x_low || points.size() <= 4 * static_cast<std::size_t>(columns)) {
     return {points.begin(), points.end()};
   }

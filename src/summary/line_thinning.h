@@ -17,6 +17,7 @@ namespace zenquo {
 // order met. The line through them covers the same pixels of every column as the line through all
 // the points, and meets the next column at the same point. A line of no more points than that is
 // returned whole.
-std::vector<ChartPoint> thinned_line(std::span<const ChartPoint> points, double x_low, double x_high, int columns);
+std::vector<ChartPoint> thinned_line(std::span<const ChartPoint> points, double x_low, double x_high,
+                                     int columns);
 
 }  // namespace zenquo

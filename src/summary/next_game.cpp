@@ -23,12 +23,9 @@ std::string game_text(int code, bool next) {
 // The blank that ends the last two names is designed: the message then reads "Choose Formula . ".
 std::string way_text(WayToPlay way) {
   switch (way) {
-    case calculate_value:
-      return "Calculate Value";
-    case choose_formula:
-      return "Choose Formula ";
-    case figure_formula:
-      return "Figure Formula and Calculate ";
+    case calculate_value: return "Calculate Value";
+    case choose_formula: return "Choose Formula ";
+    case figure_formula: return "Figure Formula and Calculate ";
   }
   return {};
 }
@@ -43,24 +40,25 @@ GameStep recommend_next_game(GameStep current) {
     case calculate_value:
       // Level 1 offers only four formulas, too few for five choices, so it skips Choose Formula.
       return step(c, offers_choose_formula(c) ? choose_formula : figure_formula);
-    case choose_formula:
-      return step(c, figure_formula);
-    case figure_formula:
-      break;
+    case choose_formula: return step(c, figure_formula);
+    case figure_formula: break;
   }
   const int n = level_number(c);
   if (c == first_practice_code) return step(practice_code(2), calculate_value);
   if (is_practice_code(c)) return step(algebra_code(n - 1), calculate_value);  // level n - 1 adds function n
-  if (n + 2 <= function_count) return step(practice_code(n + 2), calculate_value);  // level n leads to function n + 2
+  if (n + 2 <= function_count)
+    return step(practice_code(n + 2), calculate_value);  // level n leads to function n + 2
   return step(level_21_code, calculate_value);
 }
 
-bool is_last_step(GameStep step) { return step.game_code == level_21_code && step.way_to_play == figure_formula; }
+bool is_last_step(GameStep step) {
+  return step.game_code == level_21_code && step.way_to_play == figure_formula;
+}
 
 std::string advance_message(GameStep current, GameStep next) {
   return "You were playing the " + kind_text(current.game_code) + game_text(current.game_code, false) +
-         way_text(current.way_to_play) + ". " + "\r\r" + " You will be advanced to the " + kind_text(next.game_code) +
-         game_text(next.game_code, true) + way_text(next.way_to_play) + ". ";
+         way_text(current.way_to_play) + ". " + "\r\r" + " You will be advanced to the " +
+         kind_text(next.game_code) + game_text(next.game_code, true) + way_text(next.way_to_play) + ". ";
 }
 
 }  // namespace zenquo

@@ -72,7 +72,9 @@ std::string collapsed(const std::string& text) {
 
 }  // namespace
 
-GameKind kind_of(const HistoryRecord& record) { return {record.game_code, record.way_to_play, record.time_trial}; }
+GameKind kind_of(const HistoryRecord& record) {
+  return {record.game_code, record.way_to_play, record.time_trial};
+}
 
 GameKind kind_of(const GameSettings& settings) {
   return {settings.game_code, settings.way_to_play, settings.time_trial_game};
@@ -134,7 +136,9 @@ RecentAverages recent_averages(std::span<const std::int16_t> scores) {
   return a;
 }
 
-std::string ladder_label(int index, bool time_trial) { return collapsed(rank_row_caption(index, time_trial)); }
+std::string ladder_label(int index, bool time_trial) {
+  return collapsed(rank_row_caption(index, time_trial));
+}
 
 std::string ladder_rank(int index, bool time_trial) {
   const std::string label = ladder_label(index, time_trial);
@@ -142,7 +146,8 @@ std::string ladder_rank(int index, bool time_trial) {
   return blank == std::string::npos ? label : label.substr(blank + 1);
 }
 
-std::vector<GameAxisLabel> game_axis_labels(const std::vector<PlayedGame>& games, int number_slots, int date_slots) {
+std::vector<GameAxisLabel> game_axis_labels(const std::vector<PlayedGame>& games, int number_slots,
+                                            int date_slots) {
   std::vector<GameAxisLabel> labels;
   const std::size_t n = games.size();
   if (n == 0) return labels;
@@ -153,8 +158,10 @@ std::vector<GameAxisLabel> game_axis_labels(const std::vector<PlayedGame>& games
     if (2 * (k - 1) >= static_cast<std::size_t>(step)) numbers.push_back(k);
   }
   // Dates are wider than numbers: every how-many-th label gets one.
-  const std::size_t date_every =
-      date_slots <= 0 ? 0 : (numbers.size() + static_cast<std::size_t>(date_slots) - 1) / static_cast<std::size_t>(date_slots);
+  const std::size_t date_every = date_slots <= 0
+                                     ? 0
+                                     : (numbers.size() + static_cast<std::size_t>(date_slots) - 1) /
+                                           static_cast<std::size_t>(date_slots);
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     GameAxisLabel label;
     label.x = static_cast<double>(numbers[i]);
@@ -170,10 +177,11 @@ std::string progress_sentence(std::span<const std::int16_t> scores, const GameKi
   if (scores.empty()) return "No games of this kind yet";
   if (scores.size() == 1) return "Your first " + games + " game: " + plain_number(scores.front());
   const RecentAverages a = recent_averages(scores);
-  std::string sentence = "Average of your last " + plain_number(a.count) + " " + games +
-                         " games: " + plain_number(a.shown());
+  std::string sentence =
+      "Average of your last " + plain_number(a.count) + " " + games + " games: " + plain_number(a.shown());
   if (const std::optional<long> change = a.change()) {
-    const std::string before = a.before_count == 1 ? "the game before" : "the " + plain_number(a.before_count) + " before";
+    const std::string before =
+        a.before_count == 1 ? "the game before" : "the " + plain_number(a.before_count) + " before";
     if (*change > 0) sentence += ", up " + plain_number(*change) + " from " + before;
     if (*change < 0) sentence += ", down " + plain_number(-*change) + " from " + before;
     if (*change == 0) sentence += ", the same as " + before;
@@ -181,8 +189,8 @@ std::string progress_sentence(std::span<const std::int16_t> scores, const GameKi
   return sentence;
 }
 
-ProgressChart make_progress_chart(const std::vector<PlayedGame>& games, const GameKind& kind, int number_slots,
-                                  int date_slots) {
+ProgressChart make_progress_chart(const std::vector<PlayedGame>& games, const GameKind& kind,
+                                  int number_slots, int date_slots) {
   ProgressChart chart;
   std::vector<std::int16_t> scores;
   scores.reserve(games.size());

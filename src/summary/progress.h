@@ -100,12 +100,13 @@ struct ProgressChart {
 
 // `games` of one kind in the order played. `number_slots` and `date_slots` are how many game
 // numbers and how many dates fit along the axis.
-ProgressChart make_progress_chart(const std::vector<PlayedGame>& games, const GameKind& kind, int number_slots,
-                                  int date_slots);
+ProgressChart make_progress_chart(const std::vector<PlayedGame>& games, const GameKind& kind,
+                                  int number_slots, int date_slots);
 
 // The game axis alone: at most `number_slots` labels at round game numbers; dates on at most
 // `date_slots` of them.
-std::vector<GameAxisLabel> game_axis_labels(const std::vector<PlayedGame>& games, int number_slots, int date_slots);
+std::vector<GameAxisLabel> game_axis_labels(const std::vector<PlayedGame>& games, int number_slots,
+                                            int date_slots);
 
 // "Average of your last 5 Algebra level 4 games: 1005, up 85 from the 5 before".
 std::string progress_sentence(std::span<const std::int16_t> scores, const GameKind& kind);

@@ -94,7 +94,8 @@ SummaryView make_summary_view(const GameSettings& settings, const std::vector<st
   const std::string old_name = rank_name(rank_index(static_cast<double>(s.old_average), time_trial));
 
   // A positive old average needs more than ten games of this kind.
-  v.promotion = s.old_average > 0 && s.recent_average > static_cast<double>(s.old_average) && new_name != old_name;
+  v.promotion =
+      s.old_average > 0 && s.recent_average > static_cast<double>(s.old_average) && new_name != old_name;
   if (v.promotion) {
     v.congratulations = "Congratulations, " + settings.first_name + "!!!!";
     v.old_rank = "Your old rank was " + upper(old_name) + ".";

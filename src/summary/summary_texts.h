@@ -17,7 +17,8 @@ inline constexpr const char* play_again = "Play the same game again";
 inline constexpr const char* advance = "Advance to the next recommended game";
 // A third button beside the two designed ones, in the free space right of the note.
 inline constexpr const char* see_progress = "See my progress";
-inline constexpr const char* different_level_note = "To play again at a different level, use the menu at the top.";
+inline constexpr const char* different_level_note =
+    "To play again at a different level, use the menu at the top.";
 
 inline constexpr const char* promoted = "You've been promoted...";
 inline constexpr const char* keep_it_up = "Keep up the good work!!!";

@@ -77,21 +77,33 @@ TEST(RefreshMenus, TimeTrialRaisesShortHintDelaysForGood) {
 }
 
 TEST(RefreshMenus, ExactlyOneCheckPerGroup) {
-  const struct { int code; int way; int type; int delay; bool sound; } cases[] = {
-      {101, 0, 1, 30, true}, {222, 2, 2, 1000, false}, {207, 1, 3, 5, true}, {115, 2, 1, 60, false},
+  const struct {
+    int code;
+    int way;
+    int type;
+    int delay;
+    bool sound;
+  } cases[] = {
+      {101, 0, 1, 30, true},
+      {222, 2, 2, 1000, false},
+      {207, 1, 3, 5, true},
+      {115, 2, 1, 60, false},
   };
   for (const auto& c : cases) {
     GameSettings s;
     s.game_code = static_cast<std::int16_t>(c.code);
     s.way_to_play = static_cast<WayToPlay>(c.way);
-    apply_menu_command(s, {c.type == 1 ? MenuCommand::ten_problem : c.type == 2 ? MenuCommand::time_trial : MenuCommand::combat});
+    apply_menu_command(s, {c.type == 1   ? MenuCommand::ten_problem
+                           : c.type == 2 ? MenuCommand::time_trial
+                                         : MenuCommand::combat});
     s.hint_delay = static_cast<std::int16_t>(c.delay);
     s.sound_on = c.sound;
     MenuState m;
     refresh_menus(s, m);
     SCOPED_TRACE(c.code);
     EXPECT_EQ(checked_count(m.levelxy) + checked_count(m.functionxy), 1);
-    EXPECT_EQ(is_practice_code(c.code) ? m.functionxy[c.code - 101].checked : m.levelxy[c.code - 201].checked, true);
+    EXPECT_EQ(is_practice_code(c.code) ? m.functionxy[c.code - 101].checked : m.levelxy[c.code - 201].checked,
+              true);
     EXPECT_EQ(checked_count(m.ways_play), 1);
     EXPECT_TRUE(m.ways_play[c.way].checked);
     EXPECT_EQ(checked_count(m.hint_delay), 1);

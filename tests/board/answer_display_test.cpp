@@ -93,7 +93,8 @@ TEST_P(SquareAnswers, SolutionFollowsTheCorrectPictureAfterElevenTicks) {
   EXPECT_EQ(shown_step_lines(), 0);
   tick();
   EXPECT_FALSE(view().correct_image.visible);
-  expect_solution_shown(view(), show_solution(settings.way_to_play, state().problem, captions_of(view())).lines);
+  expect_solution_shown(view(),
+                        show_solution(settings.way_to_play, state().problem, captions_of(view())).lines);
   start();
   EXPECT_EQ(shown_step_lines(), 0);
 }
@@ -108,7 +109,8 @@ TEST_P(SquareAnswers, SolutionFollowsTheIncorrectPictureAfterTwentyOneTicks) {
   EXPECT_EQ(shown_step_lines(), 0);
   tick();
   EXPECT_FALSE(view().incorrect_image.visible);
-  expect_solution_shown(view(), show_solution(settings.way_to_play, state().problem, captions_of(view())).lines);
+  expect_solution_shown(view(),
+                        show_solution(settings.way_to_play, state().problem, captions_of(view())).lines);
   start();
   EXPECT_EQ(shown_step_lines(), 0);
 }

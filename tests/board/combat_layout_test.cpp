@@ -50,7 +50,8 @@ std::vector<Named> player_labels(const BoardView& v) {
           {"p_combat_instructions_label", &v.p_combat_instructions_label}};
 }
 
-// Everything a click can act on: answer squares, formula boxes and their captions, the skip and start buttons.
+// Everything a click can act on: answer squares, formula boxes and their captions, the skip and start
+// buttons.
 std::vector<Named> clickable_controls(const BoardView& v) {
   std::vector<Named> all;
   for (int k = first_answer_square; k <= 28; ++k)
@@ -79,13 +80,19 @@ struct Story {
 const std::vector<Story>& stories() {
   static const std::vector<Story> all = {
       {"BothWrong",
-       {{"Q buzzes", Act::q_buzz}, {"Q answers wrong", Act::wrong}, {"P steals", Act::p_buzz},
+       {{"Q buzzes", Act::q_buzz},
+        {"Q answers wrong", Act::wrong},
+        {"P steals", Act::p_buzz},
         {"P answers wrong", Act::wrong}}},
       {"RightAnswer", {{"P buzzes", Act::p_buzz}, {"P answers right", Act::right}}},
       {"TimeOutThenSkip",
-       {{"Q buzzes", Act::q_buzz}, {"Q lets the time run out", Act::time_out}, {"skip during the steal", Act::skip}}},
+       {{"Q buzzes", Act::q_buzz},
+        {"Q lets the time run out", Act::time_out},
+        {"skip during the steal", Act::skip}}},
       {"StealTimeUp",
-       {{"P buzzes", Act::p_buzz}, {"P answers wrong", Act::wrong}, {"the steal time runs out", Act::steal_time_up}}},
+       {{"P buzzes", Act::p_buzz},
+        {"P answers wrong", Act::wrong},
+        {"the steal time runs out", Act::steal_time_up}}},
       {"SkipBeforeAnyBuzz", {{"skip", Act::skip}}},
   };
   return all;
@@ -118,8 +125,8 @@ class CombatLayout : public BoardTest, public ::testing::WithParamInterface<std:
       if (!label->visible) continue;
       for (const auto& [other, control] : clickable_controls(v)) {
         if (!control->visible) continue;
-        EXPECT_FALSE(overlap(*label, *control))
-            << moment << ": " << name << " " << rect_of(*label) << " covers " << other << " " << rect_of(*control);
+        EXPECT_FALSE(overlap(*label, *control)) << moment << ": " << name << " " << rect_of(*label)
+                                                << " covers " << other << " " << rect_of(*control);
       }
       if (!label->transparent) {
         EXPECT_GE(contrast(label->fore, label->back), 4.5) << moment << ": " << name << " is hard to read";
@@ -148,13 +155,14 @@ TEST_P(CombatLayout, NoPlayerLabelCoversAnythingToClickAndEachStaysReadable) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Board, CombatLayout,
-    ::testing::Combine(::testing::Values(calculate_value, choose_formula, figure_formula),
-                       ::testing::Range<std::size_t>(0, 5)),
-    [](const auto& info) {
-      return way_name(std::get<0>(info.param)) + "_" + stories()[std::get<1>(info.param)].name;
-    });
+INSTANTIATE_TEST_SUITE_P(Board, CombatLayout,
+                         ::testing::Combine(::testing::Values(calculate_value, choose_formula,
+                                                              figure_formula),
+                                            ::testing::Range<std::size_t>(0, 5)),
+                         [](const auto& info) {
+                           return way_name(std::get<0>(info.param)) + "_" +
+                                  stories()[std::get<1>(info.param)].name;
+                         });
 
 }  // namespace
 }  // namespace zenquo::testing

@@ -52,13 +52,12 @@ TEST_P(Winner, GameOverPanelNamesTheWinner) {
   EXPECT_EQ(view().advanced_well_done_label.caption, c.well_done);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Board, Winner,
-    ::testing::Values(WinCase{"PStraight", "ppppp", "Well Done, Player P!!! "},
-                      WinCase{"PAfterQLed", "qqqqppppp", "Well Done, Player P!!! "},
-                      WinCase{"QStraight", "qqqqq", "Well Done, Player Q!!! "},
-                      WinCase{"QAfterPLed", "ppppqqqqq", "Well Done, Player Q!!! "}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Board, Winner,
+                         ::testing::Values(WinCase{"PStraight", "ppppp", "Well Done, Player P!!! "},
+                                           WinCase{"PAfterQLed", "qqqqppppp", "Well Done, Player P!!! "},
+                                           WinCase{"QStraight", "qqqqq", "Well Done, Player Q!!! "},
+                                           WinCase{"QAfterPLed", "ppppqqqqq", "Well Done, Player Q!!! "}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct LossCase {
   const char* name;
@@ -125,7 +124,8 @@ TEST_P(SkipDuringSteal, HidesOnlyTheWaitingPlayersLabels) {
   EXPECT_FALSE(v.p_player_border_shape.visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Board, SkipDuringSteal, ::testing::Values(SkipCase{"QAnsweredFirst", 'q'}, SkipCase{"PAnsweredFirst", 'p'}),
+INSTANTIATE_TEST_SUITE_P(Board, SkipDuringSteal,
+                         ::testing::Values(SkipCase{"QAnsweredFirst", 'q'}, SkipCase{"PAnsweredFirst", 'p'}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct TimeOutCase {
@@ -151,12 +151,11 @@ TEST_P(TimeOutTick, EndsTheTurnOnceTheRoundedTimePassesSeven) {
 }
 
 // Seconds are rounded half to even before they are compared with the limit of 7.
-INSTANTIATE_TEST_SUITE_P(Board, TimeOutTick,
-                         ::testing::Values(TimeOutCase{6.5, false, "Time Left 1"}, TimeOutCase{7.0, false, "Time Left 0"},
-                                           TimeOutCase{7.49, false, "Time Left 0"},
-                                           TimeOutCase{7.5, true, "Time Left -1"},
-                                           TimeOutCase{8.5, true, "Time Left -1"},
-                                           TimeOutCase{9.6, true, "Time Left -3"}));
+INSTANTIATE_TEST_SUITE_P(
+    Board, TimeOutTick,
+    ::testing::Values(TimeOutCase{6.5, false, "Time Left 1"}, TimeOutCase{7.0, false, "Time Left 0"},
+                      TimeOutCase{7.49, false, "Time Left 0"}, TimeOutCase{7.5, true, "Time Left -1"},
+                      TimeOutCase{8.5, true, "Time Left -1"}, TimeOutCase{9.6, true, "Time Left -3"}));
 
 }  // namespace
 }  // namespace zenquo::testing

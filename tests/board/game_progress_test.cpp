@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     Board, FirstTick,
     ::testing::Values(FirstTickCase{{107, calculate_value, ten_problem_game}, "Time Bonus  32", "Score  132"},
                       FirstTickCase{{203, choose_formula, ten_problem_game}, "Time Bonus  32", "Score  132"},
-                      FirstTickCase{{107, figure_formula, ten_problem_game}, "Time Bonus  27", "Score  127"}));
+                      FirstTickCase{
+                          {107, figure_formula, ten_problem_game}, "Time Bonus  27", "Score  127"}));
 
 TEST_F(BoardTest, RightAnswerAtBonusSeventeenAdds117) {
   load({107, calculate_value, ten_problem_game});

@@ -39,13 +39,11 @@ TEST_P(TimeTrialLength, DependsOnGameAndWayToPlay) {
   EXPECT_EQ(settings.time_trial_seconds, c.seconds) << "game_code " << c.game_code << ", way " << c.way;
 }
 
-INSTANTIATE_TEST_SUITE_P(Board, TimeTrialLength,
-                         ::testing::Values(TrialLengthCase{203, figure_formula, 300},
-                                           TrialLengthCase{222, figure_formula, 300},
-                                           TrialLengthCase{203, calculate_value, 120},
-                                           TrialLengthCase{210, choose_formula, 120},
-                                           TrialLengthCase{101, calculate_value, 60},
-                                           TrialLengthCase{121, figure_formula, 60}));
+INSTANTIATE_TEST_SUITE_P(
+    Board, TimeTrialLength,
+    ::testing::Values(TrialLengthCase{203, figure_formula, 300}, TrialLengthCase{222, figure_formula, 300},
+                      TrialLengthCase{203, calculate_value, 120}, TrialLengthCase{210, choose_formula, 120},
+                      TrialLengthCase{101, calculate_value, 60}, TrialLengthCase{121, figure_formula, 60}));
 
 struct LevelCase {
   int game_code;
@@ -144,8 +142,10 @@ TEST_P(WelcomeBox, OnlyForANewPlayerOfFunctionOneAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, WelcomeBox,
-                         ::testing::Values(WelcomeCase{true, false, 101, true}, WelcomeCase{false, false, 101, false},
-                                           WelcomeCase{true, true, 101, false}, WelcomeCase{true, false, 102, false},
+                         ::testing::Values(WelcomeCase{true, false, 101, true},
+                                           WelcomeCase{false, false, 101, false},
+                                           WelcomeCase{true, true, 101, false},
+                                           WelcomeCase{true, false, 102, false},
                                            WelcomeCase{true, false, 202, false}));
 
 TEST_F(BoardTest, LoadRefreshesTheMenusAndMayRaiseTheHintDelay) {

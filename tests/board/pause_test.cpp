@@ -70,17 +70,28 @@ TEST_P(PausedBoard, QuestionOpenForAWhileChangesNothing) {
   EXPECT_NE((view().*c.watched).caption, shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Board, PausedBoard,
-    ::testing::Values(PauseCase{"TimeTrialClock", {101, calculate_value, time_trial_game_type}, Moment::problem_open,
-                                25, &BoardView::Problem_number_label},
-                      PauseCase{"TimeBonus", {101, choose_formula, ten_problem_game}, Moment::problem_open, 52,
-                                &BoardView::time_bonus},
-                      PauseCase{"CombatAnswerCountdown", {107, calculate_value, combat_game_type},
-                                Moment::q_answering, 30, &BoardView::average_score_label},
-                      PauseCase{"CombatStealCountdown", {107, choose_formula, combat_game_type}, Moment::steal_open,
-                                1000, &BoardView::average_score_label}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Board, PausedBoard,
+                         ::testing::Values(PauseCase{"TimeTrialClock",
+                                                     {101, calculate_value, time_trial_game_type},
+                                                     Moment::problem_open,
+                                                     25,
+                                                     &BoardView::Problem_number_label},
+                                           PauseCase{"TimeBonus",
+                                                     {101, choose_formula, ten_problem_game},
+                                                     Moment::problem_open,
+                                                     52,
+                                                     &BoardView::time_bonus},
+                                           PauseCase{"CombatAnswerCountdown",
+                                                     {107, calculate_value, combat_game_type},
+                                                     Moment::q_answering,
+                                                     30,
+                                                     &BoardView::average_score_label},
+                                           PauseCase{"CombatStealCountdown",
+                                                     {107, choose_formula, combat_game_type},
+                                                     Moment::steal_open,
+                                                     1000,
+                                                     &BoardView::average_score_label}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardTest, PauseOnTheClockLeavesOutOnlyTheTimeItLasted) {
   load({101, calculate_value, time_trial_game_type});

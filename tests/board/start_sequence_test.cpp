@@ -21,7 +21,8 @@ TEST_F(BoardTest, CalculateValueShowsOneColumnAndFiveAnswerSquares) {
   EXPECT_EQ(view().instruction_label.caption, "Click on the correct answer from the purple squares below.");
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(view().function_choice_command[i].visible) << i;
   int right = 0;
-  for (int k = 24; k <= 28; ++k) right += caption_value(view().puzzle_square[k].caption) == state().problem.correct_answer;
+  for (int k = 24; k <= 28; ++k)
+    right += caption_value(view().puzzle_square[k].caption) == state().problem.correct_answer;
   EXPECT_EQ(right, 1);
   EXPECT_TRUE(state().clock_running);
   EXPECT_FALSE(state().problem_solved);

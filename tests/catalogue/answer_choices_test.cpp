@@ -16,14 +16,14 @@
 namespace zenquo {
 namespace {
 
-using testing::ScriptedRandom;
 using testing::r_for;
+using testing::ScriptedRandom;
 
 using Five = std::array<int, 5>;
 
 Five answers_of(const ProblemFields& problem) {
-  return {problem.answer_values[1], problem.answer_values[2], problem.answer_values[3], problem.answer_values[4],
-          problem.answer_values[5]};
+  return {problem.answer_values[1], problem.answer_values[2], problem.answer_values[3],
+          problem.answer_values[4], problem.answer_values[5]};
 }
 
 Five captions_of(const SquareCaptions& squares) {
@@ -70,7 +70,11 @@ TEST(AnswerValues, EvenSpreadAroundTheRightValue) {
       {"spread 6", {"-3", "3", "0", "0", "0", "?", "0", "0"}, 0, 5, {-5, -4, -2, -1, 0}},
       // The "?" square does not count: read as 0 it would make the spread 15.
       {"question mark ignored", {"?", "10", "11", "12", "13", "14", "15", "12"}, 12, 1, {12, 13, 14, 15, 16}},
-      {"negative right value", {"?", "-40", "60", "0", "0", "0", "0", "0"}, -30, 4, {-90, -70, -50, -30, -10}},
+      {"negative right value",
+       {"?", "-40", "60", "0", "0", "0", "0", "0"},
+       -30,
+       4,
+       {-90, -70, -50, -30, -10}},
   };
   for (const auto& c : cases) {
     SquareCaptions squares = with_z_row(c.z);
@@ -115,8 +119,8 @@ TEST(MaxMinAnswerValues, PutsTheOtherValueAmongTheChoices) {
     SquareCaptions squares;
     ProblemFields problem;
     ScriptedRandom random({r_for(c.drawn_position, 5, 1)});
-    make_max_min_answer_values(static_cast<std::int16_t>(c.other), static_cast<std::int16_t>(c.right), problem,
-                               squares, random);
+    make_max_min_answer_values(static_cast<std::int16_t>(c.other), static_cast<std::int16_t>(c.right),
+                               problem, squares, random);
     EXPECT_EQ(answers_of(problem), c.expected) << c.name;
     EXPECT_EQ(captions_of(squares), c.expected) << c.name;
   }
@@ -131,8 +135,8 @@ TEST(MaxMinAnswerValues, OtherValueIsOfferedExceptJustAboveTheRightValue) {
         SquareCaptions squares;
         ProblemFields problem;
         ScriptedRandom random({r_for(drawn, 5, 1)});
-        make_max_min_answer_values(static_cast<std::int16_t>(other), static_cast<std::int16_t>(right), problem,
-                                   squares, random);
+        make_max_min_answer_values(static_cast<std::int16_t>(other), static_cast<std::int16_t>(right),
+                                   problem, squares, random);
         const Five values = answers_of(problem);
         const bool has_right = std::count(values.begin(), values.end(), right) == 1;
         const bool has_other = std::count(values.begin(), values.end(), other) >= 1;
@@ -190,7 +194,8 @@ TEST(FormulaChoices, FiveAscendingDistinctCandidatesThatHoldTheRightOne) {
         EXPECT_GE(v, 1) << "code " << code << ": a caption from the wrong table";
         EXPECT_LE(v, candidates) << "code " << code;
       }
-      EXPECT_TRUE(std::adjacent_find(variants.begin(), variants.end(), std::greater_equal<int>()) == variants.end())
+      EXPECT_TRUE(std::adjacent_find(variants.begin(), variants.end(), std::greater_equal<int>()) ==
+                  variants.end())
           << "code " << code << ": not strictly ascending";
       EXPECT_EQ(std::count(variants.begin(), variants.end(), right), 1) << "code " << code;
     }
@@ -211,8 +216,9 @@ TEST(FormulaChoices, SkipsTheRightVariantAndRepeats) {
   const GameSettings s = settings_at(210);
   ScriptedRandom random({r_for(7, 17, 1), r_for(3, 17, 1), r_for(3, 17, 1), r_for(12, 17, 1), r_for(1, 17, 1),
                          r_for(9, 17, 1)});
-  const std::vector<std::string> expected = {variant_formulas()[1], variant_formulas()[3], variant_formulas()[7],
-                                             variant_formulas()[9], variant_formulas()[12]};
+  const std::vector<std::string> expected = {variant_formulas()[1], variant_formulas()[3],
+                                             variant_formulas()[7], variant_formulas()[9],
+                                             variant_formulas()[12]};
   EXPECT_EQ(formula_choices(s, 7, random), expected);
   EXPECT_EQ(random.draws, 6);
 }
@@ -232,15 +238,13 @@ TEST(FormulaChoices, RightCaptionComesFromTheLevelsTable) {
     int code, variant;
     std::string caption;
   } cases[] = {
-      {203, 1, "z = Maximum(x,y)"},
-      {221, 33, "z = a|x³|+ b|y³| + c (a,b not = 0)"},
-      {222, 2, "z = a(Minimum(x,y))"},
-      {222, 6, "z = a + (|x|+|y|)/2  drop remainder"},
-      {222, 11, "z = ax + b"},
-      {215, 9, "z = |x|/y drop remainder"},
+      {203, 1, "z = Maximum(x,y)"},    {221, 33, "z = a|x³|+ b|y³| + c (a,b not = 0)"},
+      {222, 2, "z = a(Minimum(x,y))"}, {222, 6, "z = a + (|x|+|y|)/2  drop remainder"},
+      {222, 11, "z = ax + b"},         {215, 9, "z = |x|/y drop remainder"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(correct_formula_caption(settings_at(c.code), c.variant), c.caption) << c.code << " " << c.variant;
+    EXPECT_EQ(correct_formula_caption(settings_at(c.code), c.variant), c.caption)
+        << c.code << " " << c.variant;
   }
 }
 

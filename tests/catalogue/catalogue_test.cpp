@@ -91,7 +91,8 @@ TEST(Catalogue, VariantAndScaledTextsCharacterForCharacter) {
 }
 
 TEST(Catalogue, LastVariantOfEachFamilyAndTheLevel21Entry) {
-  const int expected[] = {0, 2, 4, 5, 6, 8, 10, 12, 14, 16, 17, 18, 20, 22, 24, 26, 28, 29, 30, 31, 32, 33, 33};
+  const int expected[] = {0,  2,  4,  5,  6,  8,  10, 12, 14, 16, 17, 18,
+                          20, 22, 24, 26, 28, 29, 30, 31, 32, 33, 33};
   for (int n = 1; n <= 22; ++n) EXPECT_EQ(family_last_variant()[n], expected[n]) << "entry " << n;
 }
 
@@ -132,9 +133,14 @@ TEST(Catalogue, OneVariantFamiliesShareOneTextButAveragesScaleDifferently) {
 
 TEST(GameTitle, TitlesAndCaptionsKeepTheirBlanks) {
   GameSettings s;
-  const struct { int code; std::string title; std::string caption; } cases[] = {
+  const struct {
+    int code;
+    std::string title;
+    std::string caption;
+  } cases[] = {
       {101, "Practice Game" + std::string(15, ' ') + "z = Maximum(x,y) or z = Minimum(x,y)",
-       "Zenquo" + std::string(14, ' ') + "Practice Game" + std::string(15, ' ') + "z = Maximum(x,y) or z = Minimum(x,y)"},
+       "Zenquo" + std::string(14, ' ') + "Practice Game" + std::string(15, ' ') +
+           "z = Maximum(x,y) or z = Minimum(x,y)"},
       {202, "Algebra Game" + std::string(26, ' ') + "Either of two functions",
        "Zenquo" + std::string(23, ' ') + "Algebra Game" + std::string(26, ' ') + "Either of two functions"},
       {203, "Algebra Game" + std::string(26, ' ') + "Any 1 of  3 functions",

@@ -18,9 +18,9 @@
 namespace zenquo {
 namespace {
 
+using testing::r_for;
 using testing::RecordingSound;
 using testing::ScriptedRandom;
-using testing::r_for;
 
 using Row = std::array<int, 9>;  // entries 1..8
 
@@ -116,8 +116,8 @@ class Script {
     return *this;
   }
   Script& identity_shuffle() { return shuffle({0, 1, 2, 3, 4, 5, 6, 7, 8}); }
-  Script& multiplier(int a) { return value(a < 0 ? a : a - 1, 8, -4); }      // families 1, 2, 5, 6, 12..14
-  Script& small_nonzero(int a) { return value(a < 0 ? a : a - 1, 4, -2); }   // a (and b) of 7..11, 15..21
+  Script& multiplier(int a) { return value(a < 0 ? a : a - 1, 8, -4); }     // families 1, 2, 5, 6, 12..14
+  Script& small_nonzero(int a) { return value(a < 0 ? a : a - 1, 4, -2); }  // a (and b) of 7..11, 15..21
   Script& missing_column(int column) { return value(column, 8, 1); }
   ScriptedRandom random() const { return ScriptedRandom(r_); }
 
@@ -160,7 +160,8 @@ Generated generate_scripted(const GameSettings& settings, const Script& script, 
   Generated g = generate(settings, random, problem);
   g.draws = random.draws;
   EXPECT_EQ(random.remaining(), 0u) << "the generator drew fewer values than scripted";
-  EXPECT_EQ(static_cast<std::size_t>(random.draws), scripted) << "the generator drew more values than scripted";
+  EXPECT_EQ(static_cast<std::size_t>(random.draws), scripted)
+      << "the generator drew more values than scripted";
   return g;
 }
 
@@ -169,8 +170,10 @@ Generated generate_scripted(const GameSettings& settings, const Script& script, 
 struct Range {
   int lo, hi;
 };
-constexpr Range wide_range[9] = {{0, 0}, {-9, -4}, {-9, -4}, {-3, -1}, {0, 0}, {1, 4}, {1, 4}, {5, 9}, {5, 9}};
-constexpr Range narrow_range[9] = {{0, 0}, {-5, -3}, {-5, -3}, {-2, -1}, {0, 0}, {1, 2}, {1, 2}, {3, 5}, {3, 5}};
+constexpr Range wide_range[9] = {{0, 0}, {-9, -4}, {-9, -4}, {-3, -1}, {0, 0},
+                                 {1, 4}, {1, 4},   {5, 9},   {5, 9}};
+constexpr Range narrow_range[9] = {{0, 0}, {-5, -3}, {-5, -3}, {-2, -1}, {0, 0},
+                                   {1, 2}, {1, 2},   {3, 5},   {3, 5}};
 
 struct Tally {
   std::set<int> families;
@@ -199,9 +202,18 @@ void check_full_table(const Generated& g, Tally& tally) {
   ASSERT_EQ(family_of_variant(variant), family);
   const int first = first_variant_of(family);
   switch (family) {
-    case 1: case 2: case 5: case 6: case 12: EXPECT_EQ(variant, first + p.second_variant); break;
-    case 7: case 8: case 9: EXPECT_EQ(variant, p.formula_in_x ? first : first + 1); break;
-    case 13: case 14: case 15: case 16: EXPECT_EQ(variant, p.uses_x ? first : first + 1); break;
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+    case 12: EXPECT_EQ(variant, first + p.second_variant); break;
+    case 7:
+    case 8:
+    case 9: EXPECT_EQ(variant, p.formula_in_x ? first : first + 1); break;
+    case 13:
+    case 14:
+    case 15:
+    case 16: EXPECT_EQ(variant, p.uses_x ? first : first + 1); break;
     default: EXPECT_EQ(variant, first); break;
   }
 
@@ -209,7 +221,13 @@ void check_full_table(const Generated& g, Tally& tally) {
   const int a = p.param_a, b = p.param_b, c = p.param_c;
   const std::set<int> small = {-2, -1, 1, 2};
   switch (family) {
-    case 1: case 2: case 5: case 6: case 12: case 13: case 14:
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+    case 12:
+    case 13:
+    case 14:
       if (code == 222) {
         EXPECT_TRUE(a >= -4 && a <= 4 && a != 0) << a;
       } else {
@@ -230,7 +248,13 @@ void check_full_table(const Generated& g, Tally& tally) {
         EXPECT_EQ(a, 0);
       }
       break;
-    case 7: case 8: case 9: case 10: case 11: case 15: case 16:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 15:
+    case 16:
       EXPECT_TRUE(small.count(a)) << a;
       EXPECT_TRUE(b >= -2 && b <= 2) << b;
       break;
@@ -309,7 +333,8 @@ void check_full_table(const Generated& g, Tally& tally) {
     if (divides_by_x(variant)) {
       EXPECT_NE(x[k], 0);
     }
-    EXPECT_EQ(z[k], expected_z(variant, a, b, c, x[k], y[k])) << "column " << k << ": x " << x[k] << " y " << y[k];
+    EXPECT_EQ(z[k], expected_z(variant, a, b, c, x[k], y[k]))
+        << "column " << k << ": x " << x[k] << " y " << y[k];
     EXPECT_LT(std::abs(z[k]), 1000);
   }
 
@@ -366,7 +391,8 @@ TEST(Generator, EveryGameCodeAndWayToPlayKeepsTheTableRules) {
     Tally tally;
     for (int way : {calculate_value, choose_formula, figure_formula}) {
       for (int i = 0; i < problems_per_way; ++i) {
-        const std::uint64_t seed = static_cast<std::uint64_t>(code) * 100000 + static_cast<std::uint64_t>(way) * 1000 + i;
+        const std::uint64_t seed =
+            static_cast<std::uint64_t>(code) * 100000 + static_cast<std::uint64_t>(way) * 1000 + i;
         GameRandom full_random(seed);
         const Generated full = generate(settings_for(code, choose_formula), full_random);
         check_full_table(full, tally);
@@ -382,11 +408,13 @@ TEST(Generator, EveryGameCodeAndWayToPlayKeepsTheTableRules) {
     EXPECT_EQ(static_cast<int>(tally.families.size()), families) << "code " << code;
     const int last_family = code < 200 ? code - 100 : families;
     const int first_family = code < 200 ? code - 100 : 1;
-    EXPECT_EQ(static_cast<int>(tally.variants.size()), last_variant_of(last_family) - first_variant_of(first_family) + 1)
+    EXPECT_EQ(static_cast<int>(tally.variants.size()),
+              last_variant_of(last_family) - first_variant_of(first_family) + 1)
         << "code " << code;
     // The level-21 multiplier and offset really vary there.
     if (code == 222) {
-      for (int f : {1, 2, 3, 4, 5, 6, 12, 13, 14}) EXPECT_GE(tally.a_values_by_family[f].size(), 3u) << "family " << f;
+      for (int f : {1, 2, 3, 4, 5, 6, 12, 13, 14})
+        EXPECT_GE(tally.a_values_by_family[f].size(), 3u) << "family " << f;
     }
   }
 }
@@ -476,7 +504,8 @@ TEST(Generator, AbsoluteXOverYDropsTheRemainderTowardZero) {
   const Row x = {0, -9, -6, -2, 0, 1, 3, 5, 7};
   const Row y = {0, -7, -4, -2, 0, 2, 4, 6, 9};
   const Row order = {0, 1, 2, 8, 4, 5, 6, 7, 3};
-  const Script script = Script().wide_rows(x, y).shuffle(order).value(0, 2, 0).multiplier(3).missing_column(8);
+  const Script script =
+      Script().wide_rows(x, y).shuffle(order).value(0, 2, 0).multiplier(3).missing_column(8);
   const Generated g = generate_scripted(settings_for(106, calculate_value), script);
   EXPECT_EQ(g.problem.variant_number, 9);
   EXPECT_EQ(g.problem.correct_answer, -3);
@@ -515,7 +544,8 @@ TEST(Generator, MaximumMovesYAwayWhenAbsoluteValuesMatch) {
   const Row x = {0, -7, -9, -3, 0, 4, 1, 5, 9};
   const Row y = {0, -4, -5, -1, 0, 1, 2, 7, 9};
   const Row order = {0, 7, 3, 4, 5, 1, 8, 2, 6};
-  const Script script = Script().wide_rows(x, y).shuffle(order).value(0, 2, 0).multiplier(2).missing_column(6);
+  const Script script =
+      Script().wide_rows(x, y).shuffle(order).value(0, 2, 0).multiplier(2).missing_column(6);
   const Generated g = generate_scripted(settings_for(101, figure_formula), script);
   const std::string expected_y[9] = {"", "-1", "17", "0", "1", "9", "6", "5", "2"};
   for (int k = 1; k <= 8; ++k) EXPECT_EQ(g.squares[y_square(k)], expected_y[k]) << "column " << k;
@@ -530,12 +560,8 @@ TEST(Generator, EqualXColumnsOrderTheirYAndSplitEqualY) {
   const Row x = {0, -5, -5, -1, 0, 2, 2, 9, 6};
   const Row y = {0, -7, -9, -1, 0, 4, 4, 5, 8};
   const Row order = {0, 7, 1, 3, 4, 5, 6, 2, 8};
-  const Script script = Script()
-                            .wide_rows(x, y)
-                            .shuffle(order)
-                            .small_nonzero(1)
-                            .small_nonzero(1)
-                            .value(0, 3, -1);
+  const Script script =
+      Script().wide_rows(x, y).shuffle(order).small_nonzero(1).small_nonzero(1).value(0, 3, -1);
   const Generated g = generate_scripted(settings_for(117, choose_formula), script);
   const std::string expected_x[9] = {"", "-5", "-5", "-1", "0", "2", "2", "6", "9"};
   const std::string expected_y[9] = {"", "-7", "5", "-1", "0", "4", "5", "8", "-9"};
@@ -546,7 +572,8 @@ TEST(Generator, EqualXColumnsOrderTheirYAndSplitEqualY) {
 }
 
 TEST(Generator, ZeroXDivisorIsShownAndUsedAsOne) {
-  const Script script = Script().wide_rows(plain_x, plain_y).identity_shuffle().value(1, 2, 0).multiplier(1).missing_column(4);
+  const Script script =
+      Script().wide_rows(plain_x, plain_y).identity_shuffle().value(1, 2, 0).multiplier(1).missing_column(4);
   const Generated g = generate_scripted(settings_for(105, figure_formula), script);
   EXPECT_EQ(g.problem.variant_number, 8);
   EXPECT_EQ(g.squares[x_square(4)], "1");
@@ -599,10 +626,15 @@ TEST(Generator, CalculateValueCopiesTheHiddenColumnIntoColumnOne) {
     int other;
   };
   // Maximum of the plain rows: x wins in column 3 (-2 over -3), y elsewhere; 0 under 0 moved to 10.
-  const Case cases[] = {{3, "-2", "-3", -2, -3}, {7, "5", "6", 6, 5}, {4, "0", "10", 10, 0}, {1, "-9", "-7", -7, -9}};
+  const Case cases[] = {
+      {3, "-2", "-3", -2, -3}, {7, "5", "6", 6, 5}, {4, "0", "10", 10, 0}, {1, "-9", "-7", -7, -9}};
   for (const Case& c : cases) {
-    const Script script =
-        Script().wide_rows(plain_x, plain_y).identity_shuffle().value(0, 2, 0).multiplier(1).missing_column(c.column);
+    const Script script = Script()
+                              .wide_rows(plain_x, plain_y)
+                              .identity_shuffle()
+                              .value(0, 2, 0)
+                              .multiplier(1)
+                              .missing_column(c.column);
     const Generated g = generate_scripted(settings_for(101, calculate_value), script);
     EXPECT_EQ(g.problem.missing_column, c.column);
     EXPECT_EQ(g.squares[x_square(1)], c.x) << "column " << c.column;
@@ -681,8 +713,13 @@ TEST(Generator, TutorialsBelongToFunctionOneOfThePracticeGameOnly) {
   GameSettings s = settings_for(202, figure_formula);
   s.new_player = true;
   s.figure_tutorial_seen = false;
-  const Generated g = generate_scripted(s, Script().value(1, 2, 1).wide_rows(plain_x, plain_y).identity_shuffle()
-                                               .value(1, 2, 0).multiplier(1).missing_column(5));
+  const Generated g = generate_scripted(s, Script()
+                                               .value(1, 2, 1)
+                                               .wide_rows(plain_x, plain_y)
+                                               .identity_shuffle()
+                                               .value(1, 2, 0)
+                                               .multiplier(1)
+                                               .missing_column(5));
   EXPECT_FALSE(g.tutorials.welcome_box || g.tutorials.figure_box);
   EXPECT_TRUE(g.settings.new_player);
   EXPECT_FALSE(g.settings.figure_tutorial_seen);
@@ -737,7 +774,8 @@ TEST(FormulaText, MultiplierFamiliesShowAOnlyWhenItIsNotOne) {
       {24, 1, "z = |y³|/x, drop remainder"},
       {24, -2, "z = -2(|y³|/x, drop remainder)"},
   };
-  for (const auto& c : cases) EXPECT_EQ(formula_text_for(c.variant, c.a, 0, 0), c.text) << "variant " << c.variant << " a " << c.a;
+  for (const auto& c : cases)
+    EXPECT_EQ(formula_text_for(c.variant, c.a, 0, 0), c.text) << "variant " << c.variant << " a " << c.a;
 }
 
 TEST(FormulaText, TwoParameterVariantsJoinAnAPartAndABPart) {
@@ -780,10 +818,14 @@ TEST(FormulaText, ThreeParameterVariantsJoinAnAPartABPartAndACPart) {
     std::array<std::string, 4> b_parts;
   } cases[] = {
       {29, {"z = -2x ", "z = -x ", "z = x ", "z = 2x "}, {" - 2y ", " - y ", " +  y ", " +  2y "}},
-      {30, {"z = - 2|x| ", "z = - |x| ", "z = |x| ", "z = 2|x| "}, {" - 2|y|", " - |y|", " + |y|", " + 2|y|"}},
+      {30,
+       {"z = - 2|x| ", "z = - |x| ", "z = |x| ", "z = 2|x| "},
+       {" - 2|y|", " - |y|", " + |y|", " + 2|y|"}},
       {31, {"z = -2x² ", "z = -x² ", "z = x² ", "z = 2x² "}, {" - 2y² ", " - y² ", " +  y² ", " +  2y² "}},
       {32, {"z = -2x³ ", "z = -x³ ", "z = x³ ", "z = 2x³ "}, {" - 2y³ ", " - y³ ", " +  y³ ", " +  2y³ "}},
-      {33, {"z = - 2|x³| ", "z = - |x³| ", "z = |x³| ", "z = 2|x³| "}, {" - 2|y³|", " - |y³|", " + |y³|", " + 2|y³|"}},
+      {33,
+       {"z = - 2|x³| ", "z = - |x³| ", "z = |x³| ", "z = 2|x³| "},
+       {" - 2|y³|", " - |y³|", " + |y³|", " + 2|y³|"}},
   };
   const int values[] = {-2, -1, 1, 2};
   const std::map<int, std::string> c_parts = {{-1, " - 1 "}, {0, ""}, {1, " +  1 "}};
@@ -791,7 +833,8 @@ TEST(FormulaText, ThreeParameterVariantsJoinAnAPartABPartAndACPart) {
     for (int i = 0; i < 4; ++i) {
       for (int j = 0; j < 4; ++j) {
         for (const auto& [cv, c_part] : c_parts) {
-          EXPECT_EQ(formula_text_for(c.variant, values[i], values[j], cv), c.a_parts[i] + c.b_parts[j] + c_part)
+          EXPECT_EQ(formula_text_for(c.variant, values[i], values[j], cv),
+                    c.a_parts[i] + c.b_parts[j] + c_part)
               << "variant " << c.variant << " a " << values[i] << " b " << values[j] << " c " << cv;
         }
       }

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Dropping the remainder after division means ignoring the remainder."},
         TopicCase{7, "Browsing", "Glossary", ""}, TopicCase{12, "What Is Algebra?", "Glossary", ""},
         TopicCase{16, "Instructions", "Glossary", ""},
-        TopicCase{17, "Scoring", "Scoring", "Each problem is worth a maximum of 100 points plus the time bonus."},
+        TopicCase{17, "Scoring", "Scoring",
+                  "Each problem is worth a maximum of 100 points plus the time bonus."},
         TopicCase{18, "Why Play?", "Why Play?", "Playing this game will  help you learn algebra."},
         TopicCase{20, "Hints and Strategies", "Hints and Strategies",
                   "1.  Before advancing to a higher level, practice the function under the Level menu."},
@@ -76,7 +77,8 @@ TEST(HelpTopics, BeginnersAreSentToTheScoreSummaryToAdvance) {
 
 TEST(HelpTopics, ScoringStatesTheBonusRules) {
   const std::string text = help_topic(17).text;
-  for (const char* fact : {"1.6 times (20 minus", "0.45 times (60 minus", "costs 20 points", "1230", "1250"}) {
+  for (const char* fact :
+       {"1.6 times (20 minus", "0.45 times (60 minus", "costs 20 points", "1230", "1250"}) {
     EXPECT_NE(text.find(fact), std::string::npos) << fact;
   }
 }
@@ -91,11 +93,12 @@ TEST(HelpTopics, CombatStatesKeysStealAndTarget) {
 // A help text that sends the player to a menu names one the menu bar has ("the Level menu", "the
 // Level and Ways To Play menus"), never one it lacks.
 TEST(HelpTopics, NameOnlyMenusTheMenuBarHas) {
-  const std::set<std::string> menus = {level_menu_caption,    ways_menu_caption,   options_menu_caption,
-                                       settings_menu_caption, help_menu_caption,   glossary_menu_caption,
+  const std::set<std::string> menus = {level_menu_caption,    ways_menu_caption,      options_menu_caption,
+                                       settings_menu_caption, help_menu_caption,      glossary_menu_caption,
                                        sound_menu_caption,    hint_delay_menu_caption};
   // One or more capitalised names joined by "and", then "menu" or "menus".
-  const std::regex named(R"(((?:[A-Z][\w!]*(?: [A-Z][\w!]*)*)(?: and (?:[A-Z][\w!]*(?: [A-Z][\w!]*)*))*) menus?\b)");
+  const std::regex named(
+      R"(((?:[A-Z][\w!]*(?: [A-Z][\w!]*)*)(?: and (?:[A-Z][\w!]*(?: [A-Z][\w!]*)*))*) menus?\b)");
   int found = 0;
   for (const HelpTopic& topic : help_topics()) {
     for (std::sregex_iterator it(topic.text.begin(), topic.text.end(), named), end; it != end; ++it) {
@@ -142,7 +145,8 @@ TEST(HelpTopics, PicturesOfFunctionsIsAnAddedTopicWithItsKeys) {
   ASSERT_EQ(added_help_topics().size(), 1u);
   EXPECT_EQ(added_help_topics().front().number, 23);
   for (const auto& designed : help_topics()) EXPECT_NE(designed.number, 23);
-  for (const char* needed : {"heat map", "contour", "surface", "arrow keys", "V key", "Picture", "yellow", "Esc"})
+  for (const char* needed :
+       {"heat map", "contour", "surface", "arrow keys", "V key", "Picture", "yellow", "Esc"})
     EXPECT_NE(topic.text.find(needed), std::string::npos) << needed;
 }
 

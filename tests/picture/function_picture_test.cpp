@@ -28,8 +28,8 @@ struct FunctionCase {
 
 std::string case_name(const FunctionCase& f) {
   auto n = [](int v) { return v < 0 ? "m" + std::to_string(-v) : std::to_string(v); };
-  return std::to_string(f.function_code) + "_v" + std::to_string(f.variant) + "_a" + n(f.a) + "_b" + n(f.b) + "_c" +
-         n(f.c) + (f.uses_x ? "_x" : "_y");
+  return std::to_string(f.function_code) + "_v" + std::to_string(f.variant) + "_a" + n(f.a) + "_b" + n(f.b) +
+         "_c" + n(f.c) + (f.uses_x ? "_x" : "_y");
 }
 
 class EveryVariant : public ::testing::TestWithParam<FunctionCase> {};
@@ -45,7 +45,8 @@ TEST_P(EveryVariant, GridIsTheCataloguesZOnEveryPoint) {
   const FunctionGrid grid = sample_function(f.variant, f.a, f.b, f.c, range);
   ASSERT_EQ(grid.z.size(), static_cast<std::size_t>(grid.columns() * grid.rows()));
   const bool by_y = f.variant == 7 || f.variant == 9 || f.variant == 19 || f.variant == 21 || f.variant == 23;
-  const bool by_x = f.variant == 8 || f.variant == 10 || f.variant == 20 || f.variant == 22 || f.variant == 24;
+  const bool by_x =
+      f.variant == 8 || f.variant == 10 || f.variant == 20 || f.variant == 22 || f.variant == 24;
   int z_min = 1 << 30, z_max = -(1 << 30);
   for (int y = range.y_min; y <= range.y_max; ++y) {
     for (int x = range.x_min; x <= range.x_max; ++x) {
@@ -61,15 +62,18 @@ TEST_P(EveryVariant, GridIsTheCataloguesZOnEveryPoint) {
 
 std::vector<FunctionCase> every_variant() {
   return {
-      {101, 1, 1, 0, 0, true},   {101, 2, 1, 0, 0, true},   {102, 3, -3, 0, 0, true},  {102, 4, 2, 0, 0, true},
-      {103, 5, 0, 0, 0, true},   {103, 5, -4, 0, 0, true},  {104, 6, 3, 0, 0, true},   {105, 7, 1, 0, 0, true},
-      {105, 8, -2, 0, 0, true},  {106, 9, 1, 0, 0, true},   {106, 10, 4, 0, 0, true},  {107, 11, 2, -1, 0, true},
-      {107, 12, -1, 2, 0, true}, {108, 13, -2, 1, 0, true}, {108, 14, 1, -2, 0, true}, {109, 15, 2, 0, 0, true},
-      {109, 16, -1, 1, 0, true}, {110, 17, -2, 2, 0, true}, {111, 18, 1, -1, 0, true}, {112, 19, 1, 0, 0, true},
-      {112, 20, -3, 0, 0, true}, {113, 21, 1, 0, 0, true},  {113, 22, 2, 0, 0, false}, {114, 23, -1, 0, 0, true},
-      {114, 24, 4, 0, 0, false}, {115, 25, 2, -2, 0, true}, {115, 26, -1, 1, 0, false}, {116, 27, 1, 2, 0, true},
-      {116, 28, -2, 0, 0, false}, {117, 29, 2, -1, 1, true}, {118, 30, 1, 1, 0, true},  {119, 31, -1, 2, -1, true},
-      {120, 32, 1, -2, 1, true}, {121, 33, -2, 1, 1, true},
+      {101, 1, 1, 0, 0, true},   {101, 2, 1, 0, 0, true},    {102, 3, -3, 0, 0, true},
+      {102, 4, 2, 0, 0, true},   {103, 5, 0, 0, 0, true},    {103, 5, -4, 0, 0, true},
+      {104, 6, 3, 0, 0, true},   {105, 7, 1, 0, 0, true},    {105, 8, -2, 0, 0, true},
+      {106, 9, 1, 0, 0, true},   {106, 10, 4, 0, 0, true},   {107, 11, 2, -1, 0, true},
+      {107, 12, -1, 2, 0, true}, {108, 13, -2, 1, 0, true},  {108, 14, 1, -2, 0, true},
+      {109, 15, 2, 0, 0, true},  {109, 16, -1, 1, 0, true},  {110, 17, -2, 2, 0, true},
+      {111, 18, 1, -1, 0, true}, {112, 19, 1, 0, 0, true},   {112, 20, -3, 0, 0, true},
+      {113, 21, 1, 0, 0, true},  {113, 22, 2, 0, 0, false},  {114, 23, -1, 0, 0, true},
+      {114, 24, 4, 0, 0, false}, {115, 25, 2, -2, 0, true},  {115, 26, -1, 1, 0, false},
+      {116, 27, 1, 2, 0, true},  {116, 28, -2, 0, 0, false}, {117, 29, 2, -1, 1, true},
+      {118, 30, 1, 1, 0, true},  {119, 31, -1, 2, -1, true}, {120, 32, 1, -2, 1, true},
+      {121, 33, -2, 1, 1, true},
   };
 }
 
@@ -117,7 +121,8 @@ TEST(ContourLevels, AreRoundValuesAcrossTheRange) {
       {-250, 252, {-250, -200, -150, -100, -50, 0, 50, 100, 150, 200, 250}},
       {5, 5, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(contour_levels(c.z_min, c.z_max), c.levels) << c.z_min << ".." << c.z_max;
+  for (const Case& c : cases)
+    EXPECT_EQ(contour_levels(c.z_min, c.z_max), c.levels) << c.z_min << ".." << c.z_max;
 }
 
 struct Board {
@@ -140,7 +145,8 @@ Board hand_made_problem(int way) {
   for (int column = 1; column <= 8; ++column) {
     b.squares[static_cast<std::size_t>(x_square(column))] = plain_number(xs[column - 1]);
     b.squares[static_cast<std::size_t>(y_square(column))] = plain_number(ys[column - 1]);
-    b.squares[static_cast<std::size_t>(z_square(column))] = plain_number(z_value(14, 2, -1, 0, xs[column - 1], ys[column - 1]));
+    b.squares[static_cast<std::size_t>(z_square(column))] =
+        plain_number(z_value(14, 2, -1, 0, xs[column - 1], ys[column - 1]));
   }
   return b;
 }
@@ -229,16 +235,20 @@ TEST(ClosestParameters, FindTheTablesOwnWhenTheFormulaIsRight) {
 TEST(TextAlternative, SpeaksTheFormulaTheRangeOfZAndTheEightPoints) {
   Board b = hand_made_problem(figure_formula);
   b.problem.missing_column = 6;
-  b.problem.correct_answer = static_cast<std::int16_t>(std::stoi(b.squares[static_cast<std::size_t>(z_square(6))]));
+  b.problem.correct_answer =
+      static_cast<std::int16_t>(std::stoi(b.squares[static_cast<std::size_t>(z_square(6))]));
   b.squares[static_cast<std::size_t>(z_square(6))] = "?";
   const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, "");
   const std::string& text = picture.text_alternative;
   EXPECT_NE(text.find(b.problem.formula_text), std::string::npos) << text;
   const FunctionGrid& g = picture.formulas.front().grid;
-  EXPECT_NE(text.find("z runs from " + plain_number(g.z_min) + " to " + plain_number(g.z_max)), std::string::npos) << text;
+  EXPECT_NE(text.find("z runs from " + plain_number(g.z_min) + " to " + plain_number(g.z_max)),
+            std::string::npos)
+      << text;
   for (const PicturePoint& p : picture.points) {
-    std::string line = "column " + plain_number(p.column) + (p.asked ? " (asked)" : "") + ": x = " + plain_number(p.x) +
-                       ", y = " + plain_number(p.y) + ", z = " + plain_number(p.z);
+    std::string line = "column " + plain_number(p.column) + (p.asked ? " (asked)" : "") +
+                       ": x = " + plain_number(p.x) + ", y = " + plain_number(p.y) +
+                       ", z = " + plain_number(p.z);
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
 }
@@ -265,7 +275,8 @@ TEST(GeneratedProblems, EveryPointLiesOnTheRightFormula) {
         const ProblemPicture picture = picture_of_problem(settings, problem, squares, "");
         ASSERT_EQ(picture.formulas.size(), 1u);
         EXPECT_TRUE(picture.formulas.front().missed_columns.empty())
-            << "code " << code << " way " << way << " variant " << problem.variant_number << " " << picture.text_alternative;
+            << "code " << code << " way " << way << " variant " << problem.variant_number << " "
+            << picture.text_alternative;
       }
     }
   }

@@ -12,7 +12,9 @@ namespace zenquo {
 std::ostream& operator<<(std::ostream& os, const Rgb& c) {
   return os << "RGB(" << c.red << "," << c.green << "," << c.blue << ")";
 }
-std::ostream& operator<<(std::ostream& os, const FadeStep& s) { return os << "{c=" << s.c << ", b=" << s.b << "}"; }
+std::ostream& operator<<(std::ostream& os, const FadeStep& s) {
+  return os << "{c=" << s.c << ", b=" << s.b << "}";
+}
 std::ostream& operator<<(std::ostream& os, const WindowPosition& p) {
   return os << "(" << p.left << ", " << p.top << ")";
 }
@@ -22,7 +24,7 @@ namespace {
 // The fade table: halves go to the even neighbour, so 0.5 * 255 = 127.5 gives 128 and
 // 0.3 * 255 = 76.5 gives 76 (but 0.7 * 255 is 178.49999... in double and gives 178).
 TEST(FadeStep, MatchesTheTableForEveryStep) {
-  const FadeStep expected[] = {{0, 255},  {26, 230}, {51, 204}, {77, 178}, {102, 153}, {128, 128},
+  const FadeStep expected[] = {{0, 255},   {26, 230}, {51, 204}, {77, 178}, {102, 153}, {128, 128},
                                {153, 102}, {179, 76}, {204, 51}, {230, 25}, {255, 0}};
   for (int k = 0; k <= 10; ++k) EXPECT_EQ(fade_step(k), expected[k]) << "k = " << k;
 }
@@ -124,7 +126,7 @@ struct PlacementRow {
 
 TEST(Placement, CentredAndRaised) {
   const PlacementRow rows[] = {
-      {1920, 1080, 632, 423, true, 96, {644, 315}},   // splash: 328 - 13
+      {1920, 1080, 632, 423, true, 96, {644, 315}},  // splash: 328 - 13
       {1920, 1080, 632, 423, false, 96, {644, 328}},
       {1920, 1080, 632, 444, false, 96, {644, 318}},  // sign-in: centred only
       {1024, 768, 632, 449, false, 96, {196, 159}},   // odd difference rounds down
@@ -132,10 +134,11 @@ TEST(Placement, CentredAndRaised) {
       {1920, 1080, 632, 423, true, 144, {644, 308}},  // 20
   };
   for (const auto& r : rows) {
-    EXPECT_EQ(centred_position(r.display_width, r.display_height, r.window_width, r.window_height, r.raised, r.dpi),
-              r.expected)
-        << r.display_width << "x" << r.display_height << " window " << r.window_width << "x" << r.window_height
-        << (r.raised ? " raised" : "") << " at " << r.dpi << " dpi";
+    EXPECT_EQ(
+        centred_position(r.display_width, r.display_height, r.window_width, r.window_height, r.raised, r.dpi),
+        r.expected)
+        << r.display_width << "x" << r.display_height << " window " << r.window_width << "x"
+        << r.window_height << (r.raised ? " raised" : "") << " at " << r.dpi << " dpi";
   }
 }
 

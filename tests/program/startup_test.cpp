@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "program/startup.h"
 #include "catalogue/catalogue.h"
+#include "program/startup.h"
 #include "support/fakes.h"
 
 namespace zenquo {
@@ -21,8 +21,9 @@ class StartUp : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = fs::current_path();
-    folder_ = fs::temp_directory_path() /
-              ("zenquo_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ =
+        fs::temp_directory_path() /
+        ("zenquo_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     fs::current_path(folder_);

@@ -34,7 +34,7 @@ using testing::write_file;
 using Scores = std::vector<std::int16_t>;
 
 constexpr const char* helper = HISTORY_APPEND_HELPER;
-constexpr int helper_failed = 3;        // an operation of the helper returned false
+constexpr int helper_failed = 3;          // an operation of the helper returned false
 constexpr int could_not_drop_root = 126;  // the child could not become nobody
 constexpr uid_t nobody = 65534;
 constexpr gid_t nogroup = 65534;
@@ -80,7 +80,8 @@ class AsNobody {
     std::vector<char*> argv = argv_of(args);
     const pid_t pid = ::fork();
     if (pid == 0) {
-      if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0) ::_exit(could_not_drop_root);
+      if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0)
+        ::_exit(could_not_drop_root);
       ::execve(program_.c_str(), argv.data(), env_.data());
       ::_exit(127);
     }
@@ -319,7 +320,8 @@ TEST(HistoryFaults, AFolderThePlayerMayNotWrite) {
     ASSERT_EQ(::chmod(open.path().c_str(), 0777), 0);
     AsNobody as_nobody;
     const int control = wait_for(as_nobody.start({"append", open.file("vexdata.txt"), "Ann", "1"}));
-    if (control == could_not_drop_root) GTEST_SKIP() << "cannot switch to user nobody here, and root writes any folder";
+    if (control == could_not_drop_root)
+      GTEST_SKIP() << "cannot switch to user nobody here, and root writes any folder";
     ASSERT_EQ(control, 0) << "the helper could not append as nobody to a folder open to all";
     EXPECT_EQ(wait_for(as_nobody.start({"ensure", path})), helper_failed);
     EXPECT_EQ(wait_for(as_nobody.start({"append", path, "Ann", "1"})), helper_failed);

@@ -211,11 +211,10 @@ TEST(HistoryFormat, ALineThatIsNotUtf8IsReadAsLatin1) {
 
 // The history of a few players; the comments give each line's role in the tests below.
 const std::vector<HistoryRecord> mixed_history = {
-    record("Ann", 105, false, 100, 30, 2),    // Ann's only Figure Formula game
-    record("Bob", 210, true, 50, 45, 1),
-    record("Ann", 203, false, 110, 30, 1),    // collected
-    record("ann", 203, false, 900, 30, 1),    // another player
-    record("Ann", 203, true, 800, 30, 1),     // a Time Trial Game
+    record("Ann", 105, false, 100, 30, 2),  // Ann's only Figure Formula game
+    record("Bob", 210, true, 50, 45, 1),     record("Ann", 203, false, 110, 30, 1),  // collected
+    record("ann", 203, false, 900, 30, 1),                                           // another player
+    record("Ann", 203, true, 800, 30, 1),                                            // a Time Trial Game
     record("Ann", 203, false, 120, 1000, 1),  // another hint delay: collected
     record("Ann", 203, false, 700, 30, 0),    // another way to play
     record("Ann ", 203, false, 600, 30, 1),   // another player
@@ -353,7 +352,8 @@ TEST(HistoryReaders, ManyPlayersEachListedOnce) {
   for (int i = 0; i < 5000; ++i) expected.push_back("Player " + std::to_string(i * 7919 % 100003));
   std::string bytes;
   for (int round = 0; round < 3; ++round) {
-    for (const std::string& name : expected) bytes += format_history_line(record(name, 101, false, round, 30, 0));
+    for (const std::string& name : expected)
+      bytes += format_history_line(record(name, 101, false, round, 30, 0));
   }
   write_file(s.data_file_path, bytes);
   load_known_players(s);
@@ -503,7 +503,8 @@ TEST(HistoryReaders, APathThatIsNotARegularFileIsAnUnreadableHistory) {
   const std::string fifo = folder.file("pipe");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   ASSERT_EQ(::mkdir(folder.file("folder").c_str(), 0700), 0);
-  for (const std::string& target : {fifo, std::string("/dev/zero"), std::string("/dev/urandom"), folder.file("folder")}) {
+  for (const std::string& target :
+       {fifo, std::string("/dev/zero"), std::string("/dev/urandom"), folder.file("folder")}) {
     const std::string link = folder.file("vexdata.txt");
     ::unlink(link.c_str());
     ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0) << target;

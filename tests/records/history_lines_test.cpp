@@ -31,7 +31,8 @@ std::string shown(const Lines& lines) {
   std::string out;
   for (const std::string& line : lines) {
     out += "[";
-    for (char c : line) out += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+    for (char c : line)
+      out += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
     out += "]";
   }
   return out;
@@ -57,11 +58,20 @@ TEST(HistoryLines, LineEndsByteOrderMarkAndOverlongLines) {
       {"\r\r\n\n", {"", "", ""}},
       {"a\r\r\nb", {"a", "", "b"}},
       {"a\n\rb", {"a", "", "b"}},
-      {"\xEF\xBB\xBF" "a\r\nb\r\n", {"a", "b"}},
+      {"\xEF\xBB\xBF"
+       "a\r\nb\r\n",
+       {"a", "b"}},
       {"\xEF\xBB\xBF", {}},
       {"\xEF\xBB", {"\xEF\xBB"}},
-      {"\xEF\xBB\xBF\xEF\xBB\xBF" "a", {"\xEF\xBB\xBF" "a"}},
-      {"a\r\n\xEF\xBB\xBF" "b", {"a", "\xEF\xBB\xBF" "b"}},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF"
+       "a",
+       {"\xEF\xBB\xBF"
+        "a"}},
+      {"a\r\n\xEF\xBB\xBF"
+       "b",
+       {"a",
+        "\xEF\xBB\xBF"
+        "b"}},
       {"12345678\r\nb", {"12345678", "b"}},
       {"123456789\r\nb\r\n", {"b"}},
       {"123456789\rb", {"b"}},
@@ -69,7 +79,9 @@ TEST(HistoryLines, LineEndsByteOrderMarkAndOverlongLines) {
       {"a\r\n1234567890123456789012345\r\n\r\nb", {"a", "", "b"}},
       {"a\n123456789", {"a"}},
       {"123456789", {}},
-      {"\xEF\xBB\xBF" "12345678", {"12345678"}},
+      {"\xEF\xBB\xBF"
+       "12345678",
+       {"12345678"}},
   };
   for (const auto& c : cases) {
     TempFolder folder;
@@ -79,7 +91,8 @@ TEST(HistoryLines, LineEndsByteOrderMarkAndOverlongLines) {
       EXPECT_EQ(shown(read_lines(path, block, limit)), shown(c.lines))
           << "file " << shown({c.bytes}) << " in blocks of " << block;
     }
-    EXPECT_EQ(shown(read_lines(path, history_block_size, limit)), shown(c.lines)) << "file " << shown({c.bytes});
+    EXPECT_EQ(shown(read_lines(path, history_block_size, limit)), shown(c.lines))
+        << "file " << shown({c.bytes});
   }
 }
 
@@ -134,7 +147,8 @@ TEST(HistoryLines, AnOverlongLineIsPassedOverWithoutBeingHeld) {
     clear << "5";
   }
   const long before = resident_kib("VmRSS:");
-  if (before < 0 || resident_kib("VmHWM:") > before + 1024) GTEST_SKIP() << "the peak memory cannot be reset here";
+  if (before < 0 || resident_kib("VmHWM:") > before + 1024)
+    GTEST_SKIP() << "the peak memory cannot be reset here";
   EXPECT_EQ(shown(read_lines(path, history_block_size, history_line_limit)), "[next]");
   const long growth_mib = (resident_kib("VmHWM:") - before) / 1024;
   EXPECT_LT(growth_mib, 32) << "reading a line of 256 MiB raised the peak memory by " << growth_mib << " MiB";

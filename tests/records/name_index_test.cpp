@@ -59,8 +59,8 @@ TEST(NameIndex, FindsEveryNameAddedAndNoOther) {
   const struct {
     const char* name;
     bool listed;
-  } cases[] = {{"Player 0", true}, {"Player 2999", true}, {"Player 3000", false}, {"player 1", false},
-               {"Player 1 ", false}, {"", false}};
+  } cases[] = {{"Player 0", true},  {"Player 2999", true}, {"Player 3000", false},
+               {"player 1", false}, {"Player 1 ", false},  {"", false}};
   for (const auto& c : cases) EXPECT_EQ(index.contains(c.name), c.listed) << "[" << c.name << "]";
 }
 

@@ -37,7 +37,7 @@ TEST(SignInRules, TypedNameChecks) {
       {"ann", name_in_use_message, name_in_use_title},
       {"ANN", name_in_use_message, name_in_use_title},
       {"Ann", name_in_use_message, name_in_use_title},
-      {"ZO\xC3\x8B", name_in_use_message, name_in_use_title},  // ZOË against Zoë
+      {"ZO\xC3\x8B", name_in_use_message, name_in_use_title},    // ZOË against Zoë
       {"\xC3\xA9mile", name_in_use_message, name_in_use_title},  // émile against Émile
       {"doe, alex", name_in_use_message, name_in_use_title},
       {"Ann ", accepted, accepted},
@@ -68,24 +68,45 @@ TEST(SignInRules, InvisibleCharactersAndOtherSpellingsOfAKnownName) {
     std::string message;
     std::string title;
   } cases[] = {
-      {"byte-order mark before a known name", "\xEF\xBB\xBF" "Ann", invisible_name_message, invisible_name_title},
-      {"byte-order mark before a new name", "\xEF\xBB\xBF" "Tess", invisible_name_message, invisible_name_title},
+      {"byte-order mark before a known name",
+       "\xEF\xBB\xBF"
+       "Ann",
+       invisible_name_message, invisible_name_title},
+      {"byte-order mark before a new name",
+       "\xEF\xBB\xBF"
+       "Tess",
+       invisible_name_message, invisible_name_title},
       {"byte-order mark inside", "Te\xEF\xBB\xBFss", invisible_name_message, invisible_name_title},
       {"zero-width space", "An\xE2\x80\x8Bn", invisible_name_message, invisible_name_title},
       {"zero-width non-joiner", "An\xE2\x80\x8Cn", invisible_name_message, invisible_name_title},
       {"zero-width joiner inside", "An\xE2\x80\x8Dn Lee", invisible_name_message, invisible_name_title},
       {"word joiner", "Ann\xE2\x81\xA0", invisible_name_message, invisible_name_title},
-      {"left-to-right mark", "\xE2\x80\x8E" "Ann", invisible_name_message, invisible_name_title},
+      {"left-to-right mark",
+       "\xE2\x80\x8E"
+       "Ann",
+       invisible_name_message, invisible_name_title},
       {"right-to-left mark", "Ann\xE2\x80\x8F", invisible_name_message, invisible_name_title},
       {"right-to-left override", "\xE2\x80\xAEnnA", invisible_name_message, invisible_name_title},
-      {"left-to-right embedding", "\xE2\x80\xAA" "Ann", invisible_name_message, invisible_name_title},
+      {"left-to-right embedding",
+       "\xE2\x80\xAA"
+       "Ann",
+       invisible_name_message, invisible_name_title},
       {"pop directional formatting", "Ann\xE2\x80\xAC", invisible_name_message, invisible_name_title},
-      {"first strong isolate", "\xE2\x81\xA8" "Ann", invisible_name_message, invisible_name_title},
+      {"first strong isolate",
+       "\xE2\x81\xA8"
+       "Ann",
+       invisible_name_message, invisible_name_title},
       {"pop directional isolate", "Ann\xE2\x81\xA9", invisible_name_message, invisible_name_title},
-      {"soft hyphen", "Ann\xC2\xAD" "Lee", invisible_name_message, invisible_name_title},
+      {"soft hyphen",
+       "Ann\xC2\xAD"
+       "Lee",
+       invisible_name_message, invisible_name_title},
       {"tag character", "Ann\xF3\xA0\x80\x81", invisible_name_message, invisible_name_title},
       {"non-character U+FFFE", "Ann\xEF\xBF\xBE", invisible_name_message, invisible_name_title},
-      {"non-character U+FFFF", "\xEF\xBF\xBF" "Ann", invisible_name_message, invisible_name_title},
+      {"non-character U+FFFF",
+       "\xEF\xBF\xBF"
+       "Ann",
+       invisible_name_message, invisible_name_title},
       {"non-character U+FDD0", "A\xEF\xB7\x90nn", invisible_name_message, invisible_name_title},
       {"non-character U+1FFFE", "Ann\xF0\x9F\xBF\xBE", invisible_name_message, invisible_name_title},
       {"not UTF-8: a lone continuation byte", "Ann\x80", unsafe_name_message, unsafe_name_title},
@@ -96,9 +117,18 @@ TEST(SignInRules, InvisibleCharactersAndOtherSpellingsOfAKnownName) {
       {"decomposed capital of a known name", "E\xCC\x81mile Roy", name_in_use_message, name_in_use_title},
       {"decomposed, other letter case", "e\xCC\x81MILE ROY", name_in_use_message, name_in_use_title},
       {"composed, other letter case", "REN\xC3\x89", name_in_use_message, name_in_use_title},
-      {"Kelvin sign for a K", "\xE2\x84\xAA" "im", accepted, accepted},
-      {"plain accented name", "Ren\xC3\xA9" "e", accepted, accepted},
-      {"decomposed accented new name", "Rene\xCC\x81" "e", accepted, accepted},
+      {"Kelvin sign for a K",
+       "\xE2\x84\xAA"
+       "im",
+       accepted, accepted},
+      {"plain accented name",
+       "Ren\xC3\xA9"
+       "e",
+       accepted, accepted},
+      {"decomposed accented new name",
+       "Rene\xCC\x81"
+       "e",
+       accepted, accepted},
       {"letters of another script", "\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0", accepted, accepted},
       {"a name in Chinese", "\xE6\x9D\x8E \xE5\xA8\x9C", accepted, accepted},
       {"an apostrophe and a hyphen", "Ann O'Neil-Lee", accepted, accepted},
@@ -116,10 +146,18 @@ TEST(SignInRules, ATypedNameIsSignedInComposed) {
     std::string typed;
     std::string saved;
   } cases[] = {
-      {"Rene\xCC\x81" "e Lee", "Ren\xC3\xA9" "e Lee"},
-      {"Ren\xC3\xA9" "e Lee", "Ren\xC3\xA9" "e Lee"},
+      {"Rene\xCC\x81"
+       "e Lee",
+       "Ren\xC3\xA9"
+       "e Lee"},
+      {"Ren\xC3\xA9"
+       "e Lee",
+       "Ren\xC3\xA9"
+       "e Lee"},
       {"A\xCC\x8Asa", "\xC3\x85sa"},
-      {"\xE2\x84\xAB" "sa", "\xC3\x85sa"},  // the Angstrom sign is an A with a ring
+      {"\xE2\x84\xAB"
+       "sa",
+       "\xC3\x85sa"},  // the Angstrom sign is an A with a ring
       {" Alex  Doe ", " Alex  Doe "},
   };
   for (const auto& c : cases) {
@@ -136,7 +174,13 @@ TEST(SignInRules, EveryRowSignsInAsExactlyItsOwnName) {
   TempFolder folder;
   GameSettings s = settings_for(folder.file("vexdata.txt"));
   const std::vector<std::string> look_alikes = {
-      "Ann", "\xEF\xBB\xBF" "Ann", "An\xE2\x80\x8Dn", "Zo\xC3\xAB", "Zoe\xCC\x88", "\xE2\x80\xAEZoe",
+      "Ann",
+      "\xEF\xBB\xBF"
+      "Ann",
+      "An\xE2\x80\x8Dn",
+      "Zo\xC3\xAB",
+      "Zoe\xCC\x88",
+      "\xE2\x80\xAEZoe",
   };
   std::string bytes;
   for (std::size_t i = 0; i < look_alikes.size(); ++i) {
@@ -172,15 +216,26 @@ TEST(SignInRules, ListOrder) {
       {{"Bob", "bob", "BOB", "bOb"}, {"BOB", "Bob", "bOb", "bob"}},
       {{"Anna", "Ann", "An", "ann b"}, {"An", "Ann", "ann b", "Anna"}},
       // Seven letters fill the quick key of a name; what follows must still count.
-      {{"Player 10", "Player 1", "player 2", "Player 100", "Player 1"}, {"Player 1", "Player 1", "Player 10",
-                                                                         "Player 100", "player 2"}},
+      {{"Player 10", "Player 1", "player 2", "Player 100", "Player 1"},
+       {"Player 1", "Player 1", "Player 10", "Player 100", "player 2"}},
       {{"abcdefgz", "ABCDEFGa", "abcdefg", "abcdefgA"}, {"abcdefg", "ABCDEFGa", "abcdefgA", "abcdefgz"}},
       // Letters beyond ASCII fold their case too, and come after the ASCII letters.
       {{"\xC3\xA9mile", "Zoe", "\xC3\x89mile", "Emile"}, {"Emile", "Zoe", "\xC3\x89mile", "\xC3\xA9mile"}},
       {{"Ann\xC3\xA9", "ANN\xC3\x89", "Annz"}, {"Annz", "ANN\xC3\x89", "Ann\xC3\xA9"}},
       // The Kelvin sign folds to k: it sorts among the k's, and after k by its bytes.
-      {{"\xE2\x84\xAA" "b", "ka", "kc", "Kb"}, {"ka", "Kb", "\xE2\x84\xAA" "b", "kc"}},
-      {{"abcdef\xE2\x84\xAA" "z", "abcdefkb"}, {"abcdefkb", "abcdef\xE2\x84\xAA" "z"}},
+      {{"\xE2\x84\xAA"
+        "b",
+        "ka", "kc", "Kb"},
+       {"ka", "Kb",
+        "\xE2\x84\xAA"
+        "b",
+        "kc"}},
+      {{"abcdef\xE2\x84\xAA"
+        "z",
+        "abcdefkb"},
+       {"abcdefkb",
+        "abcdef\xE2\x84\xAA"
+        "z"}},
       // Bytes that are not UTF-8 still give one fixed place.
       {{"A\xFF", "A\x80", "A", "Ab"}, {"A", "Ab", "A\x80", "A\xFF"}},
       {{}, {}},
@@ -203,19 +258,32 @@ TEST(SignInRules, TypingInTheListFindsTheFirstNameStartingWithIt) {
     std::string typed;
     std::optional<std::size_t> row;
   } cases[] = {
-      {"a", 0}, {"A", 0}, {"ann", 0}, {"anna", 2}, {"annab", std::nullopt}, {"b", 3}, {"bob ", 4},
-      {"bob l", 4}, {"z", 5}, {"\xC3\xA9", 6}, {"\xC3\x89MILE", 6}, {"c", std::nullopt}, {"", std::nullopt},
+      {"a", 0},
+      {"A", 0},
+      {"ann", 0},
+      {"anna", 2},
+      {"annab", std::nullopt},
+      {"b", 3},
+      {"bob ", 4},
+      {"bob l", 4},
+      {"z", 5},
+      {"\xC3\xA9", 6},
+      {"\xC3\x89MILE", 6},
+      {"c", std::nullopt},
+      {"", std::nullopt},
       {"\xFF", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(list.first_row_starting_with(c.typed), c.row) << "[" << c.typed << "]";
+  for (const auto& c : cases)
+    EXPECT_EQ(list.first_row_starting_with(c.typed), c.row) << "[" << c.typed << "]";
 }
 
 TEST(SignInRules, TheDesignedTexts) {
   EXPECT_EQ(check_typed_name("", {})->message, "You must enter your name to play!");
   EXPECT_EQ(check_typed_name("", {})->title, "Name");
-  EXPECT_EQ(check_typed_name("ann", {"Ann"})->message,
-            "Sorry, your first name is already being used by another player.  Please enter your first and last "
-            "name.");
+  EXPECT_EQ(
+      check_typed_name("ann", {"Ann"})->message,
+      "Sorry, your first name is already being used by another player.  Please enter your first and last "
+      "name.");
   EXPECT_EQ(check_typed_name("ann", {"Ann"})->title, "Name Error");
 }
 

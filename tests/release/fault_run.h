@@ -22,20 +22,20 @@
 
 #include "app/clock.h"
 #include "app/game_settings.h"
+#include "app/history_store.h"
 #include "app/number_text.h"
 #include "app/random_source.h"
 #include "app/ui/cue_player.h"
-#include "support/message_box_answerer.h"
-#include "program/ui/splash_window.h"
 #include "board/board_texts.h"
 #include "board/ui/board_canvas.h"
 #include "board/ui/board_window.h"
 #include "catalogue/problem.h"
 #include "program/ui/program.h"
-#include "app/history_store.h"
+#include "program/ui/splash_window.h"
 #include "records/history_file.h"
 #include "records/ui/sign_in_window.h"
 #include "summary/ui/score_summary_window.h"
+#include "support/message_box_answerer.h"
 
 namespace zenquo::testing {
 
@@ -112,7 +112,8 @@ class Run {
   void sign_in_listed(const QString& name) {
     auto* list = program_->sign_in()->findChild<QListView*>(QStringLiteral("player_name_list"));
     QVERIFY(list != nullptr);
-    const auto rows = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name, 2, Qt::MatchExactly);
+    const auto rows =
+        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name, 2, Qt::MatchExactly);
     QCOMPARE(rows.size(), 1);
     list->setCurrentIndex(rows.front());
     QTest::keyClick(list, Qt::Key_Return);
@@ -173,7 +174,8 @@ class InFolder {
 inline const QString not_saved_title_text = QString::fromUtf8(not_saved_title);
 
 inline int count_boxes_titled(const std::vector<SeenBox>& boxes, const QString& title) {
-  return static_cast<int>(std::count_if(boxes.begin(), boxes.end(), [&](const SeenBox& b) { return b.title == title; }));
+  return static_cast<int>(
+      std::count_if(boxes.begin(), boxes.end(), [&](const SeenBox& b) { return b.title == title; }));
 }
 
 }  // namespace zenquo::testing

@@ -135,18 +135,22 @@ TEST_P(FileSizeLimit, TheGameSaysScoreNotSavedAndTheFileStaysAsItWas) {
   const std::string before = format_history_line(ann);
   write_file(history, before);
 
-  const Outcome outcome =
-      run_with_limit(folder.path(), static_cast<rlim_t>(before.size()) + static_cast<rlim_t>(GetParam().past_the_file));
+  const Outcome outcome = run_with_limit(
+      folder.path(), static_cast<rlim_t>(before.size()) + static_cast<rlim_t>(GetParam().past_the_file));
   EXPECT_EQ(outcome.signal, 0) << "the program was killed by " << ::strsignal(outcome.signal)
-                               << "; the player saw:\n" << outcome.said;
+                               << "; the player saw:\n"
+                               << outcome.said;
   EXPECT_EQ(outcome.exit_status, 0);
   EXPECT_EQ(outcome.said, "box Score Not Saved\nsummary\nbox Quit?\n");
   EXPECT_EQ(read_file(history), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, FileSizeLimit,
-                         ::testing::Values(LimitCase{"NoRoomAtAll", 0}, LimitCase{"RoomForPartOfTheLine", 10}),
-                         [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(LimitCase{"NoRoomAtAll", 0},
+                                           LimitCase{"RoomForPartOfTheLine", 10}),
+                         [](const ::testing::TestParamInfo<LimitCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The same game without a limit is saved, so the cases above can only fail at the limit.
 TEST(FileSizeLimitControl, WithRoomTheGameIsSaved) {

@@ -118,7 +118,8 @@ bool prepare(const std::string& which, const fs::path& folder) {
 }
 
 // Seconds from launch to the splash on screen, or a negative number when it did not show.
-double seconds_to_splash(const std::string& game, const fs::path& folder, double allowed, const std::string& display) {
+double seconds_to_splash(const std::string& game, const fs::path& folder, double allowed,
+                         const std::string& display) {
   const auto start = Clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {

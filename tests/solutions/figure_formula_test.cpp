@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "solution_tables.h"
 #include "app/game_settings.h"
+#include "solution_tables.h"
 #include "solutions/solutions.h"
 
 namespace zenquo {
@@ -30,8 +30,8 @@ TEST(FigureFormulaSteps, NameTheFormulaThenCalculateOneStepLower) {
   const FigureCase cases[] = {
       {{.function = 7, .x = 3, .y = -2, .z = 5, .a = 2, .b = -1},
        "z = 2x  - 1",
-       {"Step 1.  determine the correct formula: z = 2x  - 1", "Step 2.  compute the value of ax:    2 times  3 = 6",
-        "Step 3.  now add ax to b:   6 + -1 = 5"}},
+       {"Step 1.  determine the correct formula: z = 2x  - 1",
+        "Step 2.  compute the value of ax:    2 times  3 = 6", "Step 3.  now add ax to b:   6 + -1 = 5"}},
       {{.function = 4, .x = -4, .y = 1, .z = 4, .a = 2},
        "z = 2 + ((|x| + |y|)/2), drop remainder) ",
        {"Step 1.  determine the correct formula: z = 2 + ((|x| + |y|)/2), drop remainder) ",
@@ -45,33 +45,39 @@ TEST(FigureFormulaSteps, NameTheFormulaThenCalculateOneStepLower) {
         "Step 4.  compute the sum of 5 and 3 = 8", "Step 5.  divide the sum by two 8/2 = 4"}},
       {{.function = 1, .x = -4, .y = 5, .z = 8, .a = -2, .second_variant = 1},
        "z = -2(Minimum(x,y))",
-       {"Step 1.  determine the correct formula: z = -2(Minimum(x,y))", "Step 2.  -4 is the minimum (smallest) of -4 and 5",
-        "Step 3.   compute -2 times -4 = 8"}},
+       {"Step 1.  determine the correct formula: z = -2(Minimum(x,y))",
+        "Step 2.  -4 is the minimum (smallest) of -4 and 5", "Step 3.   compute -2 times -4 = 8"}},
       {{.function = 5, .x = 9, .y = 3, .z = -6, .a = -2},
        "z = -2(x/y, drop remainder)",
        {"Step 1.  determine the correct formula: z = -2(x/y, drop remainder)", "Step 2.  compute 9/3 = 3",
         "Step 3.   compute -2 times 3 = -6"}},
       {{.function = 3, .x = 2, .y = 6, .z = 4, .a = 0},
        "z = (x + y)/2, drop remainder",
-       {"Step 1.  determine the correct formula: z = (x + y)/2, drop remainder", "Step 2.   compute the sum of 2 and 6 = 8",
-        "Step 3.   divide the sum by two 8/2 = 4"}},
+       {"Step 1.  determine the correct formula: z = (x + y)/2, drop remainder",
+        "Step 2.   compute the sum of 2 and 6 = 8", "Step 3.   divide the sum by two 8/2 = 4"}},
       {{.function = 3, .x = -4, .y = 1, .z = -1, .a = 0},
        "z = (x + y)/2, drop remainder",
        {"Step 1.  determine the correct formula: z = (x + y)/2, drop remainder",
-        "Step 2.   compute the sum of -4 and 1 = -3", "Step 3.   divide the sum by two, drop remainder -3/2 = -1"}},
+        "Step 2.   compute the sum of -4 and 1 = -3",
+        "Step 3.   divide the sum by two, drop remainder -3/2 = -1"}},
       {{.function = 2, .x = -7, .y = 3, .z = 7},
        "z = Maximum(|x|,|y|)",
-       {"Step 1.  determine the correct formula: z = Maximum(|x|,|y|)", "Step 2.  compute the absolute value of -7 = 7",
-        "Step 3.  compute the absolute value of 3 = 3", "Step 4.  7 is the maximum (largest) of 7 and 3"}},
+       {"Step 1.  determine the correct formula: z = Maximum(|x|,|y|)",
+        "Step 2.  compute the absolute value of -7 = 7", "Step 3.  compute the absolute value of 3 = 3",
+        "Step 4.  7 is the maximum (largest) of 7 and 3"}},
       {{.function = 8, .x = -3, .y = 2, .z = -5, .a = -2, .b = 1},
        "z = -2|x|  + 1",
-       {"Step 1.  determine the correct formula: z = -2|x|  + 1", "Step 2.  compute the absolute value of -3 = 3",
-        "Step 3.  compute the value of a|x|:    -2 times  3 = -6", "Step 4.  now add a|x| to b:   -6 + 1 = -5"}},
+       {"Step 1.  determine the correct formula: z = -2|x|  + 1",
+        "Step 2.  compute the absolute value of -3 = 3",
+        "Step 3.  compute the value of a|x|:    -2 times  3 = -6",
+        "Step 4.  now add a|x| to b:   -6 + 1 = -5"}},
       {{.function = 21, .x = 1, .y = -2, .z = 15, .a = -1, .b = 2},
        "z = - |x³|  + 2|y³|",
        {"Step 1.  determine the correct formula: z = - |x³|  + 2|y³|",
-        "Step 2.  compute the value of |x³| :    |1 x 1 x 1| = 1", "Step 3.  compute the value of a|x³| :    -1 times  1 = -1",
-        "Step 4.  compute the value of b|y³| :    2 times  |-8| = 16", "Step 5.  now add a|x³| to b|y³| :    -1 + 16 = 15"}},
+        "Step 2.  compute the value of |x³| :    |1 x 1 x 1| = 1",
+        "Step 3.  compute the value of a|x³| :    -1 times  1 = -1",
+        "Step 4.  compute the value of b|y³| :    2 times  |-8| = 16",
+        "Step 5.  now add a|x³| to b|y³| :    -1 + 16 = 15"}},
   };
   for (const FigureCase& c : cases) {
     SCOPED_TRACE(c.formula_text);
@@ -84,7 +90,8 @@ TEST(FigureFormulaSteps, NameTheFormulaThenCalculateOneStepLower) {
     EXPECT_EQ(figured.correct_answer, c.setup.z);
 
     problem.correct_answer = 555;  // left over from an earlier problem
-    const Solution chosen = show_solution(choose_formula, problem, squares_of(c.setup, 1, plain_number(c.setup.z)));
+    const Solution chosen =
+        show_solution(choose_formula, problem, squares_of(c.setup, 1, plain_number(c.setup.z)));
     EXPECT_EQ(chosen.lines, c.lines);
     EXPECT_EQ(chosen.correct_answer, c.setup.z);
   }
@@ -134,7 +141,8 @@ TEST(FigureFormulaSteps, AreTheGivenFormulaStepsOneLowerForEveryShape) {
     const std::vector<std::string> expected = expected_figure_lines(c, problem.formula_text);
     EXPECT_LE(expected.size(), 6u);
     EXPECT_EQ(show_solution(figure_formula, problem, squares_of(c.setup, 8)).lines, expected);
-    EXPECT_EQ(show_solution(choose_formula, problem, squares_of(c.setup, 1, plain_number(c.setup.z))).lines, expected);
+    EXPECT_EQ(show_solution(choose_formula, problem, squares_of(c.setup, 1, plain_number(c.setup.z))).lines,
+              expected);
   }
 }
 
@@ -146,8 +154,9 @@ TEST(FigureFormulaSteps, ChooseFormulaWorksTowardTheZOfColumnOne) {
   SquareCaptions squares = squares_of(s, 1, "-12");
   const Solution solution = show_solution(choose_formula, problem, squares);
   EXPECT_EQ(solution.correct_answer, -12);
-  EXPECT_EQ(solution.lines, (std::vector<std::string>{"Step 1.  determine the correct formula: " + problem.formula_text,
-                                                      "Step 2.  compute the value of xy:    -3 times  4 = -12"}));
+  EXPECT_EQ(solution.lines,
+            (std::vector<std::string>{"Step 1.  determine the correct formula: " + problem.formula_text,
+                                      "Step 2.  compute the value of xy:    -3 times  4 = -12"}));
 }
 
 TEST(FigureFormulaSteps, FigureFormulaExplainsTheHiddenColumnAndKeepsTheAnswer) {
@@ -157,8 +166,9 @@ TEST(FigureFormulaSteps, FigureFormulaExplainsTheHiddenColumnAndKeepsTheAnswer) 
     problem.missing_column = static_cast<std::int16_t>(column);
     const Solution solution = show_solution(figure_formula, problem, squares_of(s, column, "?"));
     EXPECT_EQ(solution.correct_answer, -1) << column;
-    EXPECT_EQ(solution.lines, (std::vector<std::string>{"Step 1.  determine the correct formula: " + problem.formula_text,
-                                                        "Step 2.  compute the value of x + y:    2 + -3 = -1"}))
+    EXPECT_EQ(solution.lines,
+              (std::vector<std::string>{"Step 1.  determine the correct formula: " + problem.formula_text,
+                                        "Step 2.  compute the value of x + y:    2 + -3 = -1"}))
         << column;
   }
 }
@@ -169,7 +179,8 @@ TEST(FigureFormulaSteps, AnUnknownFunctionStillNamesTheFormulaAndSetsTheAnswer) 
     ProblemFields problem = problem_of(s);
     problem.correct_answer = 1;
     const Solution chosen = show_solution(choose_formula, problem, squares_of(s, 1, "9"));
-    EXPECT_EQ(chosen.lines, std::vector<std::string>{"Step 1.  determine the correct formula: " + problem.formula_text});
+    EXPECT_EQ(chosen.lines,
+              std::vector<std::string>{"Step 1.  determine the correct formula: " + problem.formula_text});
     EXPECT_EQ(chosen.correct_answer, 9);
   }
   // Each procedure leaves the other half's functions to the other.

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "solution_tables.h"
 #include "app/game_settings.h"
+#include "solution_tables.h"
 #include "solutions/solutions.h"
 
 namespace zenquo {
@@ -30,9 +30,13 @@ void expect_given_lines(const std::vector<LinesCase>& cases) {
   }
 }
 
-TEST(GivenFormulaSteps, Functions1To11WriteEachShapeExactly) { expect_given_lines(testing::given_cases_1_11()); }
+TEST(GivenFormulaSteps, Functions1To11WriteEachShapeExactly) {
+  expect_given_lines(testing::given_cases_1_11());
+}
 
-TEST(GivenFormulaSteps, Functions12To21WriteEachShapeExactly) { expect_given_lines(testing::given_cases_12_21()); }
+TEST(GivenFormulaSteps, Functions12To21WriteEachShapeExactly) {
+  expect_given_lines(testing::given_cases_12_21());
+}
 
 // The tables reach both the shortest and the longest solution of every function, so no shape
 // (a = 1 or not, b or c = 0 or not) goes untested.
@@ -78,7 +82,8 @@ TEST(GivenFormulaSteps, CaptionsAreRoundedHalfToEven) {
   };
   for (const auto& c : cases) {
     ProblemFields problem = problem_of({.function = 10, .z = -8});
-    const Solution solution = show_solution(calculate_value, problem, testing::squares_with(1, c.x, c.y, "?"));
+    const Solution solution =
+        show_solution(calculate_value, problem, testing::squares_with(1, c.x, c.y, "?"));
     ASSERT_EQ(solution.lines.size(), 1u) << c.x << ' ' << c.y;
     EXPECT_EQ(solution.lines[0], c.line);
   }
@@ -120,7 +125,8 @@ TEST(GivenFormulaSteps, ADivisorOfZeroStopsBeforeTheDivision) {
       {{.function = 5, .x = 0, .y = 7, .z = 7, .a = 2, .second_variant = 1}, {}},
       {{.function = 6, .x = -7, .y = 0, .z = 7}, {"Step 1.  compute the absolute value of -7 = 7"}},
       {{.function = 12, .x = 3, .y = 0, .z = 9}, {"Step 1.  compute the value of x² :    3 times  3 = 9"}},
-      {{.function = 13, .x = 0, .y = 2, .z = 8, .in_x = false}, {"Step 1.  compute the value of y³ :    2 x 2 x 2 = 8"}},
+      {{.function = 13, .x = 0, .y = 2, .z = 8, .in_x = false},
+       {"Step 1.  compute the value of y³ :    2 x 2 x 2 = 8"}},
       {{.function = 14, .x = -2, .y = 0, .z = 8},
        {"Step 1.  compute the value of x³ :    -2 x -2 x -2 = -8",
         "Step 2.  compute the absolute value of x³ :   |-8| = 8"}},
@@ -129,7 +135,8 @@ TEST(GivenFormulaSteps, ADivisorOfZeroStopsBeforeTheDivision) {
     EXPECT_EQ(show_solution(calculate_value, problem_of(c.setup), squares_of(c.setup)).lines, c.lines)
         << "function " << c.setup.function;
     // The formula step still comes first when the formula had to be found.
-    std::vector<std::string> figured{"Step 1.  determine the correct formula: " + problem_of(c.setup).formula_text};
+    std::vector<std::string> figured{"Step 1.  determine the correct formula: " +
+                                     problem_of(c.setup).formula_text};
     for (const std::string& line : c.lines) figured.push_back(testing::renumbered(line));
     EXPECT_EQ(show_solution(figure_formula, problem_of(c.setup), squares_of(c.setup)).lines, figured)
         << "function " << c.setup.function;

@@ -30,7 +30,8 @@ constexpr int problems_per_game = 150;
 std::vector<long> numbers_in(std::string_view text) {
   std::vector<long> numbers;
   for (std::size_t i = 0; i < text.size();) {
-    const bool sign = text[i] == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
+    const bool sign =
+        text[i] == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
     if (!sign && !std::isdigit(static_cast<unsigned char>(text[i]))) {
       ++i;
       continue;
@@ -43,7 +44,9 @@ std::vector<long> numbers_in(std::string_view text) {
   return numbers;
 }
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
 
 // What one problem's solution is checked against.
 struct Expectation {
@@ -65,7 +68,8 @@ std::string faults_of(const std::vector<std::string>& lines, const Expectation& 
   // whatever an earlier line reached.
   std::set<long> known{e.x, e.y, std::labs(e.x), std::labs(e.y), e.a, e.b, e.c, 2};
   auto require_known = [&](long value, std::size_t k) {
-    if (!known.contains(value)) faults << "line " << k << " uses " << value << ", which nothing before gave\n";
+    if (!known.contains(value))
+      faults << "line " << k << " uses " << value << ", which nothing before gave\n";
   };
 
   bool names_its_result = false;  // the last line names z instead of ending in " = z"
@@ -183,9 +187,9 @@ std::string faults_of(const std::vector<std::string>& lines, const Expectation& 
 
 std::string describe(const ProblemFields& p, const SquareCaptions& squares) {
   std::ostringstream out;
-  out << "function " << p.function_code - 100 << ", variant " << p.variant_number << ", a " << p.param_a << ", b "
-      << p.param_b << ", c " << p.param_c << ", formula \"" << p.formula_text << "\", missing column "
-      << p.missing_column << ", answer " << p.correct_answer << "; rows:";
+  out << "function " << p.function_code - 100 << ", variant " << p.variant_number << ", a " << p.param_a
+      << ", b " << p.param_b << ", c " << p.param_c << ", formula \"" << p.formula_text
+      << "\", missing column " << p.missing_column << ", answer " << p.correct_answer << "; rows:";
   for (int i = 0; i < 24; ++i) out << (i % 8 == 0 ? " |" : " ") << squares[static_cast<std::size_t>(i)];
   return out.str();
 }
@@ -220,14 +224,15 @@ TEST_P(GeneratedSolutions, EveryLineIsTrueAndTheLastReachesTheAnswer) {
       ASSERT_GE(column, 1);
       ASSERT_LE(column, 8);
       const long z = way == choose_formula ? square_number(squares, z_square(1)) : problem.correct_answer;
-      const Expectation expected{
-          square_number(squares, x_square(column)),
-          square_number(squares, y_square(column)),
-          z,
-          problem.param_a,
-          problem.param_b,
-          problem.param_c,
-          way == calculate_value ? std::string() : "Step 1.  determine the correct formula: " + problem.formula_text};
+      const Expectation expected{square_number(squares, x_square(column)),
+                                 square_number(squares, y_square(column)),
+                                 z,
+                                 problem.param_a,
+                                 problem.param_b,
+                                 problem.param_c,
+                                 way == calculate_value
+                                     ? std::string()
+                                     : "Step 1.  determine the correct formula: " + problem.formula_text};
 
       const Solution solution = show_solution(way, problem, squares);
       EXPECT_EQ(solution.correct_answer, z) << "game " << code << ": " << describe(problem, squares);
@@ -250,7 +255,8 @@ std::string way_name(const ::testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayToPlay, GeneratedSolutions,
-                         ::testing::Values(int{calculate_value}, int{choose_formula}, int{figure_formula}), way_name);
+                         ::testing::Values(int{calculate_value}, int{choose_formula}, int{figure_formula}),
+                         way_name);
 
 // The checker itself must reject what it is there to catch, each fault on its own.
 TEST(SolutionChecker, RejectsEachKindOfFault) {

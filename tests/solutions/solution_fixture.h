@@ -47,7 +47,8 @@ inline ProblemFields problem_of(const ProblemSetup& s) {
 
 // Every square shows a decoy number (40 and up) except the x and y of `column`; the z of that
 // column shows `z_caption`.
-inline SquareCaptions squares_with(int column, const std::string& x, const std::string& y, const std::string& z_caption) {
+inline SquareCaptions squares_with(int column, const std::string& x, const std::string& y,
+                                   const std::string& z_caption) {
   SquareCaptions squares;
   for (int i = 0; i < 24; ++i) squares[static_cast<std::size_t>(i)] = plain_number(40 + i);
   squares[static_cast<std::size_t>(x_square(column))] = x;

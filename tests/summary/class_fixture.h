@@ -22,32 +22,19 @@ struct FixtureGame {
 
 // In the order the games ended.
 inline const std::vector<FixtureGame> class_games = {
-    {"Ann Lee", "01-04-2026", 101, false, 700, 0},
-    {"Ann Lee", "01-05-2026", 205, false, 850, 0},
-    {"Tia Ng", "01-05-2026", 212, true, 300, 0},
-    {"Ann Lee", "01-06-2026", 205, false, 870, 0},
-    {"Doe, Alex", "01-06-2026", 110, false, 780, 2},
-    {"Tia Ng", "01-06-2026", 212, true, 420, 0},
-    {"Ann Lee", "01-07-2026", 205, false, 910, 0},
-    {"Tia Ng", "01-07-2026", 212, true, 380, 0},
-    {"Ann Lee", "01-08-2026", 205, false, 905, 0},
-    {"Tia Ng", "01-08-2026", 212, true, 460, 0},
-    {"Ann Lee", "01-09-2026", 205, false, 940, 0},
-    {"Doe, Alex", "01-09-2026", 110, false, 820, 2},
-    {"Tia Ng", "01-09-2026", 212, true, 510, 0},
-    {"Ann Lee", "01-10-2026", 205, false, 960, 0},
-    {"Sam", "01-10-2026", 203, false, 640, 1},
-    {"Tia Ng", "01-10-2026", 212, true, 490, 0},
-    {"Ann Lee", "01-11-2026", 205, false, 990, 0},
-    {"Tia Ng", "01-11-2026", 212, true, 620, 0},
-    {"Ann Lee", "01-12-2026", 205, false, 1010, 0},
-    {"Doe, Alex", "01-12-2026", 110, false, 800, 2},
-    {"Ann Lee", "01-13-2026", 205, false, 1005, 0},
-    {"Zo\xc3\xab Brandt", "01-13-2026", 101, false, 900, 0},
-    {"Ann Lee", "01-14-2026", 205, false, 1040, 0},
-    {"Zo\xc3\xab Brandt", "01-14-2026", 101, false, 950, 0},
-    {"Ann Lee", "01-15-2026", 205, false, 1060, 0},
-    {"Ann Lee", "01-16-2026", 205, false, 1100, 0},
+    {"Ann Lee", "01-04-2026", 101, false, 700, 0},   {"Ann Lee", "01-05-2026", 205, false, 850, 0},
+    {"Tia Ng", "01-05-2026", 212, true, 300, 0},     {"Ann Lee", "01-06-2026", 205, false, 870, 0},
+    {"Doe, Alex", "01-06-2026", 110, false, 780, 2}, {"Tia Ng", "01-06-2026", 212, true, 420, 0},
+    {"Ann Lee", "01-07-2026", 205, false, 910, 0},   {"Tia Ng", "01-07-2026", 212, true, 380, 0},
+    {"Ann Lee", "01-08-2026", 205, false, 905, 0},   {"Tia Ng", "01-08-2026", 212, true, 460, 0},
+    {"Ann Lee", "01-09-2026", 205, false, 940, 0},   {"Doe, Alex", "01-09-2026", 110, false, 820, 2},
+    {"Tia Ng", "01-09-2026", 212, true, 510, 0},     {"Ann Lee", "01-10-2026", 205, false, 960, 0},
+    {"Sam", "01-10-2026", 203, false, 640, 1},       {"Tia Ng", "01-10-2026", 212, true, 490, 0},
+    {"Ann Lee", "01-11-2026", 205, false, 990, 0},   {"Tia Ng", "01-11-2026", 212, true, 620, 0},
+    {"Ann Lee", "01-12-2026", 205, false, 1010, 0},  {"Doe, Alex", "01-12-2026", 110, false, 800, 2},
+    {"Ann Lee", "01-13-2026", 205, false, 1005, 0},  {"Zo\xc3\xab Brandt", "01-13-2026", 101, false, 900, 0},
+    {"Ann Lee", "01-14-2026", 205, false, 1040, 0},  {"Zo\xc3\xab Brandt", "01-14-2026", 101, false, 950, 0},
+    {"Ann Lee", "01-15-2026", 205, false, 1060, 0},  {"Ann Lee", "01-16-2026", 205, false, 1100, 0},
 };
 
 // Lines no reader takes for a record, and where they stand among the games.
@@ -86,13 +73,18 @@ inline std::string class_history() { return history_of(class_games, class_faults
 
 // The report of the whole fixture, byte for byte.
 inline const std::string class_csv =
-    "\"Name\",\"Games played\",\"Last game date\",\"Last game\",\"Best score\",\"Average of last 5\",\"Rank\",\"Trend\"\r\n"
-    "\"Ann Lee\",13,\"2026-01-16\",\"Algebra level 4, Calculate Value, Ten Problem Game\",1100,1043,\"CALCULATOR\",+102\r\n"
-    "\"Doe, Alex\",3,\"2026-01-12\",\"Practice function 10, Figure Formula and Calculate, Ten Problem Game\",820,800,"
+    "\"Name\",\"Games played\",\"Last game date\",\"Last game\",\"Best score\",\"Average of last "
+    "5\",\"Rank\",\"Trend\"\r\n"
+    "\"Ann Lee\",13,\"2026-01-16\",\"Algebra level 4, Calculate Value, Ten Problem "
+    "Game\",1100,1043,\"CALCULATOR\",+102\r\n"
+    "\"Doe, Alex\",3,\"2026-01-12\",\"Practice function 10, Figure Formula and Calculate, Ten Problem "
+    "Game\",820,800,"
     "\"LEARNER\",\r\n"
     "\"Sam\",1,\"2026-01-10\",\"Algebra level 2, Choose Formula, Ten Problem Game\",640,640,\"NOVICE\",\r\n"
-    "\"Tia Ng\",7,\"2026-01-11\",\"Algebra level 11, Calculate Value, Time Trial Game\",620,492,\"CALCULATOR\",+132\r\n"
-    "\"Zo\xc3\xab Brandt\",2,\"2026-01-14\",\"Practice function 1, Calculate Value, Ten Problem Game\",950,925,"
+    "\"Tia Ng\",7,\"2026-01-11\",\"Algebra level 11, Calculate Value, Time Trial "
+    "Game\",620,492,\"CALCULATOR\",+132\r\n"
+    "\"Zo\xc3\xab Brandt\",2,\"2026-01-14\",\"Practice function 1, Calculate Value, Ten Problem "
+    "Game\",950,925,"
     "\"VETERAN\",\r\n";
 
 }  // namespace zenquo::testing

@@ -18,7 +18,8 @@ std::string text(GameStep s) { return std::to_string(s.game_code) + "/" + std::t
 // Value and Figure Formula and Calculate; then for every further function n, function n in
 // those two ways and the level that adds it (level n - 1) in all three; finally level 21.
 std::vector<GameStep> expected_path() {
-  std::vector<GameStep> path = {step(101, 0), step(101, 2), step(102, 0), step(102, 2), step(202, 0), step(202, 2)};
+  std::vector<GameStep> path = {step(101, 0), step(101, 2), step(102, 0),
+                                step(102, 2), step(202, 0), step(202, 2)};
   for (int n = 3; n <= 21; ++n) {
     const int function_code = 100 + n;
     const int level_code = 201 + (n - 1);
@@ -65,7 +66,8 @@ TEST(RecommendNextGame, FollowsEveryRowOfTheTable) {
       {step(221, 2), step(222, 0)},
       {step(222, 2), step(222, 0)},  // the button is disabled here; the rule still answers
   };
-  for (const auto& c : cases) EXPECT_EQ(text(recommend_next_game(c.current)), text(c.next)) << text(c.current);
+  for (const auto& c : cases)
+    EXPECT_EQ(text(recommend_next_game(c.current)), text(c.next)) << text(c.current);
 }
 
 TEST(IsLastStep, OnlyLevelTwentyOneFiguredOut) {
@@ -91,10 +93,12 @@ TEST_P(AdvanceMessage, NamesTheGamePlayedAndTheNextOne) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdvanceMessage,
     ::testing::Values(
-        MessageCase{"function_5", step(105, 0),
-                    "You were playing the Individual Function Practice Game...Function 5...Calculate Value. \r\r"
-                    " You will be advanced to the Individual Function Practice Game...Function 5...Figure Formula and "
-                    "Calculate . "},
+        MessageCase{
+            "function_5", step(105, 0),
+            "You were playing the Individual Function Practice Game...Function 5...Calculate Value. \r\r"
+            " You will be advanced to the Individual Function Practice Game...Function 5...Figure Formula "
+            "and "
+            "Calculate . "},
         MessageCase{"level_20_to_21", step(221, 2),
                     "You were playing the Algebra Game...Level 20...Figure Formula and Calculate . \r\r"
                     " You will be advanced to the Algebra Game...Quorvant LevelCalculate Value. "},
@@ -103,10 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                     " You will be advanced to the Algebra Game...Quorvant LevelChoose Formula . "},
         MessageCase{"level_2_to_function_4", step(203, 2),
                     "You were playing the Algebra Game...Level 2...Figure Formula and Calculate . \r\r"
-                    " You will be advanced to the Individual Function Practice Game...Function 4...Calculate Value. "},
-        MessageCase{"function_2_to_level_1", step(102, 2),
-                    "You were playing the Individual Function Practice Game...Function 2...Figure Formula and "
-                    "Calculate . \r\r You will be advanced to the Algebra Game...Level 1...Calculate Value. "}),
+                    " You will be advanced to the Individual Function Practice Game...Function 4...Calculate "
+                    "Value. "},
+        MessageCase{
+            "function_2_to_level_1", step(102, 2),
+            "You were playing the Individual Function Practice Game...Function 2...Figure Formula and "
+            "Calculate . \r\r You will be advanced to the Algebra Game...Level 1...Calculate Value. "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

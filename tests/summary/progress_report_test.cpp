@@ -88,14 +88,22 @@ TEST(ReadingEveryRecord, Latin1NameAndDateOfOneRecordBothStay) {
 TEST(Dates, HistoryAndTypedDatesBecomeComparableDays) {
   struct Case {
     const char* text;
-    int history;       // history_day
-    int typed;         // typed_day, 0 for none
+    int history;  // history_day
+    int typed;    // typed_day, 0 for none
   };
   const Case cases[] = {
-      {"03-07-2001", 20010307, 20010307}, {"2001-03-07", 0, 20010307},  {"02-29-2024", 20240229, 20240229},
-      {"02-29-2025", 0, 0},               {"13-01-2026", 0, 0},          {"2026-12-31", 0, 20261231},
-      {"", 0, 0},                         {"3-7-2001", 0, 0},            {"03/07/2001", 0, 0},
-      {"0a-07-2001", 0, 0},               {"2026-04-31", 0, 0},          {"12-31-1999", 19991231, 19991231},
+      {"03-07-2001", 20010307, 20010307},
+      {"2001-03-07", 0, 20010307},
+      {"02-29-2024", 20240229, 20240229},
+      {"02-29-2025", 0, 0},
+      {"13-01-2026", 0, 0},
+      {"2026-12-31", 0, 20261231},
+      {"", 0, 0},
+      {"3-7-2001", 0, 0},
+      {"03/07/2001", 0, 0},
+      {"0a-07-2001", 0, 0},
+      {"2026-04-31", 0, 0},
+      {"12-31-1999", 19991231, 19991231},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(history_day(c.text), c.history) << c.text;
@@ -125,13 +133,50 @@ TEST_F(ClassFixture, ReportRowsOfTheWholeHistory) {
     std::vector<std::int16_t> last_ten;
   };
   const Expected expected[] = {
-      {"Ann Lee", 13, "2026-01-16", ann_kind, 1100, 1043.0, 1043, 3, "CALCULATOR", "+102",
+      {"Ann Lee",
+       13,
+       "2026-01-16",
+       ann_kind,
+       1100,
+       1043.0,
+       1043,
+       3,
+       "CALCULATOR",
+       "+102",
        {910, 905, 940, 960, 990, 1010, 1005, 1040, 1060, 1100}},
-      {"Doe, Alex", 3, "2026-01-12", {110, figure_formula, false}, 820, 800.0, 800, 1, "LEARNER", "", {780, 820, 800}},
+      {"Doe, Alex",
+       3,
+       "2026-01-12",
+       {110, figure_formula, false},
+       820,
+       800.0,
+       800,
+       1,
+       "LEARNER",
+       "",
+       {780, 820, 800}},
       {"Sam", 1, "2026-01-10", {203, choose_formula, false}, 640, 640.0, 640, 0, "NOVICE", "", {640}},
-      {"Tia Ng", 7, "2026-01-11", tia_kind, 620, 492.0, 492, 3, "CALCULATOR", "+132",
+      {"Tia Ng",
+       7,
+       "2026-01-11",
+       tia_kind,
+       620,
+       492.0,
+       492,
+       3,
+       "CALCULATOR",
+       "+132",
        {300, 420, 380, 460, 510, 490, 620}},
-      {"Zo\xc3\xab Brandt", 2, "2026-01-14", {101, calculate_value, false}, 950, 925.0, 925, 2, "VETERAN", "",
+      {"Zo\xc3\xab Brandt",
+       2,
+       "2026-01-14",
+       {101, calculate_value, false},
+       950,
+       925.0,
+       925,
+       2,
+       "VETERAN",
+       "",
        {900, 950}},
   };
   ASSERT_EQ(rows.size(), std::size(expected));
@@ -203,7 +248,7 @@ TEST_F(ClassFixture, FiltersByGameAndByDateRange) {
 TEST(ClassReport, RecordsWithoutADateCountOnlyWithoutADateRange) {
   TempFolder folder;
   testing::write_file(folder.file("h.txt"), testing::history_of({{"Ann", "01-05-2026", 101, false, 800, 0},
-                                                                  {"Ann", "someday", 101, false, 900, 0}}));
+                                                                 {"Ann", "someday", 101, false, 900, 0}}));
   ClassHistory history;
   history.add_file(folder.file("h.txt"));
   const std::vector<ReportRow> all = history.rows({});
@@ -220,13 +265,13 @@ TEST(ClassReport, SeveralFilesMergeEachPlayersGamesByDate) {
   TempFolder folder;
   // The same pupil played at school (a) and at home (b); games of one day keep the files' order.
   testing::write_file(folder.file("a.txt"), testing::history_of({{"Ann", "01-05-2026", 205, false, 900, 0},
-                                                                  {"Ann", "01-07-2026", 205, false, 920, 0},
-                                                                  {"Ann", "01-09-2026", 205, false, 940, 0},
-                                                                  {"Bo", "01-09-2026", 205, false, 700, 0}}));
+                                                                 {"Ann", "01-07-2026", 205, false, 920, 0},
+                                                                 {"Ann", "01-09-2026", 205, false, 940, 0},
+                                                                 {"Bo", "01-09-2026", 205, false, 700, 0}}));
   testing::write_file(folder.file("b.txt"), testing::history_of({{"Ann", "01-06-2026", 205, false, 1000, 0},
-                                                                  {"Ann", "01-07-2026", 205, false, 1010, 0},
-                                                                  {"Ann", "01-10-2026", 205, false, 1020, 0},
-                                                                  {"Cy", "01-06-2026", 205, false, 600, 0}}));
+                                                                 {"Ann", "01-07-2026", 205, false, 1010, 0},
+                                                                 {"Ann", "01-10-2026", 205, false, 1020, 0},
+                                                                 {"Cy", "01-06-2026", 205, false, 600, 0}}));
   ClassHistory history;
   history.add_file(folder.file("a.txt"));
   history.add_file(folder.file("b.txt"));
@@ -244,10 +289,10 @@ TEST(ClassReport, SeveralFilesMergeEachPlayersGamesByDate) {
 TEST(ClassReport, NamesSortIgnoringLetterCaseButStayApart) {
   TempFolder folder;
   testing::write_file(folder.file("h.txt"), testing::history_of({{"bob", "01-05-2026", 101, false, 800, 0},
-                                                                  {"Ann", "01-05-2026", 101, false, 800, 0},
-                                                                  {"ann", "01-05-2026", 101, false, 810, 0},
-                                                                  {"", "01-05-2026", 101, false, 810, 0},
-                                                                  {"Bob", "01-05-2026", 101, false, 820, 0}}));
+                                                                 {"Ann", "01-05-2026", 101, false, 800, 0},
+                                                                 {"ann", "01-05-2026", 101, false, 810, 0},
+                                                                 {"", "01-05-2026", 101, false, 810, 0},
+                                                                 {"Bob", "01-05-2026", 101, false, 820, 0}}));
   ClassHistory history;
   history.add_file(folder.file("h.txt"));
   std::vector<std::string> names;
@@ -271,8 +316,7 @@ TEST_F(ClassFixture, ChartSeriesOfAPlayersGamesOfOneKind) {
   const ProgressChart chart = make_progress_chart(ann.of_kind(ann_kind), ann_kind, 20, 4);
 
   const double scores[] = {850, 870, 910, 905, 940, 960, 990, 1010, 1005, 1040, 1060, 1100};
-  const double averages[] = {850,   860, 2630.0 / 3, 883.75, 895,  917,
-                             941,   961, 981,        1001,   1021, 1043};
+  const double averages[] = {850, 860, 2630.0 / 3, 883.75, 895, 917, 941, 961, 981, 1001, 1021, 1043};
   ASSERT_EQ(chart.scores.size(), std::size(scores));
   ASSERT_EQ(chart.moving_average.size(), std::size(averages));
   for (std::size_t i = 0; i < std::size(scores); ++i) {
@@ -298,15 +342,15 @@ TEST(LineThinning, AShortLineIsKeptWhole) {
 
 TEST(LineThinning, EachColumnKeepsItsFirstLowestHighestAndLastInOrder) {
   // Four columns of five games each.
-  const double scores[] = {500, 900, 300, 100, 400,   // highest, then lowest
-                           600, 600, 600, 600, 600,   // all alike: the first and the last
-                           300, 200, 250, 800, 700,   // lowest, then highest
-                           400, 999, 500, 50,  60};   // highest, then lowest
+  const double scores[] = {500, 900, 300, 100, 400,  // highest, then lowest
+                           600, 600, 600, 600, 600,  // all alike: the first and the last
+                           300, 200, 250, 800, 700,  // lowest, then highest
+                           400, 999, 500, 50,  60};  // highest, then lowest
   std::vector<ChartPoint> line;
   for (std::size_t i = 0; i < std::size(scores); ++i) line.push_back({static_cast<double>(i + 1), scores[i]});
-  const std::vector<ChartPoint> expected = {{1, 500},  {2, 900},  {4, 100},  {5, 400},  {6, 600},  {10, 600},
-                                            {11, 300}, {12, 200}, {14, 800}, {15, 700}, {16, 400}, {17, 999},
-                                            {19, 50},  {20, 60}};
+  const std::vector<ChartPoint> expected = {{1, 500},  {2, 900},  {4, 100},  {5, 400},  {6, 600},
+                                            {10, 600}, {11, 300}, {12, 200}, {14, 800}, {15, 700},
+                                            {16, 400}, {17, 999}, {19, 50},  {20, 60}};
   EXPECT_EQ(thinned_line(line, 0.5, 20.5, 4), expected);
 }
 
@@ -319,7 +363,8 @@ TEST(LineThinning, TheThinnedLineTouchesTheSamePixelsOfEveryColumn) {
     const int columns = std::uniform_int_distribution<int>(3, 900)(random);
     std::uniform_int_distribution<int> score(-500, 1400);
     std::vector<ChartPoint> line;
-    for (int i = 1; i <= games; ++i) line.push_back({static_cast<double>(i), static_cast<double>(score(random))});
+    for (int i = 1; i <= games; ++i)
+      line.push_back({static_cast<double>(i), static_cast<double>(score(random))});
     const double x_low = 0, x_high = games + 1;
     const std::vector<ChartPoint> thin = thinned_line(line, x_low, x_high, columns);
     const auto column_of = [&](double x) {
@@ -376,8 +421,8 @@ TEST(ProgressChart, BandsAreTheSummarysLadderOfTheKind) {
                               {1100, 1150, "1100 MATH PRO"},    {1150, 1200, "1150 MATH WHIZ"},
                               {1200, 1230, "1200 MATH GENIUS"}, {1230, 1300, "1230 QUORVANT"}};
   const Band time_trial[] = {{100, 150, "0 NOVICE"},           {150, 300, "150 LEARNER"},
-                             {300, 450, "300 VETERAN"},       {450, 600, "450 CALCULATOR"},
-                             {600, 750, "600 MATH PRO"},      {750, 1000, "750 MATH WHIZ"},
+                             {300, 450, "300 VETERAN"},        {450, 600, "450 CALCULATOR"},
+                             {600, 750, "600 MATH PRO"},       {750, 1000, "750 MATH WHIZ"},
                              {1000, 1250, "1000 MATH GENIUS"}, {1250, 1300, "1250 QUORVANT"}};
   const std::vector<PlayedGame> ann = {{850, 0}, {1100, 0}};
   const std::vector<PlayedGame> tia = {{300, 0}, {620, 0}};
@@ -450,17 +495,24 @@ TEST(ProgressSentence, SaysWhatChanged) {
   const Case cases[] = {
       {{}, ann_kind, "No games of this kind yet"},
       {{640}, {203, choose_formula, false}, "Your first Algebra level 2 game: 640"},
-      {{780, 820, 800}, {110, figure_formula, false}, "Average of your last 3 Practice function 10 games: 800"},
-      {{300, 420, 380, 460, 510, 490, 620}, tia_kind,
+      {{780, 820, 800},
+       {110, figure_formula, false},
+       "Average of your last 3 Practice function 10 games: 800"},
+      {{300, 420, 380, 460, 510, 490, 620},
+       tia_kind,
        "Average of your last 5 Algebra level 11 Time Trial games: 492, up 132 from the 2 before"},
-      {{1000, 900, 900, 900, 900, 900}, ann_kind,
+      {{1000, 900, 900, 900, 900, 900},
+       ann_kind,
        "Average of your last 5 Algebra level 4 games: 900, down 100 from the game before"},
-      {{900, 901, 900, 900, 900, 900, 900}, ann_kind,
+      {{900, 901, 900, 900, 900, 900, 900},
+       ann_kind,
        "Average of your last 5 Algebra level 4 games: 900, the same as the 2 before"},
       // Both averages are shown by their integer part, as on the score summary, and so is the change.
-      {{999, 1000, 1000, 1000, 1000, 1001, 1000, 1000, 1000, 1000, 1000}, ann_kind,
+      {{999, 1000, 1000, 1000, 1000, 1001, 1000, 1000, 1000, 1000, 1000},
+       ann_kind,
        "Average of your last 5 Algebra level 4 games: 1000, the same as the 5 before"},
-      {{-5, -6, -7, -8, -9, -1}, {101, calculate_value, false},
+      {{-5, -6, -7, -8, -9, -1},
+       {101, calculate_value, false},
        "Average of your last 5 Practice function 1 games: -7, down 2 from the game before"},
   };
   for (const Case& c : cases) EXPECT_EQ(progress_sentence(c.scores, c.kind), c.sentence);
@@ -497,7 +549,13 @@ TEST(ReportCommandLine, Parsing) {
       {{"--report", "a.txt", "b.txt"}, "", "", "", {"a.txt", "b.txt"}},
       {{"--report", "--csv", "out.csv", "a.txt"}, "", "out.csv", "", {"a.txt"}},
       {{"--report", "--pdf=out.pdf"}, "", "", "out.pdf", {"vexdata.txt"}},
-      {{"--report", "--from", "2026-01-05", "--to=01-31-2026"}, "", "", "", {"vexdata.txt"}, 20260105, 20260131},
+      {{"--report", "--from", "2026-01-05", "--to=01-31-2026"},
+       "",
+       "",
+       "",
+       {"vexdata.txt"},
+       20260105,
+       20260131},
       {{"--report", "--", "--odd-name.txt"}, "", "", "", {"--odd-name.txt"}},
       {{"--report", "--csv", "-"}, "", "-", "", {"vexdata.txt"}},
       {{"--report", "--from", "2026-02-30"}, "not a date: 2026-02-30 (write YYYY-MM-DD)"},

@@ -17,23 +17,26 @@ class RankIndex : public ::testing::TestWithParam<RankCase> {};
 
 TEST_P(RankIndex, IsTheHighestStepNotAboveTheValue) {
   const RankCase c = GetParam();
-  EXPECT_EQ(rank_index(c.value, c.time_trial), c.index) << c.value << (c.time_trial ? " time trial" : " ten problem");
+  EXPECT_EQ(rank_index(c.value, c.time_trial), c.index)
+      << c.value << (c.time_trial ? " time trial" : " ten problem");
 }
 
-INSTANTIATE_TEST_SUITE_P(TenProblemLadder, RankIndex,
-                         ::testing::Values(RankCase{-300, false, 0}, RankCase{0, false, 0}, RankCase{799, false, 0},
-                                           RankCase{799.9, false, 0}, RankCase{800, false, 1},
-                                           RankCase{800.5, false, 1}, RankCase{899.99, false, 1},
-                                           RankCase{900, false, 2}, RankCase{1000, false, 3}, RankCase{1099, false, 3},
-                                           RankCase{1100, false, 4}, RankCase{1150, false, 5}, RankCase{1200, false, 6},
-                                           RankCase{1229.9, false, 6}, RankCase{1230, false, 7},
-                                           RankCase{1320, false, 7}, RankCase{32767, false, 7}));
+INSTANTIATE_TEST_SUITE_P(
+    TenProblemLadder, RankIndex,
+    ::testing::Values(RankCase{-300, false, 0}, RankCase{0, false, 0}, RankCase{799, false, 0},
+                      RankCase{799.9, false, 0}, RankCase{800, false, 1}, RankCase{800.5, false, 1},
+                      RankCase{899.99, false, 1}, RankCase{900, false, 2}, RankCase{1000, false, 3},
+                      RankCase{1099, false, 3}, RankCase{1100, false, 4}, RankCase{1150, false, 5},
+                      RankCase{1200, false, 6}, RankCase{1229.9, false, 6}, RankCase{1230, false, 7},
+                      RankCase{1320, false, 7}, RankCase{32767, false, 7}));
 
 INSTANTIATE_TEST_SUITE_P(TimeTrialLadder, RankIndex,
-                         ::testing::Values(RankCase{-20, true, 0}, RankCase{149, true, 0}, RankCase{150, true, 1},
-                                           RankCase{300, true, 2}, RankCase{450, true, 3}, RankCase{600, true, 4},
-                                           RankCase{750, true, 5}, RankCase{999.9, true, 5}, RankCase{1000, true, 6},
-                                           RankCase{1230, true, 6}, RankCase{1249, true, 6}, RankCase{1249.9, true, 6},
+                         ::testing::Values(RankCase{-20, true, 0}, RankCase{149, true, 0},
+                                           RankCase{150, true, 1}, RankCase{300, true, 2},
+                                           RankCase{450, true, 3}, RankCase{600, true, 4},
+                                           RankCase{750, true, 5}, RankCase{999.9, true, 5},
+                                           RankCase{1000, true, 6}, RankCase{1230, true, 6},
+                                           RankCase{1249, true, 6}, RankCase{1249.9, true, 6},
                                            RankCase{1250, true, 7}, RankCase{4000, true, 7}));
 
 TEST(RankRows, TenProblemCaptionsKeepTheirBlanks) {

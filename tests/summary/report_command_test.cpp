@@ -47,7 +47,8 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 }
 
 // Starts the program in `folder` with its output in files there.
-pid_t start(const TempFolder& folder, std::vector<std::string> args, const std::vector<std::string>& extra_env = {}) {
+pid_t start(const TempFolder& folder, std::vector<std::string> args,
+            const std::vector<std::string>& extra_env = {}) {
   args.insert(args.begin(), ZENQUO_EXECUTABLE);
   std::vector<std::string> env = environment_with(extra_env);
   posix_spawn_file_actions_t actions;
@@ -106,9 +107,10 @@ TEST(ReportCommand, TwoHistoriesMergeOnePlayersGamesIntoOneRow) {
   EXPECT_EQ(done.err, "");
   const std::string csv = read_file(folder.file("class.csv"));
   EXPECT_EQ(count_of(csv, "\"Ann Lee\""), 1u) << csv;
-  EXPECT_NE(csv.find("\"Ann Lee\",4,\"2026-01-08\",\"Algebra level 4, Calculate Value, Ten Problem Game\",1040,965,"
-                     "\"VETERAN\",\r\n"),
-            std::string::npos)
+  EXPECT_NE(
+      csv.find("\"Ann Lee\",4,\"2026-01-08\",\"Algebra level 4, Calculate Value, Ten Problem Game\",1040,965,"
+               "\"VETERAN\",\r\n"),
+      std::string::npos)
       << csv;
   EXPECT_NE(csv.find("\"Bo\",1,\"2026-01-07\""), std::string::npos) << csv;
 }
@@ -163,8 +165,9 @@ TEST(ReportCommand, HelpDescribesTheReport) {
   const Finished done = run(folder, {"--help"});
   EXPECT_EQ(done.status, 0);
   EXPECT_EQ(done.out.rfind("Usage: zenquo\n", 0), 0u) << done.out;
-  EXPECT_NE(done.out.find("zenquo --report [--from DATE] [--to DATE] [--csv FILE | --pdf FILE] [HISTORY_FILE ...]"),
-            std::string::npos);
+  EXPECT_NE(
+      done.out.find("zenquo --report [--from DATE] [--to DATE] [--csv FILE | --pdf FILE] [HISTORY_FILE ...]"),
+      std::string::npos);
   EXPECT_EQ(done.err, "");
   // Help starts no game: no history file is made.
   EXPECT_FALSE(std::filesystem::exists(folder.file("vexdata.txt")));

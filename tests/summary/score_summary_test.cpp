@@ -48,16 +48,20 @@ TEST_P(Statistics, FollowTheLastTenAndTheTenBefore) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Statistics,
     ::testing::Values(
-        StatisticsCase{"no_record_read_back", {}, 0, 0, 0, 0}, StatisticsCase{"first_game", {985}, 1, 985, 985, 0},
+        StatisticsCase{"no_record_read_back", {}, 0, 0, 0, 0},
+        StatisticsCase{"first_game", {985}, 1, 985, 985, 0},
         StatisticsCase{"fewer_than_ten_average_all", {1000, 1100, 950}, 3, 1100, 1016.6666666666666, 0},
         StatisticsCase{"ten_games_no_old_average", join(repeat(1000, 9), {1090}), 10, 1090, 1009, 0},
         // Game 1 (500) leaves the recent average; games 1 to 10 make the old one.
         StatisticsCase{"eleven_games", join(join({500}, repeat(1000, 9)), {1200}), 11, 1200, 1020, 950},
         // Only the ten games before the last one count for the old average.
         StatisticsCase{"twelve_games", join(join({100, 500}, repeat(1000, 9)), {1200}), 12, 1200, 1020, 950},
-        StatisticsCase{"old_799_5_rounds_to_800", join(join({795}, repeat(800, 9)), {850}), 11, 850, 805, 800},
-        StatisticsCase{"old_800_5_rounds_to_800", join(join({805}, repeat(800, 9)), {850}), 11, 850, 805, 800},
-        StatisticsCase{"old_801_5_rounds_to_802", join(join({815}, repeat(800, 9)), {850}), 11, 850, 805, 802},
+        StatisticsCase{"old_799_5_rounds_to_800", join(join({795}, repeat(800, 9)), {850}), 11, 850, 805,
+                       800},
+        StatisticsCase{"old_800_5_rounds_to_800", join(join({805}, repeat(800, 9)), {850}), 11, 850, 805,
+                       800},
+        StatisticsCase{"old_801_5_rounds_to_802", join(join({815}, repeat(800, 9)), {850}), 11, 850, 805,
+                       802},
         StatisticsCase{"negative_scores", {-60, -20}, 2, -20, -40, 0},
         // A sum of ten 16-bit scores does not fit in 16 bits.
         StatisticsCase{"sums_past_16_bits", repeat(32000, 11), 11, 32000, 32000, 32000}),
@@ -92,7 +96,8 @@ struct LeftCase {
 };
 
 TEST(ValueLeft, ValuesUnderAThousandMoveRight) {
-  const LeftCase cases[] = {{-1000, 127}, {-5, 127}, {0, 127}, {999, 127}, {999.9, 127}, {1000, 119}, {1240, 119}};
+  const LeftCase cases[] = {{-1000, 127}, {-5, 127},   {0, 127},   {999, 127},
+                            {999.9, 127}, {1000, 119}, {1240, 119}};
   for (const auto& c : cases) EXPECT_EQ(value_left(c.value), c.left) << c.value;
 }
 
@@ -184,18 +189,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Promotion,
     ::testing::Values(
         // Old 790 (novice), new 831 (learner, which the promotion texts call player).
-        PromotionCase{"novice_to_player", false, join(repeat(790, 10), {1200}), true, "Your old rank was NOVICE.",
-                      "Your new rank is PLAYER."},
+        PromotionCase{"novice_to_player", false, join(repeat(790, 10), {1200}), true,
+                      "Your old rank was NOVICE.", "Your new rank is PLAYER."},
         PromotionCase{"rising_within_one_rank", false, join(repeat(810, 10), {900}), false, "", ""},
         PromotionCase{"falling", false, join(repeat(1000, 10), {100}), false, "", ""},
         // 799.5 rounds to 800, already learner; rounding down would have made it a promotion.
-        PromotionCase{"old_799_5_is_already_learner", false, join(join({795}, repeat(800, 9)), {850}), false, "", ""},
+        PromotionCase{"old_799_5_is_already_learner", false, join(join({795}, repeat(800, 9)), {850}), false,
+                      "", ""},
         PromotionCase{"math_genius_to_quorvant", false, join(repeat(1225, 10), {1300}), true,
                       "Your old rank was MATH GENIUS.", "Your new rank is QUORVANT."},
-        PromotionCase{"time_trial_ladder", true, join(repeat(440, 10), {600}), true, "Your old rank was VETERAN.",
-                      "Your new rank is CALCULATOR."},
+        PromotionCase{"time_trial_ladder", true, join(repeat(440, 10), {600}), true,
+                      "Your old rank was VETERAN.", "Your new rank is CALCULATOR."},
         // On the Ten Problem ladder the same scores are NOVICE before and after.
-        PromotionCase{"ten_problem_ladder_for_the_same_scores", false, join(repeat(440, 10), {600}), false, "", ""},
+        PromotionCase{"ten_problem_ladder_for_the_same_scores", false, join(repeat(440, 10), {600}), false,
+                      "", ""},
         // A negative old average never counts as a rank to climb from.
         PromotionCase{"negative_old_average", false, join(repeat(-50, 10), {32000}), false, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -212,8 +219,8 @@ class ThisGameRank : public ::testing::TestWithParam<RankCaseView> {};
 
 TEST_P(ThisGameRank, PicksTheRowThatBlinks) {
   const RankCaseView& c = GetParam();
-  const SummaryView v =
-      make_summary_view(settings_for(101, 0, c.time_trial, c.last_score), {static_cast<std::int16_t>(c.last_score)});
+  const SummaryView v = make_summary_view(settings_for(101, 0, c.time_trial, c.last_score),
+                                          {static_cast<std::int16_t>(c.last_score)});
   EXPECT_EQ(v.this_game_rank, c.this_game_rank);
   EXPECT_EQ(v.rank_rows[static_cast<std::size_t>(v.this_game_rank)], c.blinking_row);
 }
@@ -269,9 +276,11 @@ TEST_P(NegativeAverages, RoundDown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SummaryView, NegativeAverages,
-                         ::testing::Values(NegativeAverage{{-10, -15}, "-13"}, NegativeAverage{{-20, -5}, "-13"},
-                                           NegativeAverage{{-1, 0}, "-1"}, NegativeAverage{{10, -13}, "-2"},
-                                           NegativeAverage{{-3, -4, -4}, "-4"}, NegativeAverage{{-12, -12}, "-12"},
+                         ::testing::Values(NegativeAverage{{-10, -15}, "-13"},
+                                           NegativeAverage{{-20, -5}, "-13"}, NegativeAverage{{-1, 0}, "-1"},
+                                           NegativeAverage{{10, -13}, "-2"},
+                                           NegativeAverage{{-3, -4, -4}, "-4"},
+                                           NegativeAverage{{-12, -12}, "-12"},
                                            NegativeAverage{join(repeat(-20, 9), {-5}), "-19"}));
 
 // A game whose record could not be saved is still the game just played on this screen.
@@ -365,7 +374,8 @@ TEST(SummaryTexts, FixedCaptionsOfTheScreen) {
   EXPECT_STREQ(summary_text::play_again, "Play the same game again");
   EXPECT_STREQ(summary_text::advance, "Advance to the next recommended game");
   EXPECT_STREQ(summary_text::advance_box_title, "Advance to the next recommended game");
-  EXPECT_STREQ(summary_text::different_level_note, "To play again at a different level, use the menu at the top.");
+  EXPECT_STREQ(summary_text::different_level_note,
+               "To play again at a different level, use the menu at the top.");
   EXPECT_STREQ(summary_text::promoted, "You've been promoted...");
   EXPECT_STREQ(summary_text::keep_it_up, "Keep up the good work!!!");
   EXPECT_STREQ(summary_text::high_scores_lead, "Your Highest Scores:  ");

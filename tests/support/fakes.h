@@ -106,7 +106,8 @@ class FakeHistory final : public HistoryStore {
  public:
   bool append(const GameSettings& s, std::int16_t score, const Clock& clock) override {
     if (full) return false;
-    games.push_back({s.player_name, clock.today(), s.game_code, s.time_trial_game, score, s.hint_delay, s.way_to_play});
+    games.push_back(
+        {s.player_name, clock.today(), s.game_code, s.time_trial_game, score, s.hint_delay, s.way_to_play});
     return true;
   }
   std::vector<std::int16_t> collect_game_scores(const GameSettings& s) const override {

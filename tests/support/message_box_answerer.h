@@ -40,7 +40,8 @@ class MessageBoxAnswerer {
     s.text = box->text();
     s.icon = box->icon();
     s.buttons = box->standardButtons();
-    s.default_button = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+    s.default_button =
+        box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
     seen.push_back(s);
     if (while_open_) while_open_();
     if (QAbstractButton* button = box->button(answer_)) {

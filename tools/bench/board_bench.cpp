@@ -10,8 +10,8 @@
 // Both boards run on clocks of their own that move only when told, with the same seed, so they
 // deal the same problems and do the same work. Problems of the two boards alternate, so a burst
 // of other work on the machine slows both alike; every problem is played in several rounds, each
-// board going first in half of them, and its fastest round counts. The boards play nine problems of each game and then load afresh: a
-// game left unfinished writes nothing, so the file stays as it was.
+// board going first in half of them, and its fastest round counts. The boards play nine problems of each game
+// and then load afresh: a game left unfinished writes nothing, so the file stays as it was.
 //
 // Prints "board_click_and_tick ratio <long / empty> goal 1.1", and the times on the error stream.
 #include <algorithm>
@@ -202,7 +202,8 @@ int main(int argc, char** argv) {
   }
 
   std::printf("board_click_and_tick ratio %.2f goal %.1f\n", total_full / total_empty, goal);
-  std::fprintf(stderr, "  board_click_and_tick: %.1f us with %ld records, %.1f us with none (mean of %d problems)\n",
+  std::fprintf(stderr,
+               "  board_click_and_tick: %.1f us with %ld records, %.1f us with none (mean of %d problems)\n",
                total_full / samples * 1e6, records, total_empty / samples * 1e6, samples);
   return empty.work_done() > 0 && full.work_done() > 0 ? 0 : 1;
 }

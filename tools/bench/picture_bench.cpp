@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
       timer.start();
       auto* picture = new PictureWindow(picture_of_problem(settings, problem, squares, ""));
       picture->show();
-      while (!picture->heat_maps().front()->painted()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+      while (!picture->heat_maps().front()->painted())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
       picture_ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
       delete picture;
     }
@@ -123,7 +124,8 @@ int main(int argc, char** argv) {
   }
   const double help = median(help_ms);
   const double picture = median(picture_ms);
-  std::fprintf(stderr, "picture_bench: help window %.1f ms, picture %.1f ms (medians of %d)\n", help, picture, runs);
+  std::fprintf(stderr, "picture_bench: help window %.1f ms, picture %.1f ms (medians of %d)\n", help, picture,
+               runs);
   std::printf("picture_open ratio %.2f goal 3\n", picture / help);
   return 0;
 }

@@ -59,10 +59,10 @@ double timed_run(std::vector<std::string> args, const std::string& out) {
 
 // A class of about two thousand pupils, each picking games at random.
 void write_history(const std::string& path, long records) {
-  static const char* first[] = {"Ann", "Bob", "Carol", "Dora", "Emil", "Fatima", "Goran", "Hana",
-                                "Ivo", "Jun", "Kofi", "Lena", "Mateo", "Nia", "Oskar", "Priya"};
-  static const char* last[] = {"Lee", "Doe", "Novak", "Okafor", "Silva", "Tanaka", "Weber", "Zhou",
-                               "Ortiz", "Kowalski", "Haddad", "Nguyen", "Larsen", "Moreau"};
+  static const char* first[] = {"Ann", "Bob", "Carol", "Dora", "Emil",  "Fatima", "Goran", "Hana",
+                                "Ivo", "Jun", "Kofi",  "Lena", "Mateo", "Nia",    "Oskar", "Priya"};
+  static const char* last[] = {"Lee",  "Doe",   "Novak",    "Okafor", "Silva",  "Tanaka", "Weber",
+                               "Zhou", "Ortiz", "Kowalski", "Haddad", "Nguyen", "Larsen", "Moreau"};
   std::vector<std::string> names;
   for (const char* f : first) {
     for (const char* l : last) {

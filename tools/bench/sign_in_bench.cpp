@@ -33,10 +33,10 @@
 
 #include "app/game_settings.h"
 #include "app/random_source.h"
-#include "program/startup.h"
-#include "records/file_history_store.h"
 #include "app/sound.h"
 #include "app/ui/app_context.h"
+#include "program/startup.h"
+#include "records/file_history_store.h"
 #include "records/history_file.h"
 #include "records/ui/sign_in_window.h"
 
@@ -115,7 +115,8 @@ void write_history(const std::filesystem::path& file, int players) {
   zenquo::AppContext context{settings, sound, clock, random, screens, history};
   zenquo::SignInWindow window(context);
   window.show();
-  while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) QApplication::processEvents();
+  while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed())
+    QApplication::processEvents();
   window.repaint();
   // How the time divides: the start-up's reading of the file, and the sign-in screen itself.
   const double parts[2] = {std::chrono::duration<double>(screen - reading).count(),
@@ -164,9 +165,11 @@ Sample median(std::vector<Sample> samples) {
   m.seconds = samples[samples.size() / 2].seconds;
   std::sort(samples.begin(), samples.end(), [](auto& a, auto& b) { return a.megabytes < b.megabytes; });
   m.megabytes = samples[samples.size() / 2].megabytes;
-  std::sort(samples.begin(), samples.end(), [](auto& a, auto& b) { return a.start_up_seconds < b.start_up_seconds; });
+  std::sort(samples.begin(), samples.end(),
+            [](auto& a, auto& b) { return a.start_up_seconds < b.start_up_seconds; });
   m.start_up_seconds = samples[samples.size() / 2].start_up_seconds;
-  std::sort(samples.begin(), samples.end(), [](auto& a, auto& b) { return a.screen_seconds < b.screen_seconds; });
+  std::sort(samples.begin(), samples.end(),
+            [](auto& a, auto& b) { return a.screen_seconds < b.screen_seconds; });
   m.screen_seconds = samples[samples.size() / 2].screen_seconds;
   return m;
 }

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
   window.setFixedSize(632, 423);
 
   const QRect screen = window.screen()->geometry();
-  window.move(screen.x() + (screen.width() - window.width()) / 2, screen.y() + (screen.height() - window.height()) / 2);
+  window.move(screen.x() + (screen.width() - window.width()) / 2,
+              screen.y() + (screen.height() - window.height()) / 2);
   window.show();
   return QApplication::exec();
 }

@@ -124,7 +124,8 @@ Sample measure(ScreenProbe& probe, const std::string& program, const std::filesy
   // The last program's window must be gone first.
   const auto wait_start = std::chrono::steady_clock::now();
   while (probe.centre_is_blue()) {
-    if (std::chrono::steady_clock::now() - wait_start > give_up) die("the screen stays blue with nothing running");
+    if (std::chrono::steady_clock::now() - wait_start > give_up)
+      die("the screen stays blue with nothing running");
     std::this_thread::sleep_for(poll_every);
   }
   std::error_code ignored;
@@ -142,7 +143,8 @@ Sample measure(ScreenProbe& probe, const std::string& program, const std::filesy
     }
     int status = 0;
     if (::waitpid(pid, &status, WNOHANG) == pid) {
-      die(program + " ended before its window was seen (exit status " + std::to_string(WEXITSTATUS(status)) + ")");
+      die(program + " ended before its window was seen (exit status " + std::to_string(WEXITSTATUS(status)) +
+          ")");
     }
     if (std::chrono::steady_clock::now() - start > give_up) {
       ::kill(pid, SIGKILL);
@@ -169,7 +171,8 @@ double median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   if (argc < 4 || argc == 5 || argc > 7) {
-    std::fprintf(stderr, "usage: startup_bench <runs> <game> <baseline> [<case> <history> [<baseline history>]]\n");
+    std::fprintf(stderr,
+                 "usage: startup_bench <runs> <game> <baseline> [<case> <history> [<baseline history>]]\n");
     return 2;
   }
   const std::string suffix = argc >= 6 ? std::string("_") + argv[4] : "";
@@ -204,8 +207,8 @@ int main(int argc, char** argv) {
   const char* name = suffix.c_str();
   std::printf("startup_time%s ratio %.2f goal %.1f\n", name, gs / bs, goal);
   std::printf("startup_memory%s ratio %.2f goal %.1f\n", name, gm / bm, goal);
-  std::fprintf(stderr, "  startup_time%s: game %.1f ms, baseline %.1f ms (medians of %d runs)\n", name, gs * 1e3,
-               bs * 1e3, runs);
+  std::fprintf(stderr, "  startup_time%s: game %.1f ms, baseline %.1f ms (medians of %d runs)\n", name,
+               gs * 1e3, bs * 1e3, runs);
   std::fprintf(stderr, "  startup_memory%s: game %.1f MiB, baseline %.1f MiB (max RSS)\n", name, gm, bm);
   return 0;
 }

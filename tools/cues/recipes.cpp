@@ -9,9 +9,8 @@ namespace zenquo::cues {
 namespace {
 
 // Equal-tempered pitches used below.
-constexpr double c3 = 130.81, g3 = 196.00, a3 = 220.00, c4 = 261.63, d4 = 293.66, e4 = 329.63,
-                 g4 = 392.00, b4 = 493.88, c5 = 523.25, d5 = 587.33, e5 = 659.26, g5 = 783.99,
-                 c6 = 1046.50;
+constexpr double c3 = 130.81, g3 = 196.00, a3 = 220.00, c4 = 261.63, d4 = 293.66, e4 = 329.63, g4 = 392.00,
+                 b4 = 493.88, c5 = 523.25, d5 = 587.33, e5 = 659.26, g5 = 783.99, c6 = 1046.50;
 
 void mix(Samples& out, const Samples& part, double start, double gain) {
   const auto first = static_cast<std::size_t>(samples_for(start));
@@ -123,7 +122,8 @@ Samples applause() {
     for (double t = 0.25 * noise.unit(); t < stop; t += pace * (0.85 + 0.3 * noise.unit())) {
       // The crowd swells in quickly and thins out towards the end.
       const double swell = std::min(1.0, t / 0.2) * (t > 1.4 ? std::exp(-(t - 1.4) / 0.4) : 1.0);
-      mix(out, noise_burst(noise, 0.04, 0.006, Biquad::band_pass(centre, 1.5)), t, swell * (0.7 + 0.3 * noise.unit()));
+      mix(out, noise_burst(noise, 0.04, 0.006, Biquad::band_pass(centre, 1.5)), t,
+          swell * (0.7 + 0.3 * noise.unit()));
     }
   }
   out.resize(static_cast<std::size_t>(samples_for(length)));

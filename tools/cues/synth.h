@@ -48,7 +48,7 @@ struct Tone {
   double release = 0.02;     // fade at the very end, so no note ends in a click
   double vibrato_depth = 0;  // fraction of the frequency
   double vibrato_rate = 5.5;
-  double glide_to = 0;       // when set, the pitch slides exponentially to this frequency
+  double glide_to = 0;  // when set, the pitch slides exponentially to this frequency
   // Relative strengths of harmonics 1, 2, 3, ...; partials above the Nyquist limit are left out.
   std::vector<double> partials{1.0};
 };

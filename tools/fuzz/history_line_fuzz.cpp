@@ -37,9 +37,11 @@ std::string shown(std::string_view text) {
 }
 
 void print_record(const char* label, const zenquo::HistoryRecord& r) {
-  std::fprintf(stderr, "  %s: name \"%s\" date \"%s\" game_code %d time_trial %d score %d hint_delay %d way_to_play %d\n",
-               label, shown(r.name).c_str(), shown(r.date).c_str(), r.game_code, r.time_trial, r.score, r.hint_delay,
-               r.way_to_play);
+  std::fprintf(
+      stderr,
+      "  %s: name \"%s\" date \"%s\" game_code %d time_trial %d score %d hint_delay %d way_to_play %d\n",
+      label, shown(r.name).c_str(), shown(r.date).c_str(), r.game_code, r.time_trial, r.score, r.hint_delay,
+      r.way_to_play);
 }
 
 [[noreturn]] void fail(const char* what, std::string_view written) {

@@ -60,7 +60,8 @@ std::string shown(std::string_view text) {
 // file and syncs it.
 const std::string& history_path() {
   static const std::string path = [] {
-    std::string folder = (::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/zenquo_fuzz_XXXXXX");
+    std::string folder =
+        (::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/zenquo_fuzz_XXXXXX");
     if (::mkdtemp(folder.data()) == nullptr) std::abort();
     return folder + "/vexdata.txt";
   }();
@@ -120,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (player.player_name != name) fail("a row signs in as another name", name);
     if (player.new_player) fail("a listed name's records are not found when it signs in", name);
     const auto score = static_cast<std::int16_t>(1000 + row);
-    if (!zenquo::append_history_record(player, score, clock)) fail("a listed player's game is not saved", name);
+    if (!zenquo::append_history_record(player, score, clock))
+      fail("a listed player's game is not saved", name);
     if (known_players_now(base) != known) fail("a listed player's record reads back as another player", name);
     const std::vector<std::int16_t> scores = zenquo::collect_game_scores(player);
     if (scores.empty() || scores.back() != score) fail("a listed player's saved score is not theirs", name);
@@ -137,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> after = known_players_now(base);
     if (after != expected) fail("a new player's record does not read back as one new player", typed);
     const auto again = zenquo::check_typed_name(typed, after);
-    if (!again || again->message != zenquo::name_in_use_message) fail("a saved typed name can be typed again", typed);
+    if (!again || again->message != zenquo::name_in_use_message)
+      fail("a saved typed name can be typed again", typed);
     const zenquo::PlayerList with_new(after);
     bool found = false;
     for (std::size_t row = 0; row < with_new.size(); ++row) found = found || with_new.name(row) == saved;

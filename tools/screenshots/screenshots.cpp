@@ -23,9 +23,9 @@
 #include "board/board_game.h"
 #include "board/ui/board_canvas.h"
 #include "board/ui/board_window.h"
-#include "help/ui/help_window.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/generator.h"
+#include "help/ui/help_window.h"
 #include "picture/function_picture.h"
 #include "picture/ui/picture_window.h"
 #include "program/startup.h"
@@ -137,8 +137,8 @@ void record(GameSettings& s, const char* name, int code, bool time_trial, int sc
 }
 
 // A history line of a given day, for histories that span weeks.
-void record_on(std::ofstream& file, const std::string& name, int day_of_year, int code, bool time_trial, int score,
-               int way) {
+void record_on(std::ofstream& file, const std::string& name, int day_of_year, int code, bool time_trial,
+               int score, int way) {
   HistoryRecord r;
   r.name = name;
   const int month = 1 + (day_of_year - 1) / 28, day = 1 + (day_of_year - 1) % 28;
@@ -206,7 +206,8 @@ int main(int argc, char** argv) {
   {  // Sign-in, with players who have played before.
     World w;
     start_up(w.settings, w.random);
-    for (const char* name : {"Alex Doe", "Maria Lopez", "Sam", "Priya Shah"}) record(w.settings, name, 101, false, 900, 0);
+    for (const char* name : {"Alex Doe", "Maria Lopez", "Sam", "Priya Shah"})
+      record(w.settings, name, 101, false, 900, 0);
     load_known_players(w.settings);
     SignInWindow sign_in(w.context);
     save(sign_in, "sign_in");
@@ -296,8 +297,9 @@ int main(int argc, char** argv) {
   }
   {  // A class report of a dozen players, by name.
     std::ofstream file("class.txt", std::ios::binary | std::ios::trunc);
-    const char* names[] = {"Alex Doe",    "Maria Lopez", "Sam",        "Priya Shah", "Doe, Jordan", "Lena Weber",
-                           "Kofi Mensah", "Jun Tanaka",  "Emil Novak", "Hana Zhou",  "Oskar Silva", "Nia Okafor"};
+    const char* names[] = {"Alex Doe",    "Maria Lopez", "Sam",         "Priya Shah",
+                           "Doe, Jordan", "Lena Weber",  "Kofi Mensah", "Jun Tanaka",
+                           "Emil Novak",  "Hana Zhou",   "Oskar Silva", "Nia Okafor"};
     std::mt19937 random(7);
     std::uniform_int_distribution<int> wobble(-80, 80);
     for (int day = 1; day <= 60; ++day) {

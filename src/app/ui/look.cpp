@@ -62,7 +62,8 @@ QCursor hand_cursor() {
 }
 
 bool is_hand_cursor(const QCursor& cursor) {
-  return cursor.shape() == Qt::BitmapCursor && cursor.pixmap().cacheKey() == hand_cursor().pixmap().cacheKey();
+  return cursor.shape() == Qt::BitmapCursor &&
+         cursor.pixmap().cacheKey() == hand_cursor().pixmap().cacheKey();
 }
 
 QFont heading_font() {
@@ -97,7 +98,8 @@ void set_text_colour(QLabel& label, const QColor& colour) {
   label.setPalette(palette);
 }
 
-QPushButton* hand_button(QWidget& parent, const QString& caption, const QRect& geometry, const char* object_name) {
+QPushButton* hand_button(QWidget& parent, const QString& caption, const QRect& geometry,
+                         const char* object_name) {
   auto* button = new QPushButton(caption, &parent);
   button->setObjectName(QString::fromLatin1(object_name));
   button->setGeometry(geometry);

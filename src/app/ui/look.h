@@ -48,6 +48,7 @@ void set_up_plain_window(QWidget& window, QSize size, const QColor& background, 
 void set_text_colour(QLabel& label, const QColor& colour);
 
 // A button with the hand cursor at a fixed place.
-QPushButton* hand_button(QWidget& parent, const QString& caption, const QRect& geometry, const char* object_name);
+QPushButton* hand_button(QWidget& parent, const QString& caption, const QRect& geometry,
+                         const char* object_name);
 
 }  // namespace zenquo

@@ -27,7 +27,8 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
   for (int n = 1; n <= 21; ++n) add(algebra, text(level_caption(screen, n)), {MenuCommand::level, n}, true);
   individual_menu_ = level->addMenu(individual_menu_caption);
   individual_menu_->setObjectName("individualxy_menu");
-  for (int i = 0; i <= 20; ++i) add(individual_menu_, text(function_caption(i)), {MenuCommand::function, i}, true);
+  for (int i = 0; i <= 20; ++i)
+    add(individual_menu_, text(function_caption(i)), {MenuCommand::function, i}, true);
 
   QMenu* ways = bar->addMenu(ways_menu_caption);
   ways->setObjectName("ways_menu");
@@ -50,7 +51,8 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
   add(sound, text(sound_caption(1)), {MenuCommand::sound_off}, true);
   hint_delay_menu_ = settings->addMenu(hint_delay_menu_caption);
   hint_delay_menu_->setObjectName("hint_delay_list");
-  for (int i = 0; i <= 12; ++i) add(hint_delay_menu_, text(hint_delay_caption(screen, i)), {MenuCommand::hint_delay, i}, true);
+  for (int i = 0; i <= 12; ++i)
+    add(hint_delay_menu_, text(hint_delay_caption(screen, i)), {MenuCommand::hint_delay, i}, true);
 
   QMenu* help = bar->addMenu(help_menu_caption);
   help->setObjectName(board ? "help_menu" : "Help_menu");

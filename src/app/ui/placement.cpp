@@ -14,8 +14,8 @@ void centre_on_screen(QWidget* window, bool raised) {
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect display = screen->geometry();
-  const WindowPosition at = centred_position(display.width(), display.height(), window->width(), window->height(),
-                                             raised, screen->logicalDotsPerInchY());
+  const WindowPosition at = centred_position(display.width(), display.height(), window->width(),
+                                             window->height(), raised, screen->logicalDotsPerInchY());
   window->move(display.left() + at.left, display.top() + at.top);
 }
 

@@ -77,7 +77,8 @@ class ShapeWidget : public QWidget {
 // push them off the board. MS Sans Serif is built as narrow as Arial, so Arial's stand-in serves.
 QString family_of(const std::string& name) {
   const QString family = QString::fromStdString(name);
-  if (family == QLatin1String("MS Sans Serif") && !QFontDatabase::hasFamily(family)) return QStringLiteral("Arial");
+  if (family == QLatin1String("MS Sans Serif") && !QFontDatabase::hasFamily(family))
+    return QStringLiteral("Arial");
   return family;
 }
 
@@ -115,35 +116,41 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
   bind(&View::status_bar_image, make(design.status_bar_image, this));
   for (int i = 0; i < column_count; ++i) {
     backdrops_[i] = make(design.xy_back_shape[i], this);
-    bind_element(+[](const View& v, int k) { return &v.xy_back_shape[k]; }, i, backdrops_[i]);
+    bind_element(
+        +[](const View& v, int k) { return &v.xy_back_shape[k]; }, i, backdrops_[i]);
   }
   for (int i = 0; i < puzzle_square_count; ++i)
-    bind_element(+[](const View& v, int k) { return &v.puzzle_square_background[k]; }, i,
-                 make(design.puzzle_square_background[i], this));
+    bind_element(
+        +[](const View& v, int k) { return &v.puzzle_square_background[k]; }, i,
+        make(design.puzzle_square_background[i], this));
   bind(&View::Q_background_image, make(design.Q_background_image, this));
   for (int i = 0; i < puzzle_square_count; ++i) {
     squares_[i] = make(design.puzzle_square[i], this);
     squares_[i]->setObjectName(QStringLiteral("puzzle_square_%1").arg(i));
     squares_[i]->installEventFilter(this);
     squares_[i]->setMouseTracking(false);
-    bind_element(+[](const View& v, int k) { return &v.puzzle_square[k]; }, i, squares_[i]);
+    bind_element(
+        +[](const View& v, int k) { return &v.puzzle_square[k]; }, i, squares_[i]);
   }
   for (const Control View::*m : {&View::X_label, &View::Y_label, &View::z_label, &View::equal_sign_label,
-                                  &View::Q_label, &View::formula_label, &View::instruction_label})
+                                 &View::Q_label, &View::formula_label, &View::instruction_label})
     bind(m, make(design.*m, this));
-  for (const Control View::*m : {&View::game_level_label, &View::Problem_number_label, &View::average_score_label,
-                                  &View::time_bonus, &View::score_label, &View::total_game_score_label})
+  for (const Control View::*m :
+       {&View::game_level_label, &View::Problem_number_label, &View::average_score_label, &View::time_bonus,
+        &View::score_label, &View::total_game_score_label})
     bind(m, make(design.*m, this));
   for (int i = 0; i < 5; ++i) {
     auto* box = static_cast<QCheckBox*>(make(design.function_choice_command[i], this));
     choices_[i] = box;
     box->setObjectName(QStringLiteral("function_choice_command_%1").arg(i));
     connect(box, &QCheckBox::clicked, this, [this, i] { emit choice_clicked(i); });
-    bind_element(+[](const View& v, int k) { return &v.function_choice_command[k]; }, i, box);
+    bind_element(
+        +[](const View& v, int k) { return &v.function_choice_command[k]; }, i, box);
     captions_[i] = make(design.function_choice_label[i], this);
     captions_[i]->setObjectName(QStringLiteral("function_choice_label_%1").arg(i));
     captions_[i]->installEventFilter(this);
-    bind_element(+[](const View& v, int k) { return &v.function_choice_label[k]; }, i, captions_[i]);
+    bind_element(
+        +[](const View& v, int k) { return &v.function_choice_label[k]; }, i, captions_[i]);
   }
   bind(&View::start_background_panel, make(design.start_background_panel, this));
   start_image_ = make(design.start_image, this);
@@ -153,13 +160,15 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
   bind(&View::start_dark, make(design.start_dark, this));
   bind(&View::start_label, make(design.start_label, this));
   for (int i = 0; i < 6; ++i)
-    bind_element(+[](const View& v, int k) { return &v.correct_step_label[k]; }, i,
-                 make(design.correct_step_label[i], this));
+    bind_element(
+        +[](const View& v, int k) { return &v.correct_step_label[k]; }, i,
+        make(design.correct_step_label[i], this));
 
-  for (const Control View::*m : {&View::q_player_border_shape, &View::p_player_border_shape}) bind(m, make(design.*m, this));
+  for (const Control View::*m : {&View::q_player_border_shape, &View::p_player_border_shape})
+    bind(m, make(design.*m, this));
   for (const Control View::*m : {&View::q_player_label, &View::p_player_label, &View::q_player_score_label,
-                                  &View::p_player_score_label, &View::q_combat_instructions_label,
-                                  &View::p_combat_instructions_label}) {
+                                 &View::p_player_score_label, &View::q_combat_instructions_label,
+                                 &View::p_combat_instructions_label}) {
     QWidget* w = make(design.*m, this);
     w->installEventFilter(this);
     player_panel_.push_back(w);
@@ -178,19 +187,22 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
   bind(&View::puzzle_square_yellow, make(design.puzzle_square_yellow, this));
   bind(&View::puzzle_square_yellow_combat, make(design.puzzle_square_yellow_combat, this));
   for (int k = 1; k <= answer_square_count; ++k)
-    bind_element(+[](const View& v, int j) { return &v.Big_red_X[j]; }, k, make(design.Big_red_X[k], this));
+    bind_element(
+        +[](const View& v, int j) { return &v.Big_red_X[j]; }, k, make(design.Big_red_X[k], this));
   bind(&View::correct_image, make(design.correct_image, this));
   bind(&View::incorrect_image, make(design.incorrect_image, this));
   for (int i = 0; i < 3; ++i)
-    bind_element(+[](const View& v, int k) { return &v.initial_instructions_textbox[k]; }, i,
-                 make(design.initial_instructions_textbox[i], this));
+    bind_element(
+        +[](const View& v, int k) { return &v.initial_instructions_textbox[k]; }, i,
+        make(design.initial_instructions_textbox[i], this));
 
   chalk_board_ = make(design.chalk_board, this);
   bind(&View::chalk_board, chalk_board_);
   bind(&View::solutions_label, make(design.solutions_label, chalk_board_));
   QWidget* game_over = make(design.advanced_game_over, chalk_board_);
   bind(&View::advanced_game_over, game_over);
-  for (const Control View::*m : {&View::advanced_well_done_label, &View::game_over_face, &View::game_over_label})
+  for (const Control View::*m :
+       {&View::advanced_well_done_label, &View::game_over_face, &View::game_over_label})
     bind(m, make(design.*m, game_over));
 
   sync(design);
@@ -218,7 +230,8 @@ QWidget* BoardCanvas::make(const Control& design, QWidget* parent) {
     }
     case ControlKind::panel: w = new QWidget(parent); break;
   }
-  if (design.kind != ControlKind::check_box && design.kind != ControlKind::button) w->setFocusPolicy(Qt::NoFocus);
+  if (design.kind != ControlKind::check_box && design.kind != ControlKind::button)
+    w->setFocusPolicy(Qt::NoFocus);
   return w;
 }
 
@@ -314,16 +327,22 @@ bool BoardCanvas::eventFilter(QObject* watched, QEvent* event) {
   const int ux = pos.x(), uy = pos.y();
 
   if (w == start_image_) {
-    if (type == QEvent::MouseButtonPress) emit start_pressed();
-    else if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) emit start_moved(ux, uy);
-    else if (type == QEvent::MouseButtonRelease && w->rect().contains(pos)) emit start_clicked();
+    if (type == QEvent::MouseButtonPress)
+      emit start_pressed();
+    else if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton))
+      emit start_moved(ux, uy);
+    else if (type == QEvent::MouseButtonRelease && w->rect().contains(pos))
+      emit start_clicked();
     return true;
   }
   for (int i = 0; i < puzzle_square_count; ++i) {
     if (w != squares_[i]) continue;
-    if (type == QEvent::MouseButtonPress) emit square_pressed(i);
-    else if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) emit square_moved(i, ux, uy);
-    else if (type == QEvent::MouseButtonRelease && w->rect().contains(pos)) emit square_clicked(i);
+    if (type == QEvent::MouseButtonPress)
+      emit square_pressed(i);
+    else if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton))
+      emit square_moved(i, ux, uy);
+    else if (type == QEvent::MouseButtonRelease && w->rect().contains(pos))
+      emit square_clicked(i);
     return true;
   }
   // A click on a formula's caption is a click on its check box, as with any check box's text.

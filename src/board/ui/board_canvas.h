@@ -49,7 +49,7 @@ class BoardCanvas : public QWidget {
 
  private:
   struct Binding {
-    const Control BoardView::*member = nullptr;  // a single control, or
+    const Control BoardView::*member = nullptr;                  // a single control, or
     const Control* (*element)(const BoardView&, int) = nullptr;  // an element of an array
     int index = 0;
     QWidget* widget = nullptr;

@@ -27,19 +27,46 @@ BoardWindow::BoardWindow(AppContext& context, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   canvas_ = new BoardCanvas(this);
   setCentralWidget(canvas_);
-  menu_bar_ = new GameMenuBar(menuBar(), MenuScreen::board, [this](const MenuCommand& c) { menu_command(c); });
+  menu_bar_ =
+      new GameMenuBar(menuBar(), MenuScreen::board, [this](const MenuCommand& c) { menu_command(c); });
 
-  connect(canvas_, &BoardCanvas::start_clicked, this, [this] { game_.click_start(); after_event(); });
-  connect(canvas_, &BoardCanvas::start_pressed, this, [this] { game_.press_start(); after_event(); });
-  connect(canvas_, &BoardCanvas::start_moved, this, [this](int x, int y) { game_.move_over_start(x, y); after_event(); });
-  connect(canvas_, &BoardCanvas::square_clicked, this, [this](int i) { game_.click_square(i); after_event(); });
-  connect(canvas_, &BoardCanvas::square_pressed, this, [this](int i) { game_.press_square(i); after_event(); });
-  connect(canvas_, &BoardCanvas::square_moved, this,
-          [this](int i, int x, int y) { game_.move_over_square(i, x, y); after_event(); });
-  connect(canvas_, &BoardCanvas::choice_clicked, this, [this](int i) { game_.click_formula_choice(i); after_event(); });
-  connect(canvas_, &BoardCanvas::skip_clicked, this, [this] { game_.click_skip(); after_event(); });
+  connect(canvas_, &BoardCanvas::start_clicked, this, [this] {
+    game_.click_start();
+    after_event();
+  });
+  connect(canvas_, &BoardCanvas::start_pressed, this, [this] {
+    game_.press_start();
+    after_event();
+  });
+  connect(canvas_, &BoardCanvas::start_moved, this, [this](int x, int y) {
+    game_.move_over_start(x, y);
+    after_event();
+  });
+  connect(canvas_, &BoardCanvas::square_clicked, this, [this](int i) {
+    game_.click_square(i);
+    after_event();
+  });
+  connect(canvas_, &BoardCanvas::square_pressed, this, [this](int i) {
+    game_.press_square(i);
+    after_event();
+  });
+  connect(canvas_, &BoardCanvas::square_moved, this, [this](int i, int x, int y) {
+    game_.move_over_square(i, x, y);
+    after_event();
+  });
+  connect(canvas_, &BoardCanvas::choice_clicked, this, [this](int i) {
+    game_.click_formula_choice(i);
+    after_event();
+  });
+  connect(canvas_, &BoardCanvas::skip_clicked, this, [this] {
+    game_.click_skip();
+    after_event();
+  });
   connect(canvas_, &BoardCanvas::picture_clicked, this, &BoardWindow::open_picture);
-  connect(canvas_, &BoardCanvas::player_panel_clicked, this, [this] { game_.click_player_panel(); after_event(); });
+  connect(canvas_, &BoardCanvas::player_panel_clicked, this, [this] {
+    game_.click_player_panel();
+    after_event();
+  });
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -91,9 +118,7 @@ void BoardWindow::after_event() {
       case BoardOutcome::result_not_saved:
         QMessageBox::warning(this, QString::fromUtf8(not_saved_title), QString::fromUtf8(not_saved_message));
         break;
-      case BoardOutcome::board_reloaded:
-        centre_on_screen(this, true);
-        break;
+      case BoardOutcome::board_reloaded: centre_on_screen(this, true); break;
     }
   }
 }
@@ -160,7 +185,8 @@ void BoardWindow::open_picture() {
   const BoardState& s = game_.state();
   SquareCaptions squares;
   for (std::size_t i = 0; i < squares.size(); ++i) squares[i] = s.view.puzzle_square[i].caption;
-  auto* window = new PictureWindow(picture_of_problem(context_.settings, s.problem, squares, s.wrong_formula_text), this);
+  auto* window = new PictureWindow(
+      picture_of_problem(context_.settings, s.problem, squares, s.wrong_formula_text), this);
   window->show();
 }
 

@@ -36,8 +36,10 @@ HeatMapView::HeatMapView(const ProblemPicture& picture, int formula, QSize size,
       z_min_(picture.z_min),
       z_max_(picture.z_max) {
   setFixedSize(size);
-  const double across = (size.width() - left_margin - right_margin) / static_cast<double>(formula_.grid.columns());
-  const double down = (size.height() - top_margin - bottom_margin) / static_cast<double>(formula_.grid.rows());
+  const double across =
+      (size.width() - left_margin - right_margin) / static_cast<double>(formula_.grid.columns());
+  const double down =
+      (size.height() - top_margin - bottom_margin) / static_cast<double>(formula_.grid.rows());
   cell_ = std::floor(std::min(across, down));
   const double w = cell_ * formula_.grid.columns();
   const double h = cell_ * formula_.grid.rows();
@@ -81,12 +83,14 @@ void HeatMapView::paintEvent(QPaintEvent*) {
     const QPointF c = cell_centre(x, g.range.y_min);
     painter.drawText(QRectF(c.x() - 12, map_.bottom() + 2, 24, 14), Qt::AlignCenter, QString::number(x));
   }
-  painter.drawText(QRectF(map_.center().x() - 10, map_.bottom() + 14, 20, 14), Qt::AlignCenter, QStringLiteral("x"));
+  painter.drawText(QRectF(map_.center().x() - 10, map_.bottom() + 14, 20, 14), Qt::AlignCenter,
+                   QStringLiteral("x"));
   const int y_step = label_step(g.rows());
   for (int y = g.range.y_min; y <= g.range.y_max; ++y) {
     if (y % y_step != 0) continue;
     const QPointF c = cell_centre(g.range.x_min, y);
-    painter.drawText(QRectF(map_.left() - 22, c.y() - 7, 20, 14), Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
+    painter.drawText(QRectF(map_.left() - 22, c.y() - 7, 20, 14), Qt::AlignRight | Qt::AlignVCenter,
+                     QString::number(y));
   }
   painter.drawText(QRectF(0, map_.center().y() - 7, 8, 14), Qt::AlignCenter, QStringLiteral("y"));
 
@@ -180,8 +184,10 @@ void ColourLegend::paintEvent(QPaintEvent*) {
     const double y = y_of(z);
     painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + 4, y));
     const bool end = z == z_min_ || z == z_max_;
-    if (!end && std::any_of(written.begin(), written.end(), [y](double w) { return std::abs(y - w) < 11; })) continue;
-    painter.drawText(QRectF(bar.right() + 6, y - 6, 40, 12), Qt::AlignLeft | Qt::AlignVCenter, QString::number(z));
+    if (!end && std::any_of(written.begin(), written.end(), [y](double w) { return std::abs(y - w) < 11; }))
+      continue;
+    painter.drawText(QRectF(bar.right() + 6, y - 6, 40, 12), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::number(z));
     if (!end) written.push_back(y);
   }
 }

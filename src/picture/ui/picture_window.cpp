@@ -39,8 +39,9 @@ MakeSurface surface_maker() {
   static const MakeSurface maker = []() -> MakeSurface {
     const QString name = QString::fromLatin1(surface_module_name);
     const QString here = QCoreApplication::applicationDirPath();
-    for (const QString& dir : {here, here + QString::fromUtf8("/" ZENQUO_SURFACE_FROM_BINDIR),
-                               QString::fromUtf8(ZENQUO_SURFACE_INSTALL_DIR), QString::fromUtf8(ZENQUO_SURFACE_BUILD_DIR)}) {
+    for (const QString& dir :
+         {here, here + QString::fromUtf8("/" ZENQUO_SURFACE_FROM_BINDIR),
+          QString::fromUtf8(ZENQUO_SURFACE_INSTALL_DIR), QString::fromUtf8(ZENQUO_SURFACE_BUILD_DIR)}) {
       QLibrary library(dir + QLatin1Char('/') + name);
       if (!library.load()) continue;
       if (auto f = reinterpret_cast<MakeSurface>(library.resolve(make_surface_symbol))) return f;
@@ -66,7 +67,8 @@ bool PictureWindow::surface_possible() {
   return context.makeCurrent(&surface);
 }
 
-PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent) : QDialog(parent), picture_(std::move(picture)) {
+PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent)
+    : QDialog(parent), picture_(std::move(picture)) {
   setObjectName(QStringLiteral("picture_form"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowModality(Qt::WindowModal);
@@ -115,11 +117,14 @@ PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent) : QDialog(
       auto* place = new QWidget(this);
       place->setFixedSize(panel);
       surface_places_.push_back(place);
-      if (two) grid->addWidget(place, 2, column);
-      else grid->addWidget(place, 1, 1);
+      if (two)
+        grid->addWidget(place, 2, column);
+      else
+        grid->addWidget(place, 1, 1);
     }
   }
-  auto* legend = new ColourLegend(picture_.z_min, picture_.z_max, picture_.formulas.front().levels, panel.height(), this);
+  auto* legend = new ColourLegend(picture_.z_min, picture_.z_max, picture_.formulas.front().levels,
+                                  panel.height(), this);
   grid->addWidget(legend, 1, two ? 2 : 2, Qt::AlignTop);
 
   note_ = new QLabel(QString::fromUtf8(surfaces_wanted ? texts::keys : texts::no_surface), this);
@@ -134,7 +139,9 @@ PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent) : QDialog(
   close_->setCursor(hand_cursor());
   // Enter would close the window under the keys that turn the surface.
   close_->setAutoDefault(false);
-  if (surfaces_wanted) connect(this, &PictureWindow::first_paint, this, [this] { QTimer::singleShot(0, this, &PictureWindow::make_surfaces); });
+  if (surfaces_wanted)
+    connect(this, &PictureWindow::first_paint, this,
+            [this] { QTimer::singleShot(0, this, &PictureWindow::make_surfaces); });
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
   layout->addWidget(close_, 0, Qt::AlignRight);
 

@@ -55,7 +55,8 @@ QValue3DAxis* axis(const char* title, float from, float to) {
 }  // namespace
 }  // namespace zenquo
 
-extern "C" Q_DECL_EXPORT QWidget* zenquo_make_surface(const zenquo::SurfaceRequest& request, QWidget* parent) {
+extern "C" Q_DECL_EXPORT QWidget* zenquo_make_surface(const zenquo::SurfaceRequest& request,
+                                                      QWidget* parent) {
   using namespace zenquo;
   const FunctionPicture& f = *request.formula;
   const FunctionGrid& grid = f.grid;
@@ -79,8 +80,8 @@ extern "C" Q_DECL_EXPORT QWidget* zenquo_make_surface(const zenquo::SurfaceReque
   for (int y = grid.range.y_min; y <= grid.range.y_max; ++y) {
     auto* row = new QSurfaceDataRow(grid.columns());
     for (int x = grid.range.x_min; x <= grid.range.x_max; ++x)
-      (*row)[x - grid.range.x_min].setPosition(QVector3D(static_cast<float>(x), static_cast<float>(grid.at(x, y)),
-                                                         static_cast<float>(y)));
+      (*row)[x - grid.range.x_min].setPosition(
+          QVector3D(static_cast<float>(x), static_cast<float>(grid.at(x, y)), static_cast<float>(y)));
     rows->append(row);
   }
   auto* proxy = new QSurfaceDataProxy;

@@ -25,8 +25,8 @@ Program::Program(SoundSink& sound, const Clock& clock, RandomSource& random)
 Program::~Program() {
   // Windows go before the settings and the sound they refer to, also those closed screens that
   // no event loop has got round to deleting yet.
-  for (QWidget* w : std::initializer_list<QWidget*>{class_report_, progress_, goodbye_, help_, summary_, board_,
-                                                     sign_in_, splash_}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{class_report_, progress_, goodbye_, help_, summary_,
+                                                    board_, sign_in_, splash_}) {
     delete w;
   }
   for (const QPointer<QWidget>& w : retired_) delete w.data();
@@ -101,8 +101,9 @@ void Program::show_help() {
 }
 
 void Program::show_about(QWidget* parent) {
-  QMessageBox::information(parent, QStringLiteral("About Zenquo"),
-                           QStringLiteral("Zenquo\nVersion " ZENQUO_VERSION "\n\nA game of functions of two variables."));
+  QMessageBox::information(
+      parent, QStringLiteral("About Zenquo"),
+      QStringLiteral("Zenquo\nVersion " ZENQUO_VERSION "\n\nA game of functions of two variables."));
 }
 
 void Program::show_progress() {

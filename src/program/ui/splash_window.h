@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "program/splash_rules.h"
 #include "app/ui/app_context.h"
+#include "program/splash_rules.h"
 
 class QLabel;
 

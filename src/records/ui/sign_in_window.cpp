@@ -16,9 +16,9 @@
 #include <QStringDecoder>
 
 #include "app/game_settings.h"
+#include "app/sound.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
-#include "app/sound.h"
 #include "records/sign_in_rules.h"
 #include "records/ui/sign_in_texts.h"
 
@@ -27,7 +27,8 @@ namespace {
 
 constexpr QSize sign_in_size(632, 444);
 
-QLabel* label(QWidget& parent, const char* text, const QFont& font, const QRect& geometry, const char* object_name) {
+QLabel* label(QWidget& parent, const char* text, const QFont& font, const QRect& geometry,
+              const char* object_name) {
   auto* result = new QLabel(QString::fromUtf8(text), &parent);
   result->setObjectName(QString::fromLatin1(object_name));
   result->setFont(font);
@@ -129,7 +130,8 @@ SignInWindow::SignInWindow(AppContext& context)
   player_name_list_->setUniformItemSizes(true);
   player_name_list_->setModel(new PlayerListModel(players_, player_name_list_));
 
-  exit_command_ = hand_button(*this, QString::fromUtf8(sign_in_exit_caption), QRect(516, 386, 88, 34), "exit_command");
+  exit_command_ =
+      hand_button(*this, QString::fromUtf8(sign_in_exit_caption), QRect(516, 386, 88, 34), "exit_command");
 
   setTabOrder(player_name_textbox_, ok_button_);
   setTabOrder(ok_button_, player_name_list_);

@@ -43,7 +43,8 @@ void draw_sparkline(QPainter& painter, const QRectF& area, const std::vector<std
   const double span = std::max(1, *high - *low);
   QPolygonF line;
   for (std::size_t i = 0; i < scores.size(); ++i) {
-    const double x = area.left() + area.width() * static_cast<double>(i) / static_cast<double>(scores.size() - 1);
+    const double x =
+        area.left() + area.width() * static_cast<double>(i) / static_cast<double>(scores.size() - 1);
     const double y = area.bottom() - area.height() * (scores[i] - *low) / span;
     line << QPointF(x, y);
   }
@@ -109,8 +110,8 @@ bool write_report_pdf(const QString& path, const std::vector<ReportRow>& rows, c
     painter.setFont(bold);
     painter.setPen(QColor(255, 255, 0));
     for (int c = 0; c < headings.size(); ++c) {
-      painter.drawText(QRect(lefts[c] + 20, y, lefts[c + 1] - lefts[c] - 40, line), Qt::AlignLeft | Qt::AlignVCenter,
-                       headings[c]);
+      painter.drawText(QRect(lefts[c] + 20, y, lefts[c + 1] - lefts[c] - 40, line),
+                       Qt::AlignLeft | Qt::AlignVCenter, headings[c]);
     }
     y += line;
     painter.setFont(body);
@@ -133,13 +134,15 @@ bool write_report_pdf(const QString& path, const std::vector<ReportRow>& rows, c
     // The sparkline of the last ten games, right of the trend's arrow.
     const int spark_left = lefts[trend_column] + (lefts[trend_column + 1] - lefts[trend_column]) / 2;
     painter.setPen(QPen(QColor(0, 0, 160), 4));
-    draw_sparkline(painter, QRectF(spark_left, y + line * 0.2, lefts[trend_column + 1] - spark_left - 20, line * 0.6),
+    draw_sparkline(painter,
+                   QRectF(spark_left, y + line * 0.2, lefts[trend_column + 1] - spark_left - 20, line * 0.6),
                    rows[r].last_ten);
     painter.setPen(Qt::black);
     y += line;
   }
-  if (rows.empty()) painter.drawText(QRect(0, y, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                                     QStringLiteral("No games in this report."));
+  if (rows.empty())
+    painter.drawText(QRect(0, y, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("No games in this report."));
   return painter.end();
 }
 

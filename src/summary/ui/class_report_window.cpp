@@ -32,7 +32,16 @@ constexpr int window_height = 560;
 constexpr int sort_key_role = Qt::UserRole;
 constexpr int row_index_role = Qt::UserRole + 1;
 constexpr int sparkline_role = Qt::UserRole + 2;
-enum Column { name_column, games_column, date_column, game_column, best_column, average_column, rank_column, trend_column };
+enum Column {
+  name_column,
+  games_column,
+  date_column,
+  game_column,
+  best_column,
+  average_column,
+  rank_column,
+  trend_column
+};
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -61,12 +70,13 @@ class TrendDelegate final : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyledItemDelegate::paint(painter, option, index);
     std::vector<std::int16_t> scores;
-    for (const QVariant& v : index.data(sparkline_role).toList()) scores.push_back(static_cast<std::int16_t>(v.toInt()));
+    for (const QVariant& v : index.data(sparkline_role).toList())
+      scores.push_back(static_cast<std::int16_t>(v.toInt()));
     const QRectF area = QRectF(option.rect).adjusted(option.rect.width() * 0.5, 5, -6, -5);
     painter->save();
-    painter->setPen(QPen(option.state & QStyle::State_Selected ? option.palette.highlightedText().color()
-                                                                : QColor(0, 0, 160),
-                         1.5));
+    painter->setPen(QPen(
+        option.state & QStyle::State_Selected ? option.palette.highlightedText().color() : QColor(0, 0, 160),
+        1.5));
     draw_sparkline(*painter, area, scores);
     painter->restore();
   }
@@ -110,7 +120,8 @@ ClassReportWindow::ClassReportWindow(const std::vector<std::string>& history_pat
 
   const auto [first_day, last_day] = history_.day_range();
   const QDate today = QDate::currentDate();
-  auto date_filter = [&](const QString& caption, const QString& name, QCheckBox*& enabled, QDateEdit*& edit, int day) {
+  auto date_filter = [&](const QString& caption, const QString& name, QCheckBox*& enabled, QDateEdit*& edit,
+                         int day) {
     enabled = new QCheckBox(caption, this);
     enabled->setObjectName(name + QStringLiteral("_enabled"));
     enabled->setFont(report_look::font(10, true));
@@ -157,9 +168,12 @@ ClassReportWindow::ClassReportWindow(const std::vector<std::string>& history_pat
   saved_ = report_look::caption(QString(), report_look::white, 9, this);
   saved_->setObjectName(QStringLiteral("saved_label"));
   buttons->addWidget(saved_, 1);
-  QPushButton* csv = report_look::button(QStringLiteral("Export &CSV..."), QStringLiteral("export_csv_command"), this);
-  QPushButton* pdf = report_look::button(QStringLiteral("Export &PDF..."), QStringLiteral("export_pdf_command"), this);
-  QPushButton* close_button = report_look::button(QStringLiteral("Close"), QStringLiteral("close_command"), this);
+  QPushButton* csv =
+      report_look::button(QStringLiteral("Export &CSV..."), QStringLiteral("export_csv_command"), this);
+  QPushButton* pdf =
+      report_look::button(QStringLiteral("Export &PDF..."), QStringLiteral("export_pdf_command"), this);
+  QPushButton* close_button =
+      report_look::button(QStringLiteral("Close"), QStringLiteral("close_command"), this);
   connect(csv, &QPushButton::clicked, this, &ClassReportWindow::choose_csv);
   connect(pdf, &QPushButton::clicked, this, &ClassReportWindow::choose_pdf);
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
@@ -206,7 +220,8 @@ void ClassReportWindow::refresh() {
     table_->setItem(r, games_column, number(row.games_played, row.games_played));
     table_->setItem(r, date_column, new SortedItem(text(row.last_date), row.last_day));
     // The kind sorts by game, then way to play, then Ten Problem before Time Trial.
-    const int kind_key = row.last_kind.game_code * 10 + row.last_kind.way_to_play * 2 + (row.last_kind.time_trial ? 1 : 0);
+    const int kind_key =
+        row.last_kind.game_code * 10 + row.last_kind.way_to_play * 2 + (row.last_kind.time_trial ? 1 : 0);
     table_->setItem(r, game_column, new SortedItem(text(row.last_game), kind_key));
     table_->setItem(r, best_column, number(row.best_score, row.best_score));
     table_->setItem(r, average_column, number(row.recent.shown(), row.recent.average));
@@ -235,7 +250,8 @@ void ClassReportWindow::refresh() {
 std::vector<ReportRow> ClassReportWindow::shown_rows() const {
   std::vector<ReportRow> rows;
   for (int r = 0; r < table_->rowCount(); ++r) {
-    rows.push_back(rows_[static_cast<std::size_t>(table_->item(r, name_column)->data(row_index_role).toInt())]);
+    rows.push_back(
+        rows_[static_cast<std::size_t>(table_->item(r, name_column)->data(row_index_role).toInt())]);
   }
   return rows;
 }
@@ -253,8 +269,9 @@ bool ClassReportWindow::export_pdf(const QString& path) const {
 }
 
 void ClassReportWindow::choose_csv() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), QStringLiteral("class_report.csv"),
-                                                    QStringLiteral("CSV files (*.csv)"));
+  const QString path =
+      QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), QStringLiteral("class_report.csv"),
+                                   QStringLiteral("CSV files (*.csv)"));
   if (path.isEmpty()) return;
   if (export_csv(path)) {
     saved_->setText(QStringLiteral("Saved ") + path);
@@ -264,8 +281,9 @@ void ClassReportWindow::choose_csv() {
 }
 
 void ClassReportWindow::choose_pdf() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF"), QStringLiteral("class_report.pdf"),
-                                                    QStringLiteral("PDF files (*.pdf)"));
+  const QString path =
+      QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF"), QStringLiteral("class_report.pdf"),
+                                   QStringLiteral("PDF files (*.pdf)"));
   if (path.isEmpty()) return;
   if (export_pdf(path)) {
     saved_->setText(QStringLiteral("Saved ") + path);

@@ -80,8 +80,9 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     x_axis->setRange(data.x_low, data.x_high);
     x_axis->setStartValue(data.x_low);
     for (const GameAxisLabel& label : data.x_labels) {
-      const QString caption = label.date.empty() ? text(label.number)
-                                                  : text(label.number) + QStringLiteral("<br>") + text(label.date);
+      const QString caption = label.date.empty()
+                                  ? text(label.number)
+                                  : text(label.number) + QStringLiteral("<br>") + text(label.date);
       x_axis->append(caption, label.x);
     }
     style_axis(x_axis);

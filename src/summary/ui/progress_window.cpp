@@ -42,8 +42,8 @@ QComboBox* filter(const QString& name, const QString& label_text, QWidget* paren
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(const std::string& history_path, const std::string& player_name, const GameKind& start,
-                               QWidget* parent)
+ProgressWindow::ProgressWindow(const std::string& history_path, const std::string& player_name,
+                               const GameKind& start, QWidget* parent)
     : QWidget(parent, Qt::Window), games_(read_player_games(history_path, player_name)) {
   setObjectName(QStringLiteral("progress_form"));
   setWindowTitle(QStringLiteral("Zenquo - Progress of ") + text(player_name));
@@ -73,7 +73,8 @@ ProgressWindow::ProgressWindow(const std::string& history_path, const std::strin
     codes.insert(std::upper_bound(codes.begin(), codes.end(), start.game_code), start.game_code);
   }
   for (std::int16_t code : codes) game_filter_->addItem(text(short_game_name(code)), code);
-  for (int way = calculate_value; way <= figure_formula; ++way) way_filter_->addItem(text(way_caption(way)), way);
+  for (int way = calculate_value; way <= figure_formula; ++way)
+    way_filter_->addItem(text(way_caption(way)), way);
   type_filter_->addItem(QString::fromLatin1(ten_problem_caption), false);
   type_filter_->addItem(QString::fromLatin1(time_trial_caption), true);
   set_kind(start);
@@ -83,7 +84,8 @@ ProgressWindow::ProgressWindow(const std::string& history_path, const std::strin
   if (chart_view_ != nullptr) {
     layout->addWidget(chart_view_->widget(), 1);
   } else {
-    QLabel* missing = report_look::caption(QStringLiteral("The chart cannot be shown: ") + why, report_look::white, 10, this);
+    QLabel* missing = report_look::caption(QStringLiteral("The chart cannot be shown: ") + why,
+                                           report_look::white, 10, this);
     missing->setObjectName(QStringLiteral("chart_missing_label"));
     missing->setWordWrap(true);
     layout->addWidget(missing, 1);

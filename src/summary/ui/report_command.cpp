@@ -30,8 +30,8 @@ bool write_csv(const std::string& path, const std::string& csv) {
   return std::fclose(out) == 0 && written;
 }
 
-bool write_pdf(const std::string& path, const std::vector<ReportRow>& rows, const std::string& subtitle, int argc,
-               char** argv) {
+bool write_pdf(const std::string& path, const std::vector<ReportRow>& rows, const std::string& subtitle,
+               int argc, char** argv) {
   // The PDF needs fonts and a painter, not a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
@@ -67,8 +67,9 @@ int run_report_command_line(int argc, char** argv) {
       return exit_usage_or_output_error;
     }
   } else if (!write_csv(command.csv_path, report_csv(rows))) {
-    say("cannot write the CSV to " + (command.csv_path.empty() ? std::string("standard output") : command.csv_path) +
-        ": " + std::strerror(errno));
+    say("cannot write the CSV to " +
+        (command.csv_path.empty() ? std::string("standard output") : command.csv_path) + ": " +
+        std::strerror(errno));
     return exit_usage_or_output_error;
   }
   return tally.exit_status();

@@ -10,15 +10,14 @@
 #include <QPushButton>
 
 #include "app/game_settings.h"
-#include "app/sound.h"
 #include "app/history_store.h"
+#include "app/sound.h"
 #include "app/ui/look.h"
 #include "app/ui/menu_bar.h"
 #include "app/ui/placement.h"
 #include "catalogue/catalogue.h"
 #include "summary/next_game.h"
 #include "summary/summary_texts.h"
-
 
 namespace zenquo {
 
@@ -44,7 +43,8 @@ QFont make_font(const char* family, int points, bool bold, bool italic = false) 
   return f;
 }
 
-QLabel* make_label(QWidget* parent, const QString& name, const QString& caption, const QFont& f, const QColor& colour) {
+QLabel* make_label(QWidget* parent, const QString& name, const QString& caption, const QFont& f,
+                   const QColor& colour) {
   auto* label = new QLabel(caption, parent);
   // Some captions carry the player's own name, which is shown as typed, never as markup.
   label->setTextFormat(Qt::PlainText);
@@ -58,8 +58,8 @@ QLabel* make_label(QWidget* parent, const QString& name, const QString& caption,
   return label;
 }
 
-ShadowedLabel make_shadowed(QWidget* parent, const QString& name, const QString& shadow_name, const QString& caption,
-                            const QFont& f, const QColor& colour, int left, int top) {
+ShadowedLabel make_shadowed(QWidget* parent, const QString& name, const QString& shadow_name,
+                            const QString& caption, const QFont& f, const QColor& colour, int left, int top) {
   ShadowedLabel s;
   // The shadow is made first so that the caption stacks above it.
   s.shadow = make_label(parent, shadow_name, caption, f, Qt::black);
@@ -77,7 +77,8 @@ QFrame* make_box(QWidget* parent, const QString& name, const QRect& area, const 
   auto* box = new QFrame(parent);
   box->setObjectName(name);
   box->setGeometry(area);
-  box->setStyleSheet(QStringLiteral("QFrame#%1 { border: %2px solid %3; }").arg(name).arg(width).arg(edge.name()));
+  box->setStyleSheet(
+      QStringLiteral("QFrame#%1 { border: %2px solid %3; }").arg(name).arg(width).arg(edge.name()));
   box->lower();
   return box;
 }
@@ -109,7 +110,8 @@ void ShadowedLabel::move(int left, int top) {
   shadow->move(left + 1, top + 1);
 }
 
-ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent) : QMainWindow(parent), context_(context) {
+ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent)
+    : QMainWindow(parent), context_(context) {
   GameSettings& settings = context_.settings;
   build();
 
@@ -131,7 +133,8 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent) : Q
   if (settings.sound_on) context_.sound.play(Cue::applause);
 
   // The statistics, ranks and captions of the game just played.
-  view_ = make_summary_view(settings, scores_to_count(settings, context_.history.collect_game_scores(settings)));
+  view_ =
+      make_summary_view(settings, scores_to_count(settings, context_.history.collect_game_scores(settings)));
   show_view();
 
   // The rank markers climb their ladders.
@@ -140,7 +143,8 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent) : Q
   connect(&animation_timer_, &QTimer::timeout, this, &ScoreSummaryWindow::animation_tick);
   animation_timer_.start();
 
-  // The promotion overlay, when the average climbed a rank. The pause runs on a timer, so the animation and the menus go on underneath the overlay.
+  // The promotion overlay, when the average climbed a rank. The pause runs on a timer, so the animation and
+  // the menus go on underneath the overlay.
   promotion_timer_.setSingleShot(true);
   promotion_timer_.setInterval(promotion_pause_ms);
   connect(&promotion_timer_, &QTimer::timeout, this, &ScoreSummaryWindow::end_promotion);
@@ -166,7 +170,8 @@ ScoreSummaryWindow::~ScoreSummaryWindow() = default;
 
 void ScoreSummaryWindow::build() {
   setFixedSize(window_width, window_height);
-  menu_bar_ = new GameMenuBar(menuBar(), MenuScreen::summary, [this](const MenuCommand& c) { menu_command(c); });
+  menu_bar_ =
+      new GameMenuBar(menuBar(), MenuScreen::summary, [this](const MenuCommand& c) { menu_command(c); });
 
   board_ = new QWidget(this);
   board_->setObjectName(QStringLiteral("show_scores_form"));
@@ -198,35 +203,41 @@ QFont value_font() { return make_font("Arial", 12, true); }
 
 // The left panel: this game's score, the best score and the recent average, each in its box.
 void ScoreSummaryWindow::build_score_boxes() {
-  make_shadowed(board_, QStringLiteral("score_summary_heading"), summary_text::heading, summary_heading_font(), yellow, 22, 10);
+  make_shadowed(board_, QStringLiteral("score_summary_heading"), summary_text::heading,
+                summary_heading_font(), yellow, 22, 10);
   make_box(board_, QStringLiteral("this_game_box"), {12, 42, 200, 66}, yellow, 2);
-  make_shadowed(board_, QStringLiteral("this_game_label"), summary_text::this_game_box, caption_font(), yellow, 24, 48);
-  player_score_ =
-      make_shadowed(board_, QStringLiteral("player_score"), QString(), value_font(), white, value_left_designed, 74);
+  make_shadowed(board_, QStringLiteral("this_game_label"), summary_text::this_game_box, caption_font(),
+                yellow, 24, 48);
+  player_score_ = make_shadowed(board_, QStringLiteral("player_score"), QString(), value_font(), white,
+                                value_left_designed, 74);
 
   make_box(board_, QStringLiteral("highest_box"), {12, 116, 200, 84}, yellow, 2);
-  make_shadowed(board_, QStringLiteral("your_highest_label"), summary_text::highest_box_1, caption_font(), yellow, 24,
-                122);
-  make_shadowed(board_, QStringLiteral("score_label"), summary_text::highest_box_2, caption_font(), yellow, 24, 140);
-  player_highest_score_ = make_shadowed(board_, QStringLiteral("player_highest_score"), QString(), value_font(), white,
-                                        value_left_designed, 166);
+  make_shadowed(board_, QStringLiteral("your_highest_label"), summary_text::highest_box_1, caption_font(),
+                yellow, 24, 122);
+  make_shadowed(board_, QStringLiteral("score_label"), summary_text::highest_box_2, caption_font(), yellow,
+                24, 140);
+  player_highest_score_ = make_shadowed(board_, QStringLiteral("player_highest_score"), QString(),
+                                        value_font(), white, value_left_designed, 166);
 
   QFrame* average_frame = make_box(board_, QStringLiteral("average_box"), {12, 208, 200, 84}, yellow, 2);
-  your_last_10_game_ =
-      make_shadowed(board_, QStringLiteral("your_last_10_game_label"), QString(), caption_font(), yellow, 24, 214);
-  ShadowedLabel average_caption =
-      make_shadowed(board_, QStringLiteral("average_label"), summary_text::average_box, caption_font(), yellow, 24, 232);
-  player_average_score_ = make_shadowed(board_, QStringLiteral("player_average_score"), QString(), value_font(), white,
-                                        value_left_designed, 258);
+  your_last_10_game_ = make_shadowed(board_, QStringLiteral("your_last_10_game_label"), QString(),
+                                     caption_font(), yellow, 24, 214);
+  ShadowedLabel average_caption = make_shadowed(board_, QStringLiteral("average_label"),
+                                                summary_text::average_box, caption_font(), yellow, 24, 232);
+  player_average_score_ = make_shadowed(board_, QStringLiteral("player_average_score"), QString(),
+                                        value_font(), white, value_left_designed, 258);
   average_box_ = {average_frame, average_caption.label, average_caption.shadow};
 }
 
 // The middle panel: this game's rank.
 void ScoreSummaryWindow::build_this_game_rank_panel() {
   make_box(board_, QStringLiteral("this_game_rank_panel"), {222, 8, 198, 290}, panel_edge, 1);
-  make_shadowed(board_, QStringLiteral("rank_heading"), summary_text::rank_heading, summary_heading_font(), yellow, 294, 12);
-  make_shadowed(board_, QStringLiteral("this_game_line"), summary_text::this_game_line, caption_font(), yellow, 236, 38);
-  level_label_ = make_shadowed(board_, QStringLiteral("level_label"), QString(), caption_font(), yellow, 236, 56);
+  make_shadowed(board_, QStringLiteral("rank_heading"), summary_text::rank_heading, summary_heading_font(),
+                yellow, 294, 12);
+  make_shadowed(board_, QStringLiteral("this_game_line"), summary_text::this_game_line, caption_font(),
+                yellow, 236, 38);
+  level_label_ =
+      make_shadowed(board_, QStringLiteral("level_label"), QString(), caption_font(), yellow, 236, 56);
   level_number_label_ =
       make_shadowed(board_, QStringLiteral("level_number_label"), QString(), caption_font(), yellow, 236, 74);
 }
@@ -237,10 +248,10 @@ void ScoreSummaryWindow::build_average_rank_panel() {
   right_panel_->setObjectName(QStringLiteral("average_rank_panel"));
   right_panel_->setGeometry(428, 8, 198, 290);
   make_box(right_panel_, QStringLiteral("average_rank_frame"), {0, 0, 198, 290}, panel_edge, 1);
-  make_shadowed(right_panel_, QStringLiteral("average_rank_heading"), summary_text::rank_heading, summary_heading_font(),
-                yellow, 72, 4);
-  rank_for_10_ =
-      make_shadowed(right_panel_, QStringLiteral("rank_for_10_label"), QString(), caption_font(), yellow, 14, 30);
+  make_shadowed(right_panel_, QStringLiteral("average_rank_heading"), summary_text::rank_heading,
+                summary_heading_font(), yellow, 72, 4);
+  rank_for_10_ = make_shadowed(right_panel_, QStringLiteral("rank_for_10_label"), QString(), caption_font(),
+                               yellow, 14, 30);
 }
 
 // One ladder of ranks in each of the two rank panels.
@@ -268,8 +279,8 @@ void ScoreSummaryWindow::build_buttons() {
   advance_->setGeometry(320, 308, 300, 30);
   advance_->setCursor(hand_cursor());
   connect(advance_, &QPushButton::clicked, this, &ScoreSummaryWindow::advance);
-  QLabel* note = make_label(board_, QStringLiteral("different_level_note"), summary_text::different_level_note,
-                            make_font("Arial", 9, false), white);
+  QLabel* note = make_label(board_, QStringLiteral("different_level_note"),
+                            summary_text::different_level_note, make_font("Arial", 9, false), white);
   note->move(14, 346);
   // Right of the note and above the status bar, where the designed screen has only its ground.
   see_progress_ = new QPushButton(summary_text::see_progress, board_);
@@ -282,8 +293,8 @@ void ScoreSummaryWindow::build_buttons() {
 void ScoreSummaryWindow::build_status_bar(int board_height) {
   const QRect bar(0, board_height - status_bar_height, window_width, status_bar_height);
   make_picture(board_, QStringLiteral("status_bar_image"), Picture::status_bar, bar);
-  high_scores_ = make_shadowed(board_, QStringLiteral("high_scores_label"), QString(), make_font("Arial", 9, true),
-                               yellow, 10, bar.top() + 6);
+  high_scores_ = make_shadowed(board_, QStringLiteral("high_scores_label"), QString(),
+                               make_font("Arial", 9, true), yellow, 10, bar.top() + 6);
 }
 
 // The promotion overlay, in front of everything once shown.
@@ -317,7 +328,8 @@ void ScoreSummaryWindow::build_promotion_screen(const QPalette& palette) {
 
 void ScoreSummaryWindow::show_view() {
   for (int k = 0; k < RankAnimation::row_count; ++k) {
-    rank_rows_[static_cast<std::size_t>(k)].set_text(text(view_.rank_rows[static_cast<std::size_t>(k % rank_count)]));
+    rank_rows_[static_cast<std::size_t>(k)].set_text(
+        text(view_.rank_rows[static_cast<std::size_t>(k % rank_count)]));
   }
   high_scores_.set_text(text(view_.high_scores));
   level_label_.set_text(text(view_.level_label));
@@ -359,11 +371,8 @@ bool ScoreSummaryWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-      event->accept();
-      return true;
-    default:
-      return false;
+    case QEvent::KeyRelease: event->accept(); return true;
+    default: return false;
   }
 }
 
@@ -414,24 +423,12 @@ void ScoreSummaryWindow::menu_command(const MenuCommand& command) {
       leaving_ = true;
       context_.screens.reload_board();
       break;
-    case CommandEffect::none:
-      refresh_menu_marks();
-      break;
-    case CommandEffect::open_help:
-      context_.screens.show_help();
-      break;
-    case CommandEffect::about:
-      context_.screens.show_about(this);
-      break;
-    case CommandEffect::exit:
-      exit_command();
-      break;
-    case CommandEffect::open_progress:
-      context_.screens.show_progress();
-      break;
-    case CommandEffect::open_class_report:
-      context_.screens.show_class_report();
-      break;
+    case CommandEffect::none: refresh_menu_marks(); break;
+    case CommandEffect::open_help: context_.screens.show_help(); break;
+    case CommandEffect::about: context_.screens.show_about(this); break;
+    case CommandEffect::exit: exit_command(); break;
+    case CommandEffect::open_progress: context_.screens.show_progress(); break;
+    case CommandEffect::open_class_report: context_.screens.show_class_report(); break;
   }
 }
 

@@ -20,12 +20,12 @@
 
 #include "app/game_settings.h"
 #include "app/number_text.h"
-#include "support/message_box_answerer.h"
 #include "app/ui/menu_bar.h"
 #include "board/board_texts.h"
 #include "board/ui/board_canvas.h"
 #include "catalogue/catalogue.h"
 #include "support/fakes.h"
+#include "support/message_box_answerer.h"
 
 using namespace zenquo;
 using namespace zenquo::testing;
@@ -42,7 +42,8 @@ std::vector<std::pair<QString, const Control*>> all_controls(const BoardView& v)
   auto add = [&all](const char* name, const Control& c) { all.emplace_back(QString::fromLatin1(name), &c); };
   auto add_array = [&all](const char* name, const auto& array, int first = 0) {
     for (int i = first; i < int(array.size()); ++i)
-      all.emplace_back(QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(i), &array[std::size_t(i)]);
+      all.emplace_back(QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(i),
+                       &array[std::size_t(i)]);
   };
   add_array("puzzle_square", v.puzzle_square);
   add_array("puzzle_square_background", v.puzzle_square_background);
@@ -115,7 +116,8 @@ QString mirror_fault(const std::vector<Mirrored>& controls) {
     if (w == nullptr) return name + QStringLiteral(": no widget");
     const Control& c = *control;
     if (w->isVisibleTo(w->parentWidget()) != c.visible)
-      return name + QStringLiteral(": shown %1, view says %2").arg(w->isVisibleTo(w->parentWidget())).arg(c.visible);
+      return name +
+             QStringLiteral(": shown %1, view says %2").arg(w->isVisibleTo(w->parentWidget())).arg(c.visible);
     if (w->geometry() != QRect(c.left, c.top, c.width, c.height))
       return name + QStringLiteral(": at (%1,%2) %3x%4, view says (%5,%6) %7x%8")
                         .arg(w->x())
@@ -135,8 +137,10 @@ QString mirror_fault(const std::vector<Mirrored>& controls) {
       // The ink of the text, not its advance: a last letter's side bearing may overhang.
       const int needed = label->fontMetrics().boundingRect(label->text()).width();
       if (c.visible && needed > label->width())
-        return name +
-               QStringLiteral(": '%1' needs %2 pixels, has %3").arg(label->text()).arg(needed).arg(label->width());
+        return name + QStringLiteral(": '%1' needs %2 pixels, has %3")
+                          .arg(label->text())
+                          .arg(needed)
+                          .arg(label->width());
     }
     if (auto* box = qobject_cast<QCheckBox*>(w)) {
       if (box->isChecked() != c.checked)
@@ -250,7 +254,9 @@ struct Harness {
     }
   }
 
-  void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+  void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+  }
   void click_start() { click(canvas().start_button()); }
 
   // The answer square whose caption, as the player reads it, is the right answer; or one that is not.
@@ -310,7 +316,8 @@ struct Harness {
 // Where a label's text stands on the canvas: the line its font needs, placed as the label's
 // alignment places it.
 QRect text_rect(const QLabel& label, const QWidget& canvas) {
-  const QRect r = label.fontMetrics().boundingRect(label.contentsRect(), int(label.alignment()), label.text());
+  const QRect r =
+      label.fontMetrics().boundingRect(label.contentsRect(), int(label.alignment()), label.text());
   return QRect(label.mapTo(&canvas, r.topLeft()), r.size());
 }
 
@@ -349,11 +356,13 @@ QString crowded_text(Harness& h) {
       texts.push_back({name, label, text_rect(*label, canvas)});
     const bool answer_frame = name.startsWith(QLatin1String("puzzle_square_background(")) &&
                               name.mid(25).chopped(1).toInt() >= first_answer_square;
-    if (answer_frame || name.startsWith(QLatin1String("xy_back_shape")) || qobject_cast<QCheckBox*>(w) != nullptr ||
-        qobject_cast<QPushButton*>(w) != nullptr)
+    if (answer_frame || name.startsWith(QLatin1String("xy_back_shape")) ||
+        qobject_cast<QCheckBox*>(w) != nullptr || qobject_cast<QPushButton*>(w) != nullptr)
       blocks.emplace_back(name, w);
   }
-  auto describe = [](const QRect& r) { return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+  auto describe = [](const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+  };
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const Text& a = texts[i];
     const bool table_square = a.name.startsWith(QLatin1String("puzzle_square("));
@@ -402,7 +411,8 @@ Snapshot snapshot(Harness& h) {
              h.text(h.view().start_label),
              h.shown(h.view().start_label),
              h.text(h.view().Problem_number_label)};
-  for (int i = 0; i < 29; ++i) s.squares << (h.shown(h.canvas().square(i)) ? h.square_text(i) : QStringLiteral("-"));
+  for (int i = 0; i < 29; ++i)
+    s.squares << (h.shown(h.canvas().square(i)) ? h.square_text(i) : QStringLiteral("-"));
   return s;
 }
 
@@ -423,8 +433,8 @@ QString describe(const Snapshot& s) {
 
 const QString practice_one_caption = QStringLiteral("Zenquo") + blanks(14) + QStringLiteral("Practice Game") +
                                      blanks(15) + QStringLiteral("z = Maximum(x,y) or z = Minimum(x,y)");
-const QString level_21_caption = QStringLiteral("Zenquo") + blanks(23) + QStringLiteral("Algebra Game") + blanks(26) +
-                                 QStringLiteral("Quorvant Level");
+const QString level_21_caption = QStringLiteral("Zenquo") + blanks(23) + QStringLiteral("Algebra Game") +
+                                 blanks(26) + QStringLiteral("Quorvant Level");
 
 }  // namespace
 
@@ -493,19 +503,21 @@ void BoardWindowTest::menu_commands_reload_a_fresh_board_data() {
   QTest::addColumn<int>("game_code");
   QTest::addColumn<int>("way");
   QTest::addColumn<int>("type");
-  const QString level_2 = QStringLiteral("Zenquo") + blanks(23) + QStringLiteral("Algebra Game") + blanks(26) +
-                          QStringLiteral("Any 1 of  3 functions");
+  const QString level_2 = QStringLiteral("Zenquo") + blanks(23) + QStringLiteral("Algebra Game") +
+                          blanks(26) + QStringLiteral("Any 1 of  3 functions");
   QTest::newRow("Level 21") << MenuCommand{MenuCommand::level, 21} << level_21_caption << 222 << 0 << 1;
   QTest::newRow("Level 2") << MenuCommand{MenuCommand::level, 2} << level_2 << 203 << 0 << 1;
-  QTest::newRow("practice function 5") << MenuCommand{MenuCommand::function, 4}
-                                       << QStringLiteral("Zenquo") + blanks(14) + QStringLiteral("Practice Game") +
-                                              blanks(15) + QStringLiteral("z = x/y  or  z = y/x  drop remainder")
-                                       << 105 << 0 << 1;
+  QTest::newRow("practice function 5")
+      << MenuCommand{MenuCommand::function, 4}
+      << QStringLiteral("Zenquo") + blanks(14) + QStringLiteral("Practice Game") + blanks(15) +
+             QStringLiteral("z = x/y  or  z = y/x  drop remainder")
+      << 105 << 0 << 1;
   QTest::newRow("practice function 1, already chosen")
       << MenuCommand{MenuCommand::function, 0} << practice_one_caption << 101 << 0 << 1;
   QTest::newRow("Figure Formula and Calculate")
       << MenuCommand{MenuCommand::way, 2} << practice_one_caption << 101 << 2 << 1;
-  QTest::newRow("Time Trial Game") << MenuCommand{MenuCommand::time_trial} << practice_one_caption << 101 << 0 << 2;
+  QTest::newRow("Time Trial Game") << MenuCommand{MenuCommand::time_trial} << practice_one_caption << 101 << 0
+                                   << 2;
   QTest::newRow("Combat") << MenuCommand{MenuCommand::combat} << practice_one_caption << 101 << 0 << 3;
   QTest::newRow("Ten Problem Game, already chosen")
       << MenuCommand{MenuCommand::ten_problem} << practice_one_caption << 101 << 0 << 1;
@@ -757,7 +769,8 @@ void BoardWindowTest::start_click_lays_out_the_problem() {
       bool number = false;
       const long value = h.square_text(k).toLong(&number);
       QVERIFY2(number, qPrintable(h.square_text(k)));
-      QVERIFY2(value > last, qPrintable(QStringLiteral("square %1 shows %2 after %3").arg(k).arg(value).arg(last)));
+      QVERIFY2(value > last,
+               qPrintable(QStringLiteral("square %1 shows %2 after %3").arg(k).arg(value).arg(last)));
       last = value;
       right += value == h.state().problem.correct_answer;
       // Not clickable until the first tick.
@@ -775,10 +788,12 @@ void BoardWindowTest::start_click_lays_out_the_problem() {
   if (way != choose_formula) {
     QVERIFY(h.shown(v.Q_label));
     QVERIFY(h.shown(v.equal_sign_label));
-    for (int k = first_answer_square; k <= 28; ++k) QCOMPARE(h.canvas().square(k)->cursor().shape(), Qt::BitmapCursor);
+    for (int k = first_answer_square; k <= 28; ++k)
+      QCOMPARE(h.canvas().square(k)->cursor().shape(), Qt::BitmapCursor);
   }
   // The first tick's bonus: 1.6 x 19.9 or 0.45 x 59.9, rounded.
-  QCOMPARE(h.text(v.score_label), way == figure_formula ? QStringLiteral("Score  127") : QStringLiteral("Score  132"));
+  QCOMPARE(h.text(v.score_label),
+           way == figure_formula ? QStringLiteral("Score  127") : QStringLiteral("Score  132"));
 }
 
 void BoardWindowTest::start_button_pressed_look() {
@@ -789,7 +804,8 @@ void BoardWindowTest::start_button_pressed_look() {
   QVERIFY(h.shown(dark));
   // Dragged off the button while held: the pressed look goes, and letting go outside is no click.
   QMouseEvent move(QEvent::MouseMove, QPointF(start->width() + 20, 10),
-                   start->mapToGlobal(QPointF(start->width() + 20, 10)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                   start->mapToGlobal(QPointF(start->width() + 20, 10)), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
   QApplication::sendEvent(start, &move);
   QVERIFY(!h.shown(dark));
   QTest::mouseRelease(start, Qt::LeftButton, {}, QPoint(start->width() + 20, 10));
@@ -855,16 +871,19 @@ void BoardWindowTest::solution_lines_follow_the_picture() {
       QCOMPARE(w->x(), above->x());
       QCOMPARE(w->y(), above->y() + 23);
     }
-    QVERIFY2(
-        w->width() >= label->fontMetrics().boundingRect(label->text()).width(),
-        qPrintable(QStringLiteral("line %1 is cut: %2 pixels for '%3'").arg(lines).arg(w->width()).arg(label->text())));
+    QVERIFY2(w->width() >= label->fontMetrics().boundingRect(label->text()).width(),
+             qPrintable(QStringLiteral("line %1 is cut: %2 pixels for '%3'")
+                            .arg(lines)
+                            .arg(w->width())
+                            .arg(label->text())));
     QVERIFY2(w->x() + label->fontMetrics().boundingRect(label->text()).width() <= h.canvas().width(),
              qPrintable(QStringLiteral("line %1 runs off the board: '%2'").arg(lines).arg(label->text())));
     above = w;
   }
   QVERIFY2(lines >= 1, "no solution line is shown");
   if (way == choose_formula) {
-    QCOMPARE(h.text(v.function_choice_label[0]), QString::fromStdString(h.state().problem.correct_formula_text));
+    QCOMPARE(h.text(v.function_choice_label[0]),
+             QString::fromStdString(h.state().problem.correct_formula_text));
     QCOMPARE(h.widget(v.function_choice_label[0])->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   }
 
@@ -885,8 +904,10 @@ void BoardWindowTest::ten_problem_game_to_show_scores() {
     QCOMPARE(h.text(v.score_label), QStringLiteral("Score  132"));
     h.answer(true);
     h.tick();
-    QCOMPARE(h.text(v.Problem_number_label), QStringLiteral("Problem %1 of 10").arg(signed_number(n).c_str()));
-    QCOMPARE(h.text(v.total_game_score_label), QStringLiteral("Total Score %1").arg(signed_number(132 * n).c_str()));
+    QCOMPARE(h.text(v.Problem_number_label),
+             QStringLiteral("Problem %1 of 10").arg(signed_number(n).c_str()));
+    QCOMPARE(h.text(v.total_game_score_label),
+             QStringLiteral("Total Score %1").arg(signed_number(132 * n).c_str()));
     if (n < 10) QCOMPARE(h.text(v.start_label), QString(texts::next_problem));
   }
   QCOMPARE(h.text(v.start_label), QString(texts::show_scores));
@@ -1128,10 +1149,11 @@ void BoardWindowTest::quit_question_answered_no_leaves_every_clock_data() {
   QTest::addColumn<int>("buzz");  // the key that buzzes in first, or 0
   QTest::addColumn<bool>("close_box");
   QTest::newRow("Time Trial, Exit") << 101 << int(calculate_value) << int(time_trial_game_type) << 0 << false;
-  QTest::newRow("Time Trial, close box") << 101 << int(calculate_value) << int(time_trial_game_type) << 0 << true;
+  QTest::newRow("Time Trial, close box")
+      << 101 << int(calculate_value) << int(time_trial_game_type) << 0 << true;
   QTest::newRow("time bonus, Exit") << 203 << int(choose_formula) << int(ten_problem_game) << 0 << false;
-  QTest::newRow("Combat countdown, Exit") << 205 << int(calculate_value) << int(combat_game_type) << int(Qt::Key_Q)
-                                          << false;
+  QTest::newRow("Combat countdown, Exit")
+      << 205 << int(calculate_value) << int(combat_game_type) << int(Qt::Key_Q) << false;
   QTest::newRow("Combat countdown, close box")
       << 205 << int(choose_formula) << int(combat_game_type) << int(Qt::Key_P) << true;
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ui/look.h"
 #include "help/ui/help_window.h"
+#include "app/ui/look.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,7 +20,6 @@ using namespace zenquo;
 using zenquo::testing::FakeClock;
 using zenquo::testing::RecordingSound;
 using zenquo::testing::ScriptedRandom;
-
 
 class HelpWindowTest : public QObject {
   Q_OBJECT

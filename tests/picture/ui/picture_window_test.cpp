@@ -44,7 +44,8 @@ ProblemPicture picture_for(GameSettings& settings, int variant, int a, int b, in
   for (int column = 1; column <= 8; ++column) {
     squares[std::size_t(x_square(column))] = plain_number(xs[column - 1]);
     squares[std::size_t(y_square(column))] = plain_number(ys[column - 1]);
-    squares[std::size_t(z_square(column))] = plain_number(picture_z(variant, a, b, c, xs[column - 1], ys[column - 1]));
+    squares[std::size_t(z_square(column))] =
+        plain_number(picture_z(variant, a, b, c, xs[column - 1], ys[column - 1]));
   }
   problem.correct_answer = static_cast<std::int16_t>(std::stoi(squares[std::size_t(z_square(3))]));
   squares[std::size_t(z_square(3))] = "?";
@@ -68,12 +69,13 @@ class PictureWindowTest : public QObject {
     QTest::addColumn<int>("c");
     QTest::addColumn<bool>("uses_x");
     // One row per function code, with parameters of its own.
-    const int rows[][6] = {{1, 1, 0, 0, 1, 101},  {4, -2, 0, 0, 1, 102}, {5, 3, 0, 0, 1, 103},  {6, 0, 0, 0, 1, 104},
-                           {8, 1, 0, 0, 1, 105},  {9, -1, 0, 0, 1, 106}, {11, 2, -1, 0, 1, 107}, {14, -1, 2, 0, 1, 108},
-                           {15, 1, 1, 0, 1, 109}, {17, -2, 1, 0, 1, 110}, {18, 2, -2, 0, 1, 111}, {20, 1, 0, 0, 1, 112},
-                           {21, 2, 0, 0, 1, 113}, {24, 1, 0, 0, 0, 114}, {26, -2, 1, 0, 0, 115}, {27, 1, -1, 0, 1, 116},
-                           {29, 1, -2, 1, 1, 117}, {30, 1, 1, 0, 1, 118}, {31, -1, 2, -1, 1, 119}, {32, 2, 1, -1, 1, 120},
-                           {33, 1, -2, 1, 1, 121}};
+    const int rows[][6] = {{1, 1, 0, 0, 1, 101},    {4, -2, 0, 0, 1, 102},  {5, 3, 0, 0, 1, 103},
+                           {6, 0, 0, 0, 1, 104},    {8, 1, 0, 0, 1, 105},   {9, -1, 0, 0, 1, 106},
+                           {11, 2, -1, 0, 1, 107},  {14, -1, 2, 0, 1, 108}, {15, 1, 1, 0, 1, 109},
+                           {17, -2, 1, 0, 1, 110},  {18, 2, -2, 0, 1, 111}, {20, 1, 0, 0, 1, 112},
+                           {21, 2, 0, 0, 1, 113},   {24, 1, 0, 0, 0, 114},  {26, -2, 1, 0, 0, 115},
+                           {27, 1, -1, 0, 1, 116},  {29, 1, -2, 1, 1, 117}, {30, 1, 1, 0, 1, 118},
+                           {31, -1, 2, -1, 1, 119}, {32, 2, 1, -1, 1, 120}, {33, 1, -2, 1, 1, 121}};
     for (const auto& r : rows)
       QTest::newRow(std::to_string(r[5]).c_str()) << r[0] << r[1] << r[2] << r[3] << (r[4] != 0);
   }
@@ -92,7 +94,8 @@ class PictureWindowTest : public QObject {
     const bool by_x = variant == 8 || variant == 10 || variant == 20 || variant == 22 || variant == 24;
     for (int y = r.y_min; y <= r.y_max; ++y)
       for (int x = r.x_min; x <= r.x_max; ++x)
-        QCOMPARE(map->sampled_z(x, y), int(z_value(variant, a, b, c, by_x && x == 0 ? 1 : x, by_y && y == 0 ? 1 : y)));
+        QCOMPARE(map->sampled_z(x, y),
+                 int(z_value(variant, a, b, c, by_x && x == 0 ? 1 : x, by_y && y == 0 ? 1 : y)));
   }
 
   void points_stand_on_their_cells() {
@@ -177,7 +180,9 @@ class PictureWindowTest : public QObject {
     const auto& view = board.game().view();
     int right = 24;
     for (int i = 24; i <= 28; ++i)
-      if (std::stoi(view.puzzle_square[std::size_t(i)].caption) == board.game().state().problem.correct_answer) right = i;
+      if (std::stoi(view.puzzle_square[std::size_t(i)].caption) ==
+          board.game().state().problem.correct_answer)
+        right = i;
     clock.advance(2);
     board.timer1_tick();
     board.game().click_square(right);

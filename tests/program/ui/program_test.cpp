@@ -21,18 +21,18 @@
 
 #include "app/game_settings.h"
 #include "app/number_text.h"
-#include "program/ui/goodbye_window.h"
-#include "support/message_box_answerer.h"
-#include "program/ui/splash_window.h"
 #include "app/ui/menu_bar.h"
 #include "board/board_texts.h"
 #include "board/ui/board_canvas.h"
 #include "board/ui/board_window.h"
 #include "catalogue/problem.h"
 #include "help/ui/help_window.h"
+#include "program/ui/goodbye_window.h"
+#include "program/ui/splash_window.h"
 #include "records/ui/sign_in_window.h"
 #include "summary/ui/score_summary_window.h"
 #include "support/fakes.h"
+#include "support/message_box_answerer.h"
 
 using namespace zenquo;
 using namespace zenquo::testing;
@@ -49,7 +49,8 @@ struct Run {
     QDir::setCurrent(folder.path());
     if (!history.isEmpty()) {
       QFile file(QStringLiteral("vexdata.txt"));
-      if (!file.open(QIODevice::WriteOnly) || file.write(history) != history.size()) qFatal("cannot write the history");
+      if (!file.open(QIODevice::WriteOnly) || file.write(history) != history.size())
+        qFatal("cannot write the history");
     }
     program = std::make_unique<Program>(sound, clock, random);
     program->start();
@@ -103,7 +104,9 @@ struct Run {
       board().timer2_tick();
     }
   }
-  static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+  static void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+  }
   void click_start() { click(canvas().start_button()); }
 
   QWidget* right_answer_square() {
@@ -167,7 +170,9 @@ struct Run {
   std::unique_ptr<Program> program;
 };
 
-QString record(int score) { return QStringLiteral("\"Alex Doe\",\"03-07-2001\",101,#FALSE#,%1,30,0\r\n").arg(score); }
+QString record(int score) {
+  return QStringLiteral("\"Alex Doe\",\"03-07-2001\",101,#FALSE#,%1,30,0\r\n").arg(score);
+}
 
 }  // namespace
 
@@ -479,9 +484,7 @@ void ProgramTest::hand_overs_do_not_end_the_program() {
   script.setInterval(20);
   QObject::connect(&script, &QTimer::timeout, [&] {
     switch (script_step++) {
-      case 0:
-        QTest::keyClick(p.splash(), Qt::Key_Space);
-        break;
+      case 0: QTest::keyClick(p.splash(), Qt::Key_Space); break;
       case 1: {
         auto* box = p.sign_in()->findChild<QLineEdit*>(QStringLiteral("player_name_textbox"));
         QTest::keyClicks(box, QStringLiteral("Alex Doe"));
@@ -492,9 +495,7 @@ void ProgramTest::hand_overs_do_not_end_the_program() {
         reached_board = p.board() && p.board()->isVisible();
         if (reached_board) run.board().menus()->action({MenuCommand::level, 3})->trigger();
         break;
-      case 9:
-        board_again = p.board() && p.board()->isVisible();
-        break;
+      case 9: board_again = p.board() && p.board()->isVisible(); break;
       case 10:
         // Straight to "show scores": the last problem of a game, answered.
         if (board_again) {
@@ -507,11 +508,8 @@ void ProgramTest::hand_overs_do_not_end_the_program() {
         reached_summary = p.summary() && p.summary()->isVisible();
         if (reached_summary) Run::click(p.summary()->play_again_button());
         break;
-      case 18:
-        QApplication::exit(p.board() && p.board()->isVisible() ? 42 : 41);
-        break;
-      default:
-        break;
+      case 18: QApplication::exit(p.board() && p.board()->isVisible() ? 42 : 41); break;
+      default: break;
     }
   });
   script.start();
@@ -550,15 +548,16 @@ void ProgramTest::ending_the_program_frees_every_screen() {
 // Picked from the list by a double-click, a returning player's last game decides the board:
 // here a Time Trial of Algebra level 4 in Figure Formula and Calculate.
 void ProgramTest::a_listed_time_trial_player_starts_in_a_time_trial() {
-  Run run("\"Ann\",\"03-07-2001\",101,#FALSE#,900,30,0\r\n"
-          "\"Tess Lee\",\"03-07-2001\",101,#FALSE#,950,30,0\r\n"
-          "\"Tess Lee\",\"03-08-2001\",205,#TRUE#,400,45,2\r\n");
+  Run run(
+      "\"Ann\",\"03-07-2001\",101,#FALSE#,900,30,0\r\n"
+      "\"Tess Lee\",\"03-07-2001\",101,#FALSE#,950,30,0\r\n"
+      "\"Tess Lee\",\"03-08-2001\",205,#TRUE#,400,45,2\r\n");
   QTest::keyClick(run.p().splash(), Qt::Key_Space);
   QVERIFY(run.p().sign_in() != nullptr);
   auto* list = run.p().sign_in()->findChild<QListView*>(QStringLiteral("player_name_list"));
   QVERIFY(list != nullptr);
-  const auto found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Tess Lee"), 2,
-                                          Qt::MatchExactly);
+  const auto found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                          QStringLiteral("Tess Lee"), 2, Qt::MatchExactly);
   QCOMPARE(found.size(), 1);
   list->setCurrentIndex(found.front());
   const QRect item = list->visualRect(found.front());
@@ -581,17 +580,30 @@ void ProgramTest::every_help_command_opens_its_topic_data() {
   QTest::addColumn<QString>("title");
   QTest::addColumn<QString>("caption");
   const QString glossary = QStringLiteral("Glossary");
-  QTest::newRow("beginners") << "Instructions For Beginners" << "Instructions For Beginners" << glossary;
-  QTest::newRow("description") << " General Description" << "Instructions" << glossary;
-  QTest::newRow("scoring") << "Scoring" << "Scoring" << "Scoring";
-  QTest::newRow("combat") << "Combat! Game Instructions" << "Combat! Game Instructions"
+  QTest::newRow("beginners") << "Instructions For Beginners"
+                             << "Instructions For Beginners" << glossary;
+  QTest::newRow("description") << " General Description"
+                               << "Instructions" << glossary;
+  QTest::newRow("scoring") << "Scoring"
+                           << "Scoring"
+                           << "Scoring";
+  QTest::newRow("combat") << "Combat! Game Instructions"
+                          << "Combat! Game Instructions"
                           << "Combat! Game Instructions";
-  QTest::newRow("browsing") << "Browsing (recommended)" << "Browsing" << glossary;
-  QTest::newRow("algebra") << "What is algebra?" << "What Is Algebra?" << glossary;
-  QTest::newRow("why play") << "Why Play?" << "Why Play?" << "Why Play?";
-  QTest::newRow("tips") << "Game Tips and Strategies" << "Hints and Strategies" << "Hints and Strategies";
-  QTest::newRow("absolute value") << "Absolute Value" << "Absolute Value" << glossary;
-  QTest::newRow("drop remainder") << "Drop Remainder" << "drop remainder" << glossary;
+  QTest::newRow("browsing") << "Browsing (recommended)"
+                            << "Browsing" << glossary;
+  QTest::newRow("algebra") << "What is algebra?"
+                           << "What Is Algebra?" << glossary;
+  QTest::newRow("why play") << "Why Play?"
+                            << "Why Play?"
+                            << "Why Play?";
+  QTest::newRow("tips") << "Game Tips and Strategies"
+                        << "Hints and Strategies"
+                        << "Hints and Strategies";
+  QTest::newRow("absolute value") << "Absolute Value"
+                                  << "Absolute Value" << glossary;
+  QTest::newRow("drop remainder") << "Drop Remainder"
+                                  << "drop remainder" << glossary;
 }
 
 // Picks the entry by its caption in the board's Help menu, so a caption wired to the wrong topic
@@ -627,7 +639,8 @@ void ProgramTest::the_about_box_names_the_game_and_its_version() {
   about->trigger();
   QCOMPARE(answerer.seen.size(), std::size_t(1));
   QCOMPARE(answerer.seen[0].title, QStringLiteral("About Zenquo"));
-  QCOMPARE(answerer.seen[0].text, QStringLiteral("Zenquo\nVersion 1.0\n\nA game of functions of two variables."));
+  QCOMPARE(answerer.seen[0].text,
+           QStringLiteral("Zenquo\nVersion 1.0\n\nA game of functions of two variables."));
   QCOMPARE(answerer.seen[0].icon, QMessageBox::Information);
   QCOMPARE(answerer.seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   QVERIFY(run.board().isVisible());

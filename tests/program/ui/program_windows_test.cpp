@@ -7,13 +7,13 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "app/ui/look.h"
 #include "app/game_settings.h"
+#include "app/ui/look.h"
 #include "program/ui/goodbye_window.h"
 #include "program/ui/splash_window.h"
+#include "support/fakes.h"
 #include "support/message_box_answerer.h"
 #include "support/recording_screens.h"
-#include "support/fakes.h"
 
 using namespace zenquo;
 using namespace zenquo::testing;

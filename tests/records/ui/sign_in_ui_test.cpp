@@ -10,15 +10,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/ui/look.h"
 #include "app/game_settings.h"
+#include "app/ui/look.h"
 #include "program/ui/goodbye_window.h"
-#include "support/message_box_answerer.h"
-#include "support/recording_screens.h"
 #include "records/history_file.h"
 #include "records/sign_in_rules.h"
 #include "records/ui/sign_in_window.h"
 #include "support/fakes.h"
+#include "support/message_box_answerer.h"
+#include "support/recording_screens.h"
 
 using namespace zenquo;
 using namespace zenquo::testing;
@@ -123,7 +123,8 @@ void SignInUiTest::opens_as_designed() {
   QCOMPARE(window.findChild<QLabel*>("Label1_0")->text(), QString("Please Sign In"));
   QCOMPARE(window.findChild<QLabel*>("Label2")->text(),
            QString("First time players, please type your name.  When you're done, click OK."));
-  QCOMPARE(window.findChild<QLabel*>("Label3")->text(), QString("Otherwise, please select your name from the list."));
+  QCOMPARE(window.findChild<QLabel*>("Label3")->text(),
+           QString("Otherwise, please select your name from the list."));
   QCOMPARE(ok_button(window)->text(), QString("OK"));
   QVERIFY(!ok_button(window)->isEnabled());
   QVERIFY(is_hand_cursor(ok_button(window)->cursor()));
@@ -154,7 +155,8 @@ void SignInUiTest::typed_name_refused_data() {
   const QString empty_text = "You must enter your name to play!";
   const QString used_title = "Name Error";
   const QString used_text =
-      "Sorry, your first name is already being used by another player.  Please enter your first and last name.";
+      "Sorry, your first name is already being used by another player.  Please enter your first and last "
+      "name.";
   QTest::newRow("empty, OK") << QString() << false << empty_title << empty_text;
   QTest::newRow("empty, Enter") << QString() << true << empty_title << empty_text;
   QTest::newRow("other case of a known name") << QString("ann") << false << used_title << used_text;
@@ -220,12 +222,14 @@ void SignInUiTest::typed_name_signs_in_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("first_name");
   QTest::addColumn<QString>("goodbye");
-  QTest::newRow("first and last name") << QString("Alex Doe") << QString("Alex") << QString("Goodbye, Alex!!!");
+  QTest::newRow("first and last name")
+      << QString("Alex Doe") << QString("Alex") << QString("Goodbye, Alex!!!");
   QTest::newRow("one name") << QString("Alex") << QString("Alex") << QString("Goodbye, Alex!!!");
   QTest::newRow("leading blank") << QString(" Alex") << QString() << QString("Goodbye, !!!");
-  QTest::newRow("known name with a trailing blank") << QString("Ann ") << QString("Ann") << QString("Goodbye, Ann!!!");
-  QTest::newRow("known first name with a last name") << QString("Ann Lee") << QString("Ann")
-                                                     << QString("Goodbye, Ann!!!");
+  QTest::newRow("known name with a trailing blank")
+      << QString("Ann ") << QString("Ann") << QString("Goodbye, Ann!!!");
+  QTest::newRow("known first name with a last name")
+      << QString("Ann Lee") << QString("Ann") << QString("Goodbye, Ann!!!");
   QTest::newRow("three words") << QString("Mary Ann Lee") << QString("Mary") << QString("Goodbye, Mary!!!");
 }
 
@@ -278,9 +282,10 @@ void SignInUiTest::listed_time_trial_player() {
   {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\"Pat Lee\",\"03-05-2001\",203,#FALSE#,800,30,0\r\n"
-               "\"Sam\",\"03-06-2001\",110,#FALSE#,500,30,0\r\n"
-               "\"Pat Lee\",\"03-07-2001\",205,#TRUE#,900,40,2\r\n");
+    file.write(
+        "\"Pat Lee\",\"03-05-2001\",203,#FALSE#,800,30,0\r\n"
+        "\"Sam\",\"03-06-2001\",110,#FALSE#,500,30,0\r\n"
+        "\"Pat Lee\",\"03-07-2001\",205,#TRUE#,900,40,2\r\n");
   }
   Harness h;
   h.settings.data_file_path = path.toStdString();
@@ -480,7 +485,9 @@ void SignInUiTest::a_listed_name_signs_in_as_its_own_bytes() {
   QFETCH(bool, double_click);
   QFETCH(int, row);
   const std::string plain = "Ann";
-  const std::string marked = "\xEF\xBB\xBF" "Ann";
+  const std::string marked =
+      "\xEF\xBB\xBF"
+      "Ann";
   QTemporaryDir folder;
   const QString path = folder.filePath("vexdata.txt");
   {
@@ -519,11 +526,15 @@ void SignInUiTest::a_pasted_look_alike_name_is_refused_data() {
   QTest::addColumn<QString>("message");
   const QString invisible = QString::fromUtf8(invisible_name_message);
   const QString in_use = QString::fromUtf8(name_in_use_message);
-  QTest::newRow("byte-order mark before a known name") << QString(QChar(0xFEFF)) + "Ann" << "Name" << invisible;
-  QTest::newRow("zero-width joiner inside") << QString("An") + QChar(0x200D) + "n" << "Name" << invisible;
-  QTest::newRow("right-to-left override") << QString(QChar(0x202E)) + "nnA" << "Name" << invisible;
+  QTest::newRow("byte-order mark before a known name") << QString(QChar(0xFEFF)) + "Ann"
+                                                       << "Name" << invisible;
+  QTest::newRow("zero-width joiner inside") << QString("An") + QChar(0x200D) + "n"
+                                            << "Name" << invisible;
+  QTest::newRow("right-to-left override") << QString(QChar(0x202E)) + "nnA"
+                                          << "Name" << invisible;
   QTest::newRow("non-character") << QString("Ann") + QChar(0xFFFE) << "Name" << invisible;
-  QTest::newRow("decomposed spelling of a known name") << QString("Zoe") + QChar(0x0308) << "Name Error" << in_use;
+  QTest::newRow("decomposed spelling of a known name")
+      << QString("Zoe") + QChar(0x0308) << "Name Error" << in_use;
 }
 
 // Such characters cannot be typed, but they can be pasted.
@@ -556,8 +567,10 @@ void SignInUiTest::a_decomposed_name_signs_in_composed() {
   text_box(window)->setText(QString("Rene") + QChar(0x0301) + "e Lee");
   QTest::keyClick(text_box(window), Qt::Key_Return);
   QCOMPARE(h.screens.calls, (std::vector<std::string>{"show_board_after_sign_in"}));
-  QCOMPARE(h.settings.player_name, std::string("Ren\xC3\xA9" "e Lee"));
-  QCOMPARE(h.settings.first_name, std::string("Ren\xC3\xA9" "e"));
+  QCOMPARE(h.settings.player_name, std::string("Ren\xC3\xA9"
+                                               "e Lee"));
+  QCOMPARE(h.settings.first_name, std::string("Ren\xC3\xA9"
+                                              "e"));
 }
 
 void SignInUiTest::typing_in_the_list_picks_the_first_name_so_spelled() {

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "program/ui/splash_window.h"
 #include "program/ui/program.h"
+#include "program/ui/splash_window.h"
 #include "records/ui/sign_in_window.h"
 #include "support/fakes.h"
 #include "support/message_box_answerer.h"

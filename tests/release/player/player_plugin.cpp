@@ -65,7 +65,9 @@ class Player final : public QObject {
  private:
   // A new one-shot timer for every step: a step that opens a modal box is still running while
   // the box waits, and the next step must run inside the box's own event loop.
-  void next() { QTimer::singleShot(step_ms, this, [this] { step(); }); }
+  void next() {
+    QTimer::singleShot(step_ms, this, [this] { step(); });
+  }
 
   void step() {
     next();

@@ -27,6 +27,7 @@
 #include "app/menus.h"
 #include "app/ui/app_context.h"
 #include "app/ui/menu_bar.h"
+#include "records/file_history_store.h"
 #include "summary/class_fixture.h"
 #include "summary/class_report.h"
 #include "summary/progress.h"
@@ -35,7 +36,6 @@
 #include "summary/ui/progress_chart_view.h"
 #include "summary/ui/progress_window.h"
 #include "summary/ui/score_summary_window.h"
-#include "records/file_history_store.h"
 #include "support/fakes.h"
 #include "support/recording_screens.h"
 
@@ -63,7 +63,8 @@ Series* series_named(QChart* chart, const QString& name) {
 // The control Tab moves to from `w`.
 QWidget* next_tab_stop(QWidget* w) {
   QWidget* next = w->nextInFocusChain();
-  while (next != w && !((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(w->window()) && next->isEnabled())) {
+  while (next != w &&
+         !((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(w->window()) && next->isEnabled())) {
     next = next->nextInFocusChain();
   }
   return next;
@@ -145,7 +146,8 @@ void ProgressWindowsTest::a_long_history_is_drawn_thinned_to_the_pixels() {
   std::string history;
   for (int i = 0; i < 6000; ++i) {
     const int score = i == 3001 ? 1390 : i == 2999 ? -450 : 700 + (i * 37) % 500;
-    history += format_history_line({"Ann Lee", "02-01-2026", 205, false, static_cast<std::int16_t>(score), 30, 0});
+    history +=
+        format_history_line({"Ann Lee", "02-01-2026", 205, false, static_cast<std::int16_t>(score), 30, 0});
   }
   std::ofstream(path_, std::ios::binary | std::ios::trunc) << history;
   ProgressWindow w(path_, "Ann Lee", ann_kind);
@@ -157,7 +159,8 @@ void ProgressWindowsTest::a_long_history_is_drawn_thinned_to_the_pixels() {
   for (const char* name : {"scores", "moving_average"}) {
     auto* series = series_named<QLineSeries>(chart, QString::fromLatin1(name));
     QVERIFY(series != nullptr);
-    const QList<QPointF> all = points_of(name == std::string("scores") ? w.chart().scores : w.chart().moving_average);
+    const QList<QPointF> all =
+        points_of(name == std::string("scores") ? w.chart().scores : w.chart().moving_average);
     const QList<QPointF> drawn = series->points();
     // At most four points for each device pixel of the window's width (and a little more), all of
     // them the line's own.
@@ -168,8 +171,10 @@ void ProgressWindowsTest::a_long_history_is_drawn_thinned_to_the_pixels() {
     QCOMPARE(drawn.front(), all.front());
     QCOMPARE(drawn.back(), all.back());
     const auto by_y = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
-    QCOMPARE(*std::min_element(drawn.begin(), drawn.end(), by_y), *std::min_element(all.begin(), all.end(), by_y));
-    QCOMPARE(*std::max_element(drawn.begin(), drawn.end(), by_y), *std::max_element(all.begin(), all.end(), by_y));
+    QCOMPARE(*std::min_element(drawn.begin(), drawn.end(), by_y),
+             *std::min_element(all.begin(), all.end(), by_y));
+    QCOMPARE(*std::max_element(drawn.begin(), drawn.end(), by_y),
+             *std::max_element(all.begin(), all.end(), by_y));
   }
   // A wider window gets as many columns again, not the points thinned for the narrow one. The
   // window may build a new chart for its new axis labels, so the series is looked for afresh.
@@ -186,7 +191,8 @@ void ProgressWindowsTest::time_trial_filter_brings_its_own_ladder() {
   QVERIFY(w.chart_view() != nullptr);
   QCOMPARE(w.type_filter()->currentText(), QStringLiteral("Time Trial Game"));
   QCOMPARE(w.sentence()->text(),
-           QStringLiteral("Average of your last 5 Algebra level 11 Time Trial games: 492, up 132 from the 2 before"));
+           QStringLiteral(
+               "Average of your last 5 Algebra level 11 Time Trial games: 492, up 132 from the 2 before"));
   QChart* chart = w.findChild<QChartView*>()->chart();
   auto* quorvant = series_named<QAreaSeries>(chart, QStringLiteral("rank_band_7"));
   QVERIFY(quorvant != nullptr);
@@ -231,9 +237,11 @@ void ProgressWindowsTest::keyboard_reaches_every_filter() {
 void ProgressWindowsTest::class_report_rows_sort_and_filter() {
   ClassReportWindow w({path_});
   QTableWidget* table = w.table();
-  QCOMPARE(column(table, 0), (QStringList{"Ann Lee", "Doe, Alex", "Sam", "Tia Ng", QString::fromUtf8("Zo\xc3\xab Brandt")}));
+  QCOMPARE(column(table, 0),
+           (QStringList{"Ann Lee", "Doe, Alex", "Sam", "Tia Ng", QString::fromUtf8("Zo\xc3\xab Brandt")}));
   QCOMPARE(column(table, 6), (QStringList{"CALCULATOR", "LEARNER", "NOVICE", "CALCULATOR", "VETERAN"}));
-  QCOMPARE(column(table, 7), (QStringList{QString::fromUtf8("\u25b2 +102"), "", "", QString::fromUtf8("\u25b2 +132"), ""}));
+  QCOMPARE(column(table, 7),
+           (QStringList{QString::fromUtf8("\u25b2 +102"), "", "", QString::fromUtf8("\u25b2 +132"), ""}));
   QCOMPARE(w.counts_label()->text(), QStringLiteral("5 players, 26 games  -  All games, all dates"));
 
   // Numbers sort as numbers, ranks by their step on the ladder.
@@ -310,12 +318,14 @@ void ProgressWindowsTest::summary_offers_progress_beside_the_designed_buttons() 
   // button hidden the screen is the designed one pixel for pixel outside the button.
   QWidget* ground = progress->parentWidget();
   for (QWidget* other : ground->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (other == progress || !other->isVisible() || other->objectName() == QLatin1String("Promotion_screen_container")) {
+    if (other == progress || !other->isVisible() ||
+        other->objectName() == QLatin1String("Promotion_screen_container")) {
       continue;
     }
     QVERIFY2(!other->geometry().intersects(progress->geometry()), qPrintable(other->objectName()));
   }
-  QVERIFY(progress->geometry().bottom() < ground->findChild<QLabel*>(QStringLiteral("status_bar_image"))->y());
+  QVERIFY(progress->geometry().bottom() <
+          ground->findChild<QLabel*>(QStringLiteral("status_bar_image"))->y());
   const QImage with_button = ground->grab().toImage();
   progress->hide();
   const QImage without_button = ground->grab().toImage();
@@ -352,8 +362,8 @@ void ProgressWindowsTest::options_menu_opens_both_windows_below_its_designed_ent
     QVERIFY(options != nullptr);
     QStringList captions;
     for (QAction* a : options->actions()) captions << (a->isSeparator() ? QStringLiteral("--") : a->text());
-    QCOMPARE(captions, (QStringList{"Ten Problem Game", "Time Trial Game", "Combat! Zenquo Game", "--", "My Progress",
-                                    "Class Report"}));
+    QCOMPARE(captions, (QStringList{"Ten Problem Game", "Time Trial Game", "Combat! Zenquo Game", "--",
+                                    "My Progress", "Class Report"}));
     menus.action({MenuCommand::progress})->trigger();
     menus.action({MenuCommand::class_report})->trigger();
     QCOMPARE(chosen.size(), 2u);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ui/look.h"
 #include "summary/ui/score_summary_window.h"
+#include "app/ui/look.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +30,6 @@ using zenquo::testing::RecordingSound;
 using zenquo::testing::ScriptedRandom;
 
 namespace {
-
 
 struct SeenBox {
   bool shown = false;
@@ -70,7 +69,12 @@ History& operator+=(History& earlier, const History& later) { return earlier = e
 
 // One game of 7 March 2001 at a hint delay of 30 seconds.
 History line(const char* name, int code, bool time_trial, int score, int way) {
-  return {{name, {2001, 3, 7}, static_cast<std::int16_t>(code), time_trial, static_cast<std::int16_t>(score), 30,
+  return {{name,
+           {2001, 3, 7},
+           static_cast<std::int16_t>(code),
+           time_trial,
+           static_cast<std::int16_t>(score),
+           30,
            static_cast<std::int16_t>(way)}};
 }
 
@@ -104,7 +108,9 @@ class ScoreSummaryWindowTest : public QObject {
   void write_history(const History& games);
   void set_game(int code, int way, bool time_trial, int last_score);
   std::unique_ptr<ScoreSummaryWindow> open();
-  QLabel* label(ScoreSummaryWindow& w, const char* name) { return w.findChild<QLabel*>(QString::fromLatin1(name)); }
+  QLabel* label(ScoreSummaryWindow& w, const char* name) {
+    return w.findChild<QLabel*>(QString::fromLatin1(name));
+  }
   QString caption(ScoreSummaryWindow& w, const char* name);
   void check_shadow(ScoreSummaryWindow& w, const QString& name, const QString& shadow_name);
 
@@ -126,7 +132,8 @@ void ScoreSummaryWindowTest::init() {
   random_ = std::make_unique<ScriptedRandom>();
   history_ = std::make_unique<FakeHistory>();
   screens_ = std::make_unique<RecordingScreens>();
-  context_ = std::make_unique<AppContext>(AppContext{*settings_, *sound_, *clock_, *random_, *screens_, *history_});
+  context_ =
+      std::make_unique<AppContext>(AppContext{*settings_, *sound_, *clock_, *random_, *screens_, *history_});
 }
 
 void ScoreSummaryWindowTest::cleanup() {
@@ -152,7 +159,8 @@ QString ScoreSummaryWindowTest::caption(ScoreSummaryWindow& w, const char* name)
   return l ? l->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
 }
 
-void ScoreSummaryWindowTest::check_shadow(ScoreSummaryWindow& w, const QString& name, const QString& shadow_name) {
+void ScoreSummaryWindowTest::check_shadow(ScoreSummaryWindow& w, const QString& name,
+                                          const QString& shadow_name) {
   auto* l = w.findChild<QLabel*>(name);
   auto* s = w.findChild<QLabel*>(shadow_name);
   QVERIFY2(l && s, qPrintable(name));
@@ -172,8 +180,8 @@ void ScoreSummaryWindowTest::shows_the_values_of_this_kind_of_game() {
 
   QVERIFY(w->isVisible());
   QCOMPARE(w->size(), QSize(632, 434));
-  QCOMPARE(w->windowTitle(), QStringLiteral("Zenquo") + blanks(14) + QStringLiteral("Practice Game") + blanks(15) +
-                                 QStringLiteral("z = x/y  or  z = y/x  drop remainder"));
+  QCOMPARE(w->windowTitle(), QStringLiteral("Zenquo") + blanks(14) + QStringLiteral("Practice Game") +
+                                 blanks(15) + QStringLiteral("z = x/y  or  z = y/x  drop remainder"));
   QCOMPARE(caption(*w, "player_score"), QStringLiteral(" 1190"));
   QCOMPARE(label(*w, "player_score")->x(), 119);
   QCOMPARE(caption(*w, "player_highest_score"), QStringLiteral(" 1240"));
@@ -181,8 +189,8 @@ void ScoreSummaryWindowTest::shows_the_values_of_this_kind_of_game() {
   QCOMPARE(label(*w, "player_average_score")->x(), 119);
   QCOMPARE(caption(*w, "your_last_10_game_label"), QStringLiteral("YOUR LAST  3 GAME"));
   QCOMPARE(caption(*w, "rank_for_10_label"), QStringLiteral("For Your Last  3 Games"));
-  QCOMPARE(caption(*w, "high_scores_label"), QStringLiteral("Your Highest Scores:") + blanks(3) + "1240" + blanks(4) +
-                                                 "1190" + blanks(4) + "985" + blanks(3));
+  QCOMPARE(caption(*w, "high_scores_label"), QStringLiteral("Your Highest Scores:") + blanks(3) + "1240" +
+                                                 blanks(4) + "1190" + blanks(4) + "985" + blanks(3));
   QCOMPARE(caption(*w, "level_label"), QStringLiteral("Ten Problem Game"));
   QCOMPARE(caption(*w, "level_number_label"), QStringLiteral(" LEVEL 5"));
   QVERIFY(w->findChild<QWidget*>(QStringLiteral("average_rank_panel"))->isVisibleTo(w.get()));
@@ -190,12 +198,14 @@ void ScoreSummaryWindowTest::shows_the_values_of_this_kind_of_game() {
   QCOMPARE(caption(*w, "rank_name_label_4"), QStringLiteral("  1100   MATH PRO"));
   QCOMPARE(caption(*w, "rank_name_label_12"), QStringLiteral("  1100   MATH PRO"));
 
-  for (const char* name : {"player_score", "player_highest_score", "player_average_score", "your_last_10_game_label",
-                           "rank_for_10_label", "high_scores_label", "level_label", "level_number_label"}) {
+  for (const char* name :
+       {"player_score", "player_highest_score", "player_average_score", "your_last_10_game_label",
+        "rank_for_10_label", "high_scores_label", "level_label", "level_number_label"}) {
     check_shadow(*w, QString::fromLatin1(name), QString::fromLatin1(name) + "_shadow");
   }
   for (int k = 0; k < 16; ++k) {
-    check_shadow(*w, QStringLiteral("rank_name_label_%1").arg(k), QStringLiteral("rank_name_background_%1").arg(k));
+    check_shadow(*w, QStringLiteral("rank_name_label_%1").arg(k),
+                 QStringLiteral("rank_name_background_%1").arg(k));
   }
 
   QCOMPARE(sound_->count(Cue::applause), 1);
@@ -225,7 +235,8 @@ void ScoreSummaryWindowTest::first_game_hides_the_average() {
   QCOMPARE(label(*w, "player_score_shadow")->x(), 128);
   QCOMPARE(caption(*w, "player_highest_score"), QStringLiteral(" 985"));
   QCOMPARE(label(*w, "player_highest_score")->x(), 127);
-  QCOMPARE(caption(*w, "high_scores_label"), QStringLiteral("Your Highest Scores:") + blanks(3) + "985" + blanks(3));
+  QCOMPARE(caption(*w, "high_scores_label"),
+           QStringLiteral("Your Highest Scores:") + blanks(3) + "985" + blanks(3));
   QVERIFY(!w->promotion_screen()->isVisibleTo(w.get()));
 }
 
@@ -239,8 +250,8 @@ void ScoreSummaryWindowTest::time_trial_uses_its_own_ladder() {
   QCOMPARE(caption(*w, "rank_name_label_11"), QStringLiteral("    450   CALCULATOR"));
   QCOMPARE(caption(*w, "rank_name_background_11"), QStringLiteral("    450   CALCULATOR"));
   QCOMPARE(w->view().this_game_rank, 6);
-  QCOMPARE(w->windowTitle(), QStringLiteral("Zenquo") + blanks(23) + QStringLiteral("Algebra Game") + blanks(26) +
-                                 QStringLiteral("Any 1 of  10 functions"));
+  QCOMPARE(w->windowTitle(), QStringLiteral("Zenquo") + blanks(23) + QStringLiteral("Algebra Game") +
+                                 blanks(26) + QStringLiteral("Any 1 of  10 functions"));
 }
 
 void ScoreSummaryWindowTest::sound_off_opens_silently() {
@@ -335,7 +346,8 @@ void ScoreSummaryWindowTest::animation_runs_up_the_ladder() {
   auto w = open();
   auto shown = [&](int k) {
     const bool row = label(*w, qPrintable(QStringLiteral("rank_name_label_%1").arg(k)))->isVisibleTo(w.get());
-    const bool shadow = label(*w, qPrintable(QStringLiteral("rank_name_background_%1").arg(k)))->isVisibleTo(w.get());
+    const bool shadow =
+        label(*w, qPrintable(QStringLiteral("rank_name_background_%1").arg(k)))->isVisibleTo(w.get());
     return row && shadow ? '#' : (!row && !shadow ? '.' : '?');
   };
   auto panels = [&] {
@@ -385,9 +397,10 @@ void ScoreSummaryWindowTest::advance_cancel_changes_nothing() {
   QVERIFY(seen->shown);
   QCOMPARE(seen->title, QStringLiteral("Advance to the next recommended game"));
   QCOMPARE(seen->icon, QMessageBox::Information);
-  QCOMPARE(seen->text, QStringLiteral("You were playing the Individual Function Practice Game...Function 5...Calculate "
-                                      "Value. \n\n You will be advanced to the Individual Function Practice "
-                                      "Game...Function 5...Figure Formula and Calculate . "));
+  QCOMPARE(seen->text,
+           QStringLiteral("You were playing the Individual Function Practice Game...Function 5...Calculate "
+                          "Value. \n\n You will be advanced to the Individual Function Practice "
+                          "Game...Function 5...Figure Formula and Calculate . "));
   QCOMPARE(screens_->count("reload_board"), 0);
   QVERIFY(!w->leaving());
   QVERIFY(w->isVisible());
