@@ -3,7 +3,7 @@
 # One interface target carries the warning and sanitizer flags; every target links it.
 add_library(zenquo_build_flags INTERFACE)
 target_compile_options(zenquo_build_flags INTERFACE
-  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror=return-type)
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Werror=return-type)
 if(ZENQUO_WERROR)
   target_compile_options(zenquo_build_flags INTERFACE -Werror)
 endif()
@@ -20,10 +20,16 @@ function(zenquo_rules_library name)
   target_link_libraries(${name} PUBLIC zenquo_build_flags)
 endfunction()
 
+# Window code says the encoding of every string it turns into a QString.
+function(zenquo_no_ascii_casts name)
+  target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII)
+endfunction()
+
 # A window library: Qt Widgets on top of the rules.
 function(zenquo_ui_library name)
   add_library(${name} STATIC ${ARGN})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC zenquo_build_flags Qt6::Widgets Qt6::Svg)
+  zenquo_no_ascii_casts(${name})
 endfunction()

@@ -204,16 +204,16 @@ void BoardGame::steal_countdown() {
 }
 
 std::vector<BoardGame::Side> BoardGame::shut_out_waiting_players() {
-  std::vector<Side> shut_out;
+  std::vector<Side> waiting;
   for (Side side : {Side::q, Side::p}) {
     if (!buzz_instructions(side).visible) continue;
     buzz_instructions(side).visible = false;
     border_shape(side).visible = false;
     set_answer_squares_clickable(false);
     set_formula_choices_enabled(false);
-    shut_out.push_back(side);
+    waiting.push_back(side);
   }
-  return shut_out;
+  return waiting;
 }
 
 }  // namespace zenquo

@@ -159,9 +159,9 @@ INSTANTIATE_TEST_SUITE_P(Board, CombatLayout,
                          ::testing::Combine(::testing::Values(calculate_value, choose_formula,
                                                               figure_formula),
                                             ::testing::Range<std::size_t>(0, 5)),
-                         [](const auto& info) {
-                           return way_name(std::get<0>(info.param)) + "_" +
-                                  stories()[std::get<1>(info.param)].name;
+                         [](const auto& row) {
+                           return way_name(std::get<0>(row.param)) + "_" +
+                                  stories()[std::get<1>(row.param)].name;
                          });
 
 }  // namespace

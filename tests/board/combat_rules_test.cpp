@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Board, Winner,
                                            WinCase{"PAfterQLed", "qqqqppppp", "Well Done, Player P!!! "},
                                            WinCase{"QStraight", "qqqqq", "Well Done, Player Q!!! "},
                                            WinCase{"QAfterPLed", "ppppqqqqq", "Well Done, Player Q!!! "}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct LossCase {
   const char* name;
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Board, Losses,
                          ::testing::Values(LossCase{"QToMinusFive", "qqqqq", -5, 0},
                                            LossCase{"PToMinusSix", "pppppp", 0, -6},
                                            LossCase{"BothToMinusFive", "qpqpqpqpqp", -5, -5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CombatRules, LosingFromFourPointsLeavesTheGameGoingAtThree) {
   for (int n = 0; n < 4; ++n) {
@@ -126,7 +126,7 @@ TEST_P(SkipDuringSteal, HidesOnlyTheWaitingPlayersLabels) {
 
 INSTANTIATE_TEST_SUITE_P(Board, SkipDuringSteal,
                          ::testing::Values(SkipCase{"QAnsweredFirst", 'q'}, SkipCase{"PAnsweredFirst", 'p'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct TimeOutCase {
   double seconds;  // since the buzz-in, at the tick

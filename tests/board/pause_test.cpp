@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Board, PausedBoard,
                                                      Moment::steal_open,
                                                      1000,
                                                      &BoardView::average_score_label}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(BoardTest, PauseOnTheClockLeavesOutOnlyTheTimeItLasted) {
   load({101, calculate_value, time_trial_game_type});

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         TopicCase{20, "Hints and Strategies", "Hints and Strategies",
                   "1.  Before advancing to a higher level, practice the function under the Level menu."},
         TopicCase{21, "Combat! Game Instructions", "Combat! Game Instructions", ""}),
-    [](const auto& info) { return std::to_string(info.param.number); });
+    [](const auto& row) { return std::to_string(row.param.number); });
 
 TEST(HelpTopics, TheMenusReachTenTopicsInNumberOrder) {
   std::string numbers;

@@ -78,7 +78,7 @@ std::vector<FunctionCase> every_variant() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryVariant, ::testing::ValuesIn(every_variant()),
-                         [](const auto& info) { return case_name(info.param); });
+                         [](const auto& row) { return case_name(row.param); });
 
 TEST(PictureRange, FollowsTheGeneratorsBands) {
   struct Case {

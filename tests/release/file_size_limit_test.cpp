@@ -148,8 +148,8 @@ TEST_P(FileSizeLimit, TheGameSaysScoreNotSavedAndTheFileStaysAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Limits, FileSizeLimit,
                          ::testing::Values(LimitCase{"NoRoomAtAll", 0},
                                            LimitCase{"RoomForPartOfTheLine", 10}),
-                         [](const ::testing::TestParamInfo<LimitCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<LimitCase>& row) {
+                           return std::string(row.param.name);
                          });
 
 // The same game without a limit is saved, so the cases above can only fail at the limit.

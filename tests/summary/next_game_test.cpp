@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
             "function_2_to_level_1", step(102, 2),
             "You were playing the Individual Function Practice Game...Function 2...Figure Formula and "
             "Calculate . \r\r You will be advanced to the Algebra Game...Level 1...Calculate Value. "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace zenquo

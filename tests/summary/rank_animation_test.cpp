@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       7,
                       {".#######", "#.######", "##.#####", "###.####", "####.###", "#####.##", "######.#",
                        "#######.", "########", "#######."}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RankAnimation, PanelsRunOnTheirOwnRanks) {
   RankAnimation a(2, 5);

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatisticsCase{"negative_scores", {-60, -20}, 2, -20, -40, 0},
         // A sum of ten 16-bit scores does not fit in 16 bits.
         StatisticsCase{"sums_past_16_bits", repeat(32000, 11), 11, 32000, 32000, 32000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Captions
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "", ""},
         // A negative old average never counts as a rank to climb from.
         PromotionCase{"negative_old_average", false, join(repeat(-50, 10), {32000}), false, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct RankCaseView {
   const char* name;
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThisGameRank,
                                            RankCaseView{"trial_1250", true, 1250, 7, "  1250   QUORVANT"},
                                            RankCaseView{"trial_1249", true, 1249, 6, "  1000   MATH GENIUS"},
                                            RankCaseView{"negative", false, -20, 0, "   0   NOVICE"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SummaryView, NegativeValuesAreNoviceAtTheNarrowLeft) {
   const SummaryView v = make_summary_view(settings_for(101, 0, false, -40), {-100, -40});
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountedCase{"UnsavedFirstGame", false, {}, 1100, {1100}},
                       CountedCase{"UnsavedAfterOthers", false, {800, 900}, 1100, {800, 900, 1100}},
                       CountedCase{"UnsavedNegative", false, {300}, -40, {300, -40}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SummaryView, UnsavedGameCountsInTheBestTheAverageAndTheRank) {
   GameSettings s = settings_for(105, 0, false, 1100);

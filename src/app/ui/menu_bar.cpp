@@ -20,46 +20,46 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
     : QObject(bar), on_command_(std::move(on_command)) {
   const bool board = screen == MenuScreen::board;
 
-  QMenu* level = bar->addMenu(level_menu_caption);
-  level->setObjectName(board ? "level_menu" : "Level_menu");
-  QMenu* algebra = level->addMenu(algebra_game_menu_caption);
-  algebra->setObjectName("algebra_game_menu");
+  QMenu* level = bar->addMenu(QString::fromUtf8(level_menu_caption));
+  level->setObjectName(board ? QStringLiteral("level_menu") : QStringLiteral("Level_menu"));
+  QMenu* algebra = level->addMenu(QString::fromUtf8(algebra_game_menu_caption));
+  algebra->setObjectName(QStringLiteral("algebra_game_menu"));
   for (int n = 1; n <= 21; ++n) add(algebra, text(level_caption(screen, n)), {MenuCommand::level, n}, true);
-  individual_menu_ = level->addMenu(individual_menu_caption);
-  individual_menu_->setObjectName("individualxy_menu");
+  individual_menu_ = level->addMenu(QString::fromUtf8(individual_menu_caption));
+  individual_menu_->setObjectName(QStringLiteral("individualxy_menu"));
   for (int i = 0; i <= 20; ++i)
     add(individual_menu_, text(function_caption(i)), {MenuCommand::function, i}, true);
 
-  QMenu* ways = bar->addMenu(ways_menu_caption);
-  ways->setObjectName("ways_menu");
+  QMenu* ways = bar->addMenu(QString::fromUtf8(ways_menu_caption));
+  ways->setObjectName(QStringLiteral("ways_menu"));
   for (int i = 0; i < 3; ++i) add(ways, text(way_caption(i)), {MenuCommand::way, i}, true);
 
-  QMenu* options = bar->addMenu(options_menu_caption);
-  options->setObjectName("Options_menu");
-  add(options, ten_problem_caption, {MenuCommand::ten_problem}, true);
-  add(options, time_trial_caption, {MenuCommand::time_trial}, true);
-  add(options, combat_caption, {MenuCommand::combat}, true);
+  QMenu* options = bar->addMenu(QString::fromUtf8(options_menu_caption));
+  options->setObjectName(QStringLiteral("Options_menu"));
+  add(options, QString::fromUtf8(ten_problem_caption), {MenuCommand::ten_problem}, true);
+  add(options, QString::fromUtf8(time_trial_caption), {MenuCommand::time_trial}, true);
+  add(options, QString::fromUtf8(combat_caption), {MenuCommand::combat}, true);
   options->addSeparator();
-  add(options, progress_caption, {MenuCommand::progress}, false);
-  add(options, class_report_caption, {MenuCommand::class_report}, false);
+  add(options, QString::fromUtf8(progress_caption), {MenuCommand::progress}, false);
+  add(options, QString::fromUtf8(class_report_caption), {MenuCommand::class_report}, false);
 
-  QMenu* settings = bar->addMenu(settings_menu_caption);
-  settings->setObjectName("settings_menu");
-  QMenu* sound = settings->addMenu(sound_menu_caption);
-  sound->setObjectName("sound_menu");
+  QMenu* settings = bar->addMenu(QString::fromUtf8(settings_menu_caption));
+  settings->setObjectName(QStringLiteral("settings_menu"));
+  QMenu* sound = settings->addMenu(QString::fromUtf8(sound_menu_caption));
+  sound->setObjectName(QStringLiteral("sound_menu"));
   add(sound, text(sound_caption(0)), {MenuCommand::sound_on}, true);
   add(sound, text(sound_caption(1)), {MenuCommand::sound_off}, true);
-  hint_delay_menu_ = settings->addMenu(hint_delay_menu_caption);
-  hint_delay_menu_->setObjectName("hint_delay_list");
+  hint_delay_menu_ = settings->addMenu(QString::fromUtf8(hint_delay_menu_caption));
+  hint_delay_menu_->setObjectName(QStringLiteral("hint_delay_list"));
   for (int i = 0; i <= 12; ++i)
     add(hint_delay_menu_, text(hint_delay_caption(screen, i)), {MenuCommand::hint_delay, i}, true);
 
-  QMenu* help = bar->addMenu(help_menu_caption);
-  help->setObjectName(board ? "help_menu" : "Help_menu");
+  QMenu* help = bar->addMenu(QString::fromUtf8(help_menu_caption));
+  help->setObjectName(board ? QStringLiteral("help_menu") : QStringLiteral("Help_menu"));
   for (const HelpEntry& entry : help_entries(screen)) {
     if (entry.command.kind == MenuCommand::about && board) {
-      QMenu* glossary = help->addMenu(glossary_menu_caption);
-      glossary->setObjectName("glossary_menu");
+      QMenu* glossary = help->addMenu(QString::fromUtf8(glossary_menu_caption));
+      glossary->setObjectName(QStringLiteral("glossary_menu"));
       for (const HelpEntry& g : glossary_entries()) add(glossary, text(g.caption), g.command, false);
     }
     add(help, text(entry.caption), entry.command, false);
@@ -67,8 +67,8 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
   for (const HelpEntry& entry : added_help_entries()) add(help, text(entry.caption), entry.command, false);
 
   // Exit sits on the bar itself, as a command rather than a menu.
-  QAction* exit = bar->addAction(exit_menu_caption);
-  exit->setObjectName(board ? "exit_menu" : "Exit_menu");
+  QAction* exit = bar->addAction(QString::fromUtf8(exit_menu_caption));
+  exit->setObjectName(board ? QStringLiteral("exit_menu") : QStringLiteral("Exit_menu"));
   actions_[key_of({MenuCommand::exit})] = exit;
   connect(exit, &QAction::triggered, this, [this] { on_command_({MenuCommand::exit}); });
 }

@@ -53,7 +53,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
 
   QWidget* widget() override { return this; }
 
-  void show_chart(const ProgressChart& data) override {
+  void show_chart(const ProgressChart& shown) override {
     // A fresh chart each time: the filters change the number of series and axes little, and a
     // new chart costs less than patching the old one's bands and labels.
     auto* c = new QChart();
@@ -66,10 +66,10 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     c->legend()->setAlignment(Qt::AlignTop);
 
     auto* y_axis = new QValueAxis(c);
-    y_axis->setRange(data.y_low, data.y_high);
+    y_axis->setRange(shown.y_low, shown.y_high);
     y_axis->setTickType(QValueAxis::TicksDynamic);
     y_axis->setTickAnchor(0);
-    y_axis->setTickInterval(data.y_high - data.y_low > 1000 ? 200 : 100);
+    y_axis->setTickInterval(shown.y_high - shown.y_low > 1000 ? 200 : 100);
     y_axis->setLabelFormat(QStringLiteral("%d"));
     style_axis(y_axis);
     c->addAxis(y_axis, Qt::AlignLeft);
@@ -77,9 +77,9 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     // The game numbers, with dates under some of them.
     auto* x_axis = new QCategoryAxis(c);
     x_axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    x_axis->setRange(data.x_low, data.x_high);
-    x_axis->setStartValue(data.x_low);
-    for (const GameAxisLabel& label : data.x_labels) {
+    x_axis->setRange(shown.x_low, shown.x_high);
+    x_axis->setStartValue(shown.x_low);
+    for (const GameAxisLabel& label : shown.x_labels) {
       const QString caption = label.date.empty()
                                   ? text(label.number)
                                   : text(label.number) + QStringLiteral("<br>") + text(label.date);
@@ -91,18 +91,18 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
 
     // The ladder's names, each in the middle of its band.
     auto* ladder_axis = new QCategoryAxis(c);
-    ladder_axis->setRange(data.y_low, data.y_high);
-    ladder_axis->setStartValue(data.y_low);
-    for (const RankBand& band : data.bands) ladder_axis->append(text(band.label), band.high);
+    ladder_axis->setRange(shown.y_low, shown.y_high);
+    ladder_axis->setStartValue(shown.y_low);
+    for (const RankBand& band : shown.bands) ladder_axis->append(text(band.label), band.high);
     style_axis(ladder_axis);
     ladder_axis->setGridLineVisible(false);
     c->addAxis(ladder_axis, Qt::AlignRight);
 
-    for (const RankBand& band : data.bands) {
+    for (const RankBand& band : shown.bands) {
       auto* upper = new QLineSeries(c);
       auto* lower = new QLineSeries(c);
-      upper->append({{data.x_low, band.high}, {data.x_high, band.high}});
-      lower->append({{data.x_low, band.low}, {data.x_high, band.low}});
+      upper->append({{shown.x_low, band.high}, {shown.x_high, band.high}});
+      lower->append({{shown.x_low, band.low}, {shown.x_high, band.low}});
       auto* area = new QAreaSeries(upper, lower);
       area->setName(text(band.label));
       area->setObjectName(QStringLiteral("rank_band_%1").arg(band.index));
@@ -117,7 +117,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     scores->setObjectName(QStringLiteral("scores"));
     scores->setPen(QPen(yellow, 2));
     // Markers help while there are few games; among hundreds they only blot the line.
-    scores->setPointsVisible(data.scores.size() <= 60);
+    scores->setPointsVisible(shown.scores.size() <= 60);
     add(c, scores, x_axis, y_axis);
 
     auto* average = new QLineSeries(c);
@@ -127,30 +127,30 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     average->setPen(QPen(QColor(255, 150, 220), 2));
     add(c, average, x_axis, y_axis);
 
-    lines_ = {{scores, data.scores}, {average, data.moving_average}};
-    x_low_ = data.x_low;
-    x_high_ = data.x_high;
+    lines_ = {{scores, shown.scores}, {average, shown.moving_average}};
+    x_low_ = shown.x_low;
+    x_high_ = shown.x_high;
     columns_ = 0;
     thin_lines();
 
-    if (data.best) {
+    if (shown.best) {
       auto* best = new QScatterSeries(c);
-      best->setName(QStringLiteral("Best: %1").arg(data.best->y));
+      best->setName(QStringLiteral("Best: %1").arg(shown.best->y));
       best->setObjectName(QStringLiteral("best"));
       best->setMarkerShape(QScatterSeries::MarkerShapeStar);
       best->setMarkerSize(18);
       best->setColor(best_mark);
       best->setBorderColor(yellow);
-      best->append(data.best->x, data.best->y);
+      best->append(shown.best->x, shown.best->y);
       add(c, best, x_axis, y_axis);
     }
 
     // Smoothing thousands of segments costs more than it shows at this size.
-    setRenderHint(QPainter::Antialiasing, data.scores.size() <= 1000);
+    setRenderHint(QPainter::Antialiasing, shown.scores.size() <= 1000);
     QChart* old = chart();
     setChart(c);
     delete old;
-    setAccessibleDescription(text(data.sentence));
+    setAccessibleDescription(text(shown.sentence));
   }
 
  protected:

@@ -203,27 +203,28 @@ QFont value_font() { return make_font("Arial", 12, true); }
 
 // The left panel: this game's score, the best score and the recent average, each in its box.
 void ScoreSummaryWindow::build_score_boxes() {
-  make_shadowed(board_, QStringLiteral("score_summary_heading"), summary_text::heading,
+  make_shadowed(board_, QStringLiteral("score_summary_heading"), QString::fromUtf8(summary_text::heading),
                 summary_heading_font(), yellow, 22, 10);
   make_box(board_, QStringLiteral("this_game_box"), {12, 42, 200, 66}, yellow, 2);
-  make_shadowed(board_, QStringLiteral("this_game_label"), summary_text::this_game_box, caption_font(),
-                yellow, 24, 48);
+  make_shadowed(board_, QStringLiteral("this_game_label"), QString::fromUtf8(summary_text::this_game_box),
+                caption_font(), yellow, 24, 48);
   player_score_ = make_shadowed(board_, QStringLiteral("player_score"), QString(), value_font(), white,
                                 value_left_designed, 74);
 
   make_box(board_, QStringLiteral("highest_box"), {12, 116, 200, 84}, yellow, 2);
-  make_shadowed(board_, QStringLiteral("your_highest_label"), summary_text::highest_box_1, caption_font(),
-                yellow, 24, 122);
-  make_shadowed(board_, QStringLiteral("score_label"), summary_text::highest_box_2, caption_font(), yellow,
-                24, 140);
+  make_shadowed(board_, QStringLiteral("your_highest_label"), QString::fromUtf8(summary_text::highest_box_1),
+                caption_font(), yellow, 24, 122);
+  make_shadowed(board_, QStringLiteral("score_label"), QString::fromUtf8(summary_text::highest_box_2),
+                caption_font(), yellow, 24, 140);
   player_highest_score_ = make_shadowed(board_, QStringLiteral("player_highest_score"), QString(),
                                         value_font(), white, value_left_designed, 166);
 
   QFrame* average_frame = make_box(board_, QStringLiteral("average_box"), {12, 208, 200, 84}, yellow, 2);
   your_last_10_game_ = make_shadowed(board_, QStringLiteral("your_last_10_game_label"), QString(),
                                      caption_font(), yellow, 24, 214);
-  ShadowedLabel average_caption = make_shadowed(board_, QStringLiteral("average_label"),
-                                                summary_text::average_box, caption_font(), yellow, 24, 232);
+  ShadowedLabel average_caption =
+      make_shadowed(board_, QStringLiteral("average_label"), QString::fromUtf8(summary_text::average_box),
+                    caption_font(), yellow, 24, 232);
   player_average_score_ = make_shadowed(board_, QStringLiteral("player_average_score"), QString(),
                                         value_font(), white, value_left_designed, 258);
   average_box_ = {average_frame, average_caption.label, average_caption.shadow};
@@ -232,10 +233,10 @@ void ScoreSummaryWindow::build_score_boxes() {
 // The middle panel: this game's rank.
 void ScoreSummaryWindow::build_this_game_rank_panel() {
   make_box(board_, QStringLiteral("this_game_rank_panel"), {222, 8, 198, 290}, panel_edge, 1);
-  make_shadowed(board_, QStringLiteral("rank_heading"), summary_text::rank_heading, summary_heading_font(),
-                yellow, 294, 12);
-  make_shadowed(board_, QStringLiteral("this_game_line"), summary_text::this_game_line, caption_font(),
-                yellow, 236, 38);
+  make_shadowed(board_, QStringLiteral("rank_heading"), QString::fromUtf8(summary_text::rank_heading),
+                summary_heading_font(), yellow, 294, 12);
+  make_shadowed(board_, QStringLiteral("this_game_line"), QString::fromUtf8(summary_text::this_game_line),
+                caption_font(), yellow, 236, 38);
   level_label_ =
       make_shadowed(board_, QStringLiteral("level_label"), QString(), caption_font(), yellow, 236, 56);
   level_number_label_ =
@@ -248,8 +249,8 @@ void ScoreSummaryWindow::build_average_rank_panel() {
   right_panel_->setObjectName(QStringLiteral("average_rank_panel"));
   right_panel_->setGeometry(428, 8, 198, 290);
   make_box(right_panel_, QStringLiteral("average_rank_frame"), {0, 0, 198, 290}, panel_edge, 1);
-  make_shadowed(right_panel_, QStringLiteral("average_rank_heading"), summary_text::rank_heading,
-                summary_heading_font(), yellow, 72, 4);
+  make_shadowed(right_panel_, QStringLiteral("average_rank_heading"),
+                QString::fromUtf8(summary_text::rank_heading), summary_heading_font(), yellow, 72, 4);
   rank_for_10_ = make_shadowed(right_panel_, QStringLiteral("rank_for_10_label"), QString(), caption_font(),
                                yellow, 14, 30);
 }
@@ -270,20 +271,21 @@ void ScoreSummaryWindow::build_rank_rows() {
 
 // PLAY_AGAIN_COMMAND keeps its designed capitals.
 void ScoreSummaryWindow::build_buttons() {
-  play_again_ = new QPushButton(summary_text::play_again, board_);
+  play_again_ = new QPushButton(QString::fromUtf8(summary_text::play_again), board_);
   play_again_->setObjectName(QStringLiteral("PLAY_AGAIN_COMMAND"));
   play_again_->setGeometry(12, 308, 300, 30);
   connect(play_again_, &QPushButton::clicked, this, &ScoreSummaryWindow::play_again);
-  advance_ = new QPushButton(summary_text::advance, board_);
+  advance_ = new QPushButton(QString::fromUtf8(summary_text::advance), board_);
   advance_->setObjectName(QStringLiteral("advance_level_command"));
   advance_->setGeometry(320, 308, 300, 30);
   advance_->setCursor(hand_cursor());
   connect(advance_, &QPushButton::clicked, this, &ScoreSummaryWindow::advance);
-  QLabel* note = make_label(board_, QStringLiteral("different_level_note"),
-                            summary_text::different_level_note, make_font("Arial", 9, false), white);
+  QLabel* note =
+      make_label(board_, QStringLiteral("different_level_note"),
+                 QString::fromUtf8(summary_text::different_level_note), make_font("Arial", 9, false), white);
   note->move(14, 346);
   // Right of the note and above the status bar, where the designed screen has only its ground.
-  see_progress_ = new QPushButton(summary_text::see_progress, board_);
+  see_progress_ = new QPushButton(QString::fromUtf8(summary_text::see_progress), board_);
   see_progress_->setObjectName(QStringLiteral("see_progress_command"));
   see_progress_->setGeometry(420, 347, 200, 28);
   see_progress_->setCursor(hand_cursor());
@@ -316,10 +318,10 @@ void ScoreSummaryWindow::build_promotion_screen(const QPalette& palette) {
     return l;
   };
   congratulations_ = centred(QStringLiteral("congratulations_label"), QString(), big, 40);
-  centred(QStringLiteral("promoted_label"), summary_text::promoted, line, 110);
+  centred(QStringLiteral("promoted_label"), QString::fromUtf8(summary_text::promoted), line, 110);
   old_rank_ = centred(QStringLiteral("old_rank_label"), QString(), line, 160);
   new_rank_ = centred(QStringLiteral("new_rank_label"), QString(), line, 206);
-  centred(QStringLiteral("keep_it_up_label"), summary_text::keep_it_up, line, 280);
+  centred(QStringLiteral("keep_it_up_label"), QString::fromUtf8(summary_text::keep_it_up), line, 280);
   make_picture(promotion_screen_, QStringLiteral("smiling_face_left"), Picture::smiling_face,
                {36, 150, 80, 80});
   make_picture(promotion_screen_, QStringLiteral("smiling_face_right"), Picture::smiling_face,
