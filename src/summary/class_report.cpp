@@ -3,6 +3,7 @@
 #include "summary/class_report.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -41,7 +42,10 @@ struct ClassHistory::FilePart {
   HistoryReadCounts counts;
 
   void read(const std::string& path, HistoryByteRange range) {
-    std::size_t last_player = static_cast<std::size_t>(-1);
+    // A class's few hundred names come again and again, so a small table of guesses stands in
+    // front of the index and saves most of its keyed hashing. A guess is always checked against
+    // the name itself: names made to share a guess cost one comparison more each, no more.
+    std::vector<std::uint32_t> guesses(guess_slots);  // 1 + the player; 0 for none
     counts = for_each_history_record(path, range, [&](const HistoryRecordView& record) {
       Game game;
       const int day = history_day(record.date);
@@ -52,20 +56,34 @@ struct ClassHistory::FilePart {
       game.score = record.score;
       game.way_to_play = static_cast<std::int8_t>(record.way_to_play);
       game.time_trial = record.time_trial;
-      // A class plays in turns, so the same name often comes again at once.
-      if (last_player >= names.size() || names[last_player] != record.name) {
+      std::uint32_t& guess = guesses[guess_slot(record.name)];
+      std::size_t player = guess - 1;
+      if (guess == 0 || names[player] != record.name) {
         const NameIndex::Place place = index.look_up(record.name);
         if (place.found) {
-          last_player = index.position(place);
+          player = index.position(place);
         } else {
-          last_player = names.size();
+          player = names.size();
           names.emplace_back(record.name);
           games.emplace_back();
           index.add_last(place);
         }
+        guess = static_cast<std::uint32_t>(player + 1);
       }
-      games[last_player].push_back(game);
+      games[player].push_back(game);
     });
+  }
+
+ private:
+  static constexpr std::size_t guess_slots = 4096;
+  // A cheap mix of the name's length and of its first and last eight bytes.
+  static std::size_t guess_slot(std::string_view name) {
+    if (name.empty()) return 0;
+    std::uint64_t head = 0, tail = 0;
+    std::memcpy(&head, name.data(), std::min<std::size_t>(name.size(), 8));
+    if (name.size() > 8) std::memcpy(&tail, name.data() + name.size() - 8, 8);
+    const std::uint64_t mixed = head * 0x9E3779B97F4A7C15u ^ (tail + name.size()) * 0xC2B2AE3D27D4EB4Fu;
+    return static_cast<std::size_t>(mixed >> 52);
   }
 };
 
