@@ -33,3 +33,29 @@ function(zenquo_ui_library name)
   target_link_libraries(${name} PUBLIC zenquo_build_flags Qt6::Widgets Qt6::Svg)
   zenquo_no_ascii_casts(${name})
 endfunction()
+
+# A module of windows the program loads when it first needs it, so that start-up never loads
+# its libraries. It lands in the same place relative to the program in the build tree as once
+# installed; only what it marks for export is seen from outside.
+function(zenquo_module name)
+  add_library(${name} MODULE ${ARGN})
+  set_target_properties(${name} PROPERTIES
+    AUTOMOC ON
+    LIBRARY_OUTPUT_DIRECTORY ${ZENQUO_MODULE_BUILD_DIR}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE zenquo_build_flags)
+  zenquo_no_ascii_casts(${name})
+  # The game's own libraries linked into it stay its own.
+  target_link_options(${name} PRIVATE LINKER:--exclude-libs,ALL)
+  install(TARGETS ${name} LIBRARY DESTINATION ${ZENQUO_MODULE_INSTALL_DIR})
+endfunction()
+
+# Tells `target` where `module` is, relative to the program's folder, in the definition
+# `definition`, and builds the module whenever `target` is built.
+function(zenquo_module_path target definition module)
+  file(RELATIVE_PATH from_program /${CMAKE_INSTALL_BINDIR} /${ZENQUO_MODULE_INSTALL_DIR})
+  target_compile_definitions(${target} PRIVATE ${definition}="${from_program}/$<TARGET_FILE_NAME:${module}>")
+  add_dependencies(${target} ${module})
+endfunction()

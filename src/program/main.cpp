@@ -1,12 +1,30 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QApplication>
 #include <csignal>
+#include <cstdio>
+#include <string>
 
-#include "app/ui/cue_player.h"
-#include "app/version.h"
-#include "program/ui/program.h"
-#include "summary/ui/report_command.h"
+#include "app/program_module.h"
+#include "program/game_module.h"
+#include "summary/report_command.h"
+
+namespace {
+
+void* game_module_symbol(const char* symbol) {
+  std::string error;
+  void* address = zenquo::program_module_symbol(ZENQUO_GAME_MODULE_FROM_PROGRAM, symbol, &error);
+  if (address == nullptr) std::fprintf(stderr, "zenquo: cannot load the game: %s\n", error.c_str());
+  return address;
+}
+
+bool write_pdf(const std::string& path, const std::vector<zenquo::ReportRow>& rows,
+               const std::string& subtitle, int argc, char** argv) {
+  const auto write =
+      reinterpret_cast<zenquo::ReportPdfWriter>(game_module_symbol(zenquo::write_report_pdf_symbol));
+  return write != nullptr && write(path, rows, subtitle, argc, argv);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Under a file-size limit (ulimit -f) a write past it raises SIGXFSZ, which ends the process.
@@ -15,15 +33,7 @@ int main(int argc, char** argv) {
   // "Score Not Saved".
   std::signal(SIGXFSZ, SIG_IGN);
   // A report or the help from the command line opens no window and never starts the game.
-  if (const int status = zenquo::run_report_command_line(argc, argv); status >= 0) return status;
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Zenquo"));
-  // The installed desktop entry's name: Wayland matches windows to their icon by it.
-  QGuiApplication::setDesktopFileName(QStringLiteral(ZENQUO_APP_ID));
-  zenquo::CuePlayer sound;
-  const zenquo::SystemClock clock;
-  zenquo::GameRandom random;
-  zenquo::Program program(sound, clock, random);
-  program.start();
-  return app.exec();
+  if (const int status = zenquo::run_report_command_line(argc, argv, write_pdf); status >= 0) return status;
+  const auto run_game = reinterpret_cast<zenquo::RunGame>(game_module_symbol(zenquo::run_game_symbol));
+  return run_game != nullptr ? run_game(argc, argv) : 1;
 }

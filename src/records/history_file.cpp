@@ -218,8 +218,8 @@ int open_for_appending(const std::string& path, int access) {
 
 // Calls on_line with a reader at the start of every line of the file, in order.
 template <class OnLine>
-void for_each_line(const std::string& path, OnLine&& on_line) {
-  HistoryLines lines(path);
+void for_each_line(const std::string& path, OnLine&& on_line, HistoryByteRange range = {}) {
+  HistoryLines lines(path, range);
   for (std::string_view line; lines.next(line);) {
     FieldReader fields(line);
     on_line(fields);
@@ -403,6 +403,11 @@ std::vector<std::int16_t> collect_game_scores(const GameSettings& settings) {
 
 HistoryReadCounts read_history_records(const std::string& path, HistoryRecordCallback on_record,
                                        void* context) {
+  return read_history_records(path, HistoryByteRange{}, on_record, context);
+}
+
+HistoryReadCounts read_history_records(const std::string& path, HistoryByteRange range,
+                                       HistoryRecordCallback on_record, void* context) {
   HistoryReadCounts counts;
   {
     // The line reader treats a file it cannot open, or one that is not a regular file, as empty;
@@ -416,21 +421,24 @@ HistoryReadCounts read_history_records(const std::string& path, HistoryRecordCal
   std::string name_scratch, date_scratch;
   RecordView view;
   HistoryRecordView record;
-  for_each_line(path, [&](FieldReader& fields) {
-    if (!fields.text(view.name) || !parse_after_name(fields, view)) {
-      ++counts.skipped_lines;
-      return;
-    }
-    record.name = decoded_text(view.name, name_scratch);
-    record.date = decoded_text(view.date, date_scratch);
-    record.game_code = view.game_code;
-    record.time_trial = view.time_trial;
-    record.score = view.score;
-    record.hint_delay = view.hint_delay;
-    record.way_to_play = view.way_to_play;
-    ++counts.records;
-    on_record(context, record);
-  });
+  for_each_line(
+      path,
+      [&](FieldReader& fields) {
+        if (!fields.text(view.name) || !parse_after_name(fields, view)) {
+          ++counts.skipped_lines;
+          return;
+        }
+        record.name = decoded_text(view.name, name_scratch);
+        record.date = decoded_text(view.date, date_scratch);
+        record.game_code = view.game_code;
+        record.time_trial = view.time_trial;
+        record.score = view.score;
+        record.hint_delay = view.hint_delay;
+        record.way_to_play = view.way_to_play;
+        ++counts.records;
+        on_record(context, record);
+      },
+      range);
   return counts;
 }
 

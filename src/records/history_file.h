@@ -14,6 +14,7 @@
 
 #include "app/clock.h"
 #include "app/game_settings.h"
+#include "records/history_lines.h"
 
 namespace zenquo {
 
@@ -86,14 +87,22 @@ using HistoryRecordCallback = void (*)(void* context, const HistoryRecordView& r
 // by the same rules as every other reader.
 HistoryReadCounts read_history_records(const std::string& path, HistoryRecordCallback on_record,
                                        void* context);
+// The records of one stretch of the file (see split_history_file), which are counted alone.
+HistoryReadCounts read_history_records(const std::string& path, HistoryByteRange range,
+                                       HistoryRecordCallback on_record, void* context);
 
 // The same with any callable taking a const HistoryRecordView&.
 template <class OnRecord>
-HistoryReadCounts for_each_history_record(const std::string& path, OnRecord&& on_record) {
+HistoryReadCounts for_each_history_record(const std::string& path, HistoryByteRange range,
+                                          OnRecord&& on_record) {
   using Callable = std::remove_reference_t<OnRecord>;
   return read_history_records(
-      path, [](void* f, const HistoryRecordView& record) { (*static_cast<Callable*>(f))(record); },
+      path, range, [](void* f, const HistoryRecordView& record) { (*static_cast<Callable*>(f))(record); },
       const_cast<void*>(static_cast<const void*>(std::addressof(on_record))));
+}
+template <class OnRecord>
+HistoryReadCounts for_each_history_record(const std::string& path, OnRecord&& on_record) {
+  return for_each_history_record(path, HistoryByteRange{}, std::forward<OnRecord>(on_record));
 }
 
 }  // namespace zenquo

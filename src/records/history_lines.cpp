@@ -42,20 +42,28 @@ constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 }  // namespace
 
 HistoryLines::HistoryLines(const std::string& path, std::size_t block_size, std::size_t line_limit)
+    : HistoryLines(path, HistoryByteRange{}, block_size, line_limit) {}
+
+HistoryLines::HistoryLines(const std::string& path, HistoryByteRange range, std::size_t block_size,
+                           std::size_t line_limit)
     : block_size_(block_size), line_limit_(line_limit) {
   // Without O_NONBLOCK, opening a pipe waits until someone opens its other end.
   fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd_ < 0) return;
   struct stat info {};
   // A device or a pipe may never end, and a folder has no lines.
-  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) ||
+      (range.begin > 0 && ::lseek(fd_, static_cast<off_t>(range.begin), SEEK_SET) < 0)) {
     ::close(fd_);
     fd_ = -1;
     return;
   }
-  ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+  ::posix_fadvise(fd_, static_cast<off_t>(range.begin), 0, POSIX_FADV_SEQUENTIAL);
+  start_checked_ = range.begin > 0;
+  bounded_ = range.end > range.begin;
+  left_ = bounded_ ? range.end - range.begin : 0;
   // A small file gets a small buffer, which grows up to a block should the file grow meanwhile.
-  const auto size = static_cast<std::size_t>(info.st_size);
+  const auto size = static_cast<std::size_t>(bounded_ ? left_ : static_cast<std::uint64_t>(info.st_size));
   capacity_ = size < block_size_ ? std::max<std::size_t>(size + 1, 256) : block_size_;
   capacity_ = std::min(capacity_, block_size_);
   buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
@@ -128,17 +136,61 @@ void HistoryLines::fill() {
     std::memcpy(bigger.get(), data, end_);
     buffer_ = std::move(bigger);
   }
+  std::size_t room = capacity_ - end_;
+  if (bounded_) room = static_cast<std::size_t>(std::min<std::uint64_t>(room, left_));
+  if (bounded_ && room == 0) {
+    at_eof_ = true;
+    return;
+  }
   for (;;) {
-    const ssize_t got = ::read(fd_, buffer_.get() + end_, capacity_ - end_);
+    const ssize_t got = ::read(fd_, buffer_.get() + end_, room);
     if (got < 0 && errno == EINTR) continue;
     // The end, or a read error: what was read still counts.
     if (got <= 0) {
       at_eof_ = true;
     } else {
       end_ += static_cast<std::size_t>(got);
+      if (bounded_) left_ -= static_cast<std::uint64_t>(got);
     }
     return;
   }
+}
+
+std::vector<HistoryByteRange> split_history_file(const std::string& path, int parts,
+                                                 std::uint64_t least_bytes) {
+  const std::vector<HistoryByteRange> whole{HistoryByteRange{}};
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return whole;
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  const auto size = regular ? static_cast<std::uint64_t>(info.st_size) : 0;
+  if (least_bytes > 0) parts = static_cast<int>(std::min<std::uint64_t>(parts, size / least_bytes));
+  std::vector<std::uint64_t> starts{0};
+  char window[64 * 1024];
+  for (int k = 1; k < parts; ++k) {
+    // The first line that begins at or after the k-th even cut, looked for no further than the
+    // next cut.
+    const std::uint64_t cut = size / static_cast<std::uint64_t>(parts) * static_cast<std::uint64_t>(k);
+    const std::uint64_t next_cut =
+        size / static_cast<std::uint64_t>(parts) * static_cast<std::uint64_t>(k + 1);
+    for (std::uint64_t at = std::max(cut > 0 ? cut - 1 : 0, starts.back()); at < next_cut;) {
+      const ssize_t got = ::pread(fd, window, sizeof window, static_cast<off_t>(at));
+      if (got <= 0) break;
+      if (const void* lf = std::memchr(window, '\n', static_cast<std::size_t>(got))) {
+        const std::uint64_t start =
+            at + static_cast<std::uint64_t>(static_cast<const char*>(lf) - window) + 1;
+        if (start < size) starts.push_back(start);
+        break;
+      }
+      at += static_cast<std::uint64_t>(got);
+    }
+  }
+  ::close(fd);
+  std::vector<HistoryByteRange> ranges;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    ranges.push_back({starts[i], i + 1 < starts.size() ? starts[i + 1] : 0});
+  }
+  return ranges;
 }
 
 }  // namespace zenquo

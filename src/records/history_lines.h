@@ -5,9 +5,11 @@
 // path turns out to be (a pipe nobody writes, an endless device, a folder, a file of one huge
 // line), reading neither waits, nor runs for ever, nor takes more memory than the buffer.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zenquo {
 
@@ -18,6 +20,21 @@ inline constexpr std::size_t history_line_limit = 128 * 1024;
 // Bytes read from the file at a time.
 inline constexpr std::size_t history_block_size = 1024 * 1024;
 
+// A stretch of the file's bytes, [begin, end); an end of 0 reads on to the end of the file.
+struct HistoryByteRange {
+  std::uint64_t begin = 0;
+  std::uint64_t end = 0;
+  bool operator==(const HistoryByteRange&) const = default;
+};
+
+// Cuts the file into at most `parts` stretches of about equal size, each at least `least_bytes`
+// long, which can be read at the same time: each begins just after a LF, so no line, and no
+// CR LF, is ever cut in two. A file too small to cut, without a LF where a cut should go, or
+// that is not a regular file stays one stretch. The last stretch reads on to the end of the
+// file, so lines added meanwhile are read as they would be otherwise.
+std::vector<HistoryByteRange> split_history_file(const std::string& path, int parts,
+                                                 std::uint64_t least_bytes);
+
 class HistoryLines {
  public:
   // Opens `path` without waiting for anything. A path that is missing, unreadable or not a regular
@@ -25,6 +42,10 @@ class HistoryLines {
   // both small to put line ends on the edges of blocks.
   explicit HistoryLines(const std::string& path, std::size_t block_size = history_block_size,
                         std::size_t line_limit = history_line_limit);
+  // The lines of one stretch of the file, which must begin where a line begins. The byte-order
+  // mark is looked for only at the start of the file.
+  HistoryLines(const std::string& path, HistoryByteRange range, std::size_t block_size = history_block_size,
+               std::size_t line_limit = history_line_limit);
   ~HistoryLines();
   HistoryLines(const HistoryLines&) = delete;
   HistoryLines& operator=(const HistoryLines&) = delete;
@@ -47,6 +68,8 @@ class HistoryLines {
   bool at_eof_ = false;
   bool skipping_ = false;       // inside a line longer than the limit
   bool start_checked_ = false;  // the byte-order mark has been looked for
+  std::uint64_t left_ = 0;      // bytes of a stretch still to read; 0 reads to the end
+  bool bounded_ = false;        // a stretch that ends before the end of the file
 };
 
 }  // namespace zenquo

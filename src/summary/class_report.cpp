@@ -3,6 +3,9 @@
 #include "summary/class_report.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <thread>
 
 #include "app/number_text.h"
 #include "summary/ranks.h"
@@ -27,42 +30,123 @@ std::string plural(long count, const char* one, const char* many) {
 
 }  // namespace
 
-HistoryReadCounts ClassHistory::add_file(const std::string& path) {
+// One stretch of a file, read on its own thread: its players in the order first met there, and
+// their games in file order.
+struct ClassHistory::FilePart {
+  std::vector<std::string> names;
+  std::vector<std::vector<Game>> games;
+  NameIndex index{names};
+  // Games before the stretch's first readable date take the last one before the stretch, which
+  // is known only once the stretches before it are read: until then their day is 0.
+  int last_good_day = 0;
+  HistoryReadCounts counts;
+
+  void read(const std::string& path, HistoryByteRange range) {
+    // A class's few hundred names come again and again, so a small table of guesses stands in
+    // front of the index and saves most of its keyed hashing. A guess is always checked against
+    // the name itself: names made to share a guess cost one comparison more each, no more.
+    std::vector<std::uint32_t> guesses(guess_slots);  // 1 + the player; 0 for none
+    counts = for_each_history_record(path, range, [&](const HistoryRecordView& record) {
+      Game game;
+      const int day = history_day(record.date);
+      if (day != 0) last_good_day = day;
+      game.order_day = last_good_day;
+      game.dated = day != 0;
+      game.game_code = record.game_code;
+      game.score = record.score;
+      game.way_to_play = static_cast<std::int8_t>(record.way_to_play);
+      game.time_trial = record.time_trial;
+      std::uint32_t& guess = guesses[guess_slot(record.name)];
+      std::size_t player = guess - 1;
+      if (guess == 0 || names[player] != record.name) {
+        const NameIndex::Place place = index.look_up(record.name);
+        if (place.found) {
+          player = index.position(place);
+        } else {
+          player = names.size();
+          names.emplace_back(record.name);
+          games.emplace_back();
+          index.add_last(place);
+        }
+        guess = static_cast<std::uint32_t>(player + 1);
+      }
+      games[player].push_back(game);
+    });
+  }
+
+ private:
+  static constexpr std::size_t guess_slots = 4096;
+  // A cheap mix of the name's length and of its first and last eight bytes.
+  static std::size_t guess_slot(std::string_view name) {
+    if (name.empty()) return 0;
+    std::uint64_t head = 0, tail = 0;
+    std::memcpy(&head, name.data(), std::min<std::size_t>(name.size(), 8));
+    if (name.size() > 8) std::memcpy(&tail, name.data() + name.size() - 8, 8);
+    const std::uint64_t mixed = head * 0x9E3779B97F4A7C15u ^ (tail + name.size()) * 0xC2B2AE3D27D4EB4Fu;
+    return static_cast<std::size_t>(mixed >> 52);
+  }
+};
+
+int ClassHistory::automatic_parts() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
+
+HistoryReadCounts ClassHistory::add_file(const std::string& path, int parts) {
   const bool first_file = files_ == 0;
   ++files_;
+  // A large file is read in stretches at once, one per processor; a stretch of less than a few
+  // megabytes is not worth a thread.
+  const std::vector<HistoryByteRange> ranges =
+      split_history_file(path, parts > 0 ? parts : automatic_parts(), parts > 0 ? 0 : 8u << 20);
+  std::vector<std::unique_ptr<FilePart>> read(ranges.size());
+  for (auto& part : read) part = std::make_unique<FilePart>();
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t k = 1; k < ranges.size(); ++k) {
+      helpers.emplace_back([&, k] { read[k]->read(path, ranges[k]); });
+    }
+    read[0]->read(path, ranges[0]);
+  }
+
   // Games of a later file are gathered per player first, then merged into the earlier ones.
   std::vector<std::vector<Game>> added;
-  int last_good_day = 0;
-  std::size_t last_player = static_cast<std::size_t>(-1);
-  const HistoryReadCounts counts = for_each_history_record(path, [&](const HistoryRecordView& record) {
-    Game game;
-    const int day = history_day(record.date);
-    if (day != 0) last_good_day = day;
-    game.order_day = last_good_day;
-    game.dated = day != 0;
-    game.game_code = record.game_code;
-    game.score = record.score;
-    game.way_to_play = static_cast<std::int8_t>(record.way_to_play);
-    game.time_trial = record.time_trial;
-    // A class plays in turns, so the same name often comes again at once.
-    if (last_player >= names_.size() || names_[last_player] != record.name) {
-      const NameIndex::Place place = index_.look_up(record.name);
+  HistoryReadCounts counts;
+  counts.readable = read[0]->counts.readable;
+  int carried_day = 0;
+  std::vector<std::size_t> player_of;
+  for (const auto& part : read) {
+    counts.records += part->counts.records;
+    counts.skipped_lines += part->counts.skipped_lines;
+    player_of.clear();
+    for (const std::string& name : part->names) {
+      const NameIndex::Place place = index_.look_up(name);
       if (place.found) {
-        last_player = index_.position(place);
+        player_of.push_back(index_.position(place));
       } else {
-        last_player = names_.size();
-        names_.emplace_back(record.name);
+        player_of.push_back(names_.size());
+        names_.push_back(name);
         games_.emplace_back();
         index_.add_last(place);
       }
     }
-    if (first_file) {
-      games_[last_player].push_back(game);
-    } else {
-      if (added.size() <= last_player) added.resize(last_player + 1);
-      added[last_player].push_back(game);
+    for (std::size_t p = 0; p < part->games.size(); ++p) {
+      std::vector<Game>& games = part->games[p];
+      for (Game& g : games) {
+        if (g.order_day == 0) g.order_day = carried_day;
+      }
+      std::vector<Game>* into = &games_[player_of[p]];
+      if (!first_file) {
+        if (added.size() <= player_of[p]) added.resize(player_of[p] + 1);
+        into = &added[player_of[p]];
+      }
+      if (into->empty()) {
+        *into = std::move(games);
+      } else {
+        into->insert(into->end(), games.begin(), games.end());
+      }
     }
-  });
+    if (part->last_good_day != 0) carried_day = part->last_good_day;
+  }
   for (std::size_t p = 0; p < added.size(); ++p) {
     std::vector<Game>& mine = games_[p];
     std::vector<Game>& theirs = added[p];

@@ -49,7 +49,9 @@ class ClassHistory {
 
   // Adds every record of one file; a later file's games go between the earlier ones by date,
   // games of one day keep the order of the files.
-  HistoryReadCounts add_file(const std::string& path);
+  // A large file is read in stretches on several threads; `parts` sets how many stretches at
+  // most (tests cut small files anywhere), 0 leaves it to the file's size and the processors.
+  HistoryReadCounts add_file(const std::string& path, int parts = 0);
 
   // Rows sorted by name (letter case ignored first, then exact), players without a game in the
   // filter left out. Nameless records are nobody's, as in the sign-in list.
@@ -75,6 +77,9 @@ class ClassHistory {
     bool dated = false;  // whether the record's own date could be read
     int day() const { return dated ? order_day : 0; }
   };
+
+  struct FilePart;
+  static int automatic_parts();
 
   std::vector<std::string> names_;        // the players, in the order first met
   std::vector<std::vector<Game>> games_;  // each player's games, parallel to names_

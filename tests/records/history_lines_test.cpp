@@ -96,6 +96,60 @@ TEST(HistoryLines, LineEndsByteOrderMarkAndOverlongLines) {
   }
 }
 
+// A file cut into stretches reads, stretch after stretch, exactly the lines of the whole file:
+// each stretch begins just after a LF, so neither a line nor a CR LF is ever cut in two.
+TEST(HistoryLines, StretchesOfAFileTogetherHoldItsLines) {
+  const std::string cases[] = {
+      "a\nbb\nccc\ndddd\neeeee\nf\ng\nh\n",
+      "a\r\nbb\r\nccc\r\ndddd\r\neeeee\r\nf",
+      "\xEF\xBB\xBF"
+      "a\r\nb\rc\n\n\r\r\nd\re\nf\n",
+      "only\rcarriage\rreturns\rhere\r",
+      "123456789012\na\n123456789012345\r\nb\nc",
+      "\n\n\n\n\n\n",
+  };
+  for (const std::string& bytes : cases) {
+    TempFolder folder;
+    const std::string path = folder.file("vexdata.txt");
+    write_file(path, bytes);
+    const Lines whole = read_lines(path, 10, 8);
+    for (int parts = 1; parts <= 12; ++parts) {
+      const std::vector<HistoryByteRange> ranges = split_history_file(path, parts, 0);
+      ASSERT_FALSE(ranges.empty());
+      EXPECT_LE(ranges.size(), static_cast<std::size_t>(parts));
+      EXPECT_EQ(ranges.front().begin, 0u);
+      EXPECT_EQ(ranges.back().end, 0u);
+      Lines joined;
+      for (std::size_t k = 0; k < ranges.size(); ++k) {
+        if (k > 0) {
+          EXPECT_EQ(ranges[k].begin, ranges[k - 1].end);
+          EXPECT_GT(ranges[k].begin, ranges[k - 1].begin);
+          EXPECT_EQ(bytes[ranges[k].begin - 1], '\n');
+        }
+        HistoryLines lines(path, ranges[k], 10, 8);
+        for (std::string_view line; lines.next(line);) joined.emplace_back(line);
+      }
+      EXPECT_EQ(shown(joined), shown(whole)) << "file " << shown({bytes}) << " in " << parts << " parts";
+    }
+  }
+}
+
+TEST(HistoryLines, OnlyALargeRegularFileIsCut) {
+  TempFolder folder;
+  const std::string path = folder.file("vexdata.txt");
+  const std::string line = std::string(499, 'x') + "\n";
+  write_file(path, line + line + line + line);
+  const std::vector<HistoryByteRange> whole{HistoryByteRange{}};
+  // As many stretches as asked for, as long as each can hold the given number of bytes.
+  EXPECT_EQ(split_history_file(path, 4, 1500), whole);
+  EXPECT_EQ(split_history_file(path, 4, 1000), (std::vector<HistoryByteRange>{{0, 1000}, {1000, 0}}));
+  EXPECT_EQ(split_history_file(path, 4, 500),
+            (std::vector<HistoryByteRange>{{0, 500}, {500, 1000}, {1000, 1500}, {1500, 0}}));
+  EXPECT_EQ(split_history_file(folder.file("missing"), 4, 0), whole);
+  EXPECT_EQ(split_history_file("/dev/zero", 4, 0), whole);
+  EXPECT_EQ(split_history_file(folder.path(), 4, 0), whole);
+}
+
 // What lies at the path may not be a file at all. None of these may wait, spin or fill memory:
 // the alarm ends the test run if reading does not come back.
 TEST(HistoryLines, APathThatIsNotARegularFileHasNoLines) {

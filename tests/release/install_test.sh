@@ -31,11 +31,15 @@ executable bin/zenquo-launcher
 for cue in cheer.wav tada.wav m_error.wav Musica.wav 5applaus.wav laserppt.wav ds9sting.wav drumroll.wav beep.wav; do
   installed "share/zenquo/sounds/$cue"
 done
-# The progress chart module, where the installed game looks for it: the game carries its path
-# relative to bin.
-relative=$(grep -ao '\.\./[A-Za-z0-9_./-]*zenquo/libzenquo_progress_chart\.so' "$prefix/bin/zenquo" | head -n 1)
+# The game's module, where the installed program looks for it (the program carries its path
+# relative to bin), and the modules the game loads from the same folder.
+relative=$(grep -ao '\.\./[A-Za-z0-9_./-]*zenquo/libzenquo_game_ui\.so' "$prefix/bin/zenquo" | head -n 1)
 if [ -z "$relative" ] || [ ! -s "$prefix/bin/$relative" ]; then
-  fail "the progress chart module is not where bin/zenquo looks for it ('$relative')"
+  fail "the game's module is not where bin/zenquo looks for it ('$relative')"
+else
+  for module in libzenquo_progress_chart.so libzenquo_surface.so; do
+    installed "bin/$(dirname "$relative")/$module"
+  done
 fi
 installed "share/applications/$id.desktop"
 installed "share/metainfo/$id.metainfo.xml"

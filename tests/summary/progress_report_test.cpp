@@ -286,6 +286,55 @@ TEST(ClassReport, SeveralFilesMergeEachPlayersGamesByDate) {
   EXPECT_EQ(rows[2].name, "Cy");
 }
 
+// Everything a row holds, for comparing two readings.
+std::string described(const std::vector<ReportRow>& rows) {
+  std::string text = report_csv(rows);
+  for (const ReportRow& row : rows) {
+    text += row.name + ":";
+    for (std::int16_t score : row.last_ten) text += " " + std::to_string(score);
+    text += "\n";
+  }
+  return text;
+}
+
+// A large history is read in stretches at once. However a file is cut, the report is the one
+// read in a single stretch: the same players and games in the same order, the same counts, and
+// a record without a date at the start of a stretch still sorts after the last date before it.
+TEST(ClassReport, ReadingInStretchesGivesTheSameReport) {
+  TempFolder folder;
+  std::vector<FixtureGame> games = testing::class_games;
+  // Undated records here and there, some of them where a stretch will begin.
+  for (std::size_t at : {0u, 5u, 6u, 13u, 22u})
+    games.insert(games.begin() + at, {"Ann Lee", "someday", 205, false, 100 + static_cast<int>(at), 0});
+  testing::write_file(folder.file("a.txt"), testing::history_of(games, testing::class_faults));
+  // A second file with the same players on other days, merged by date into the first.
+  std::vector<FixtureGame> later = testing::class_games;
+  for (FixtureGame& g : later) {
+    g.date = "01-09-2026";
+    g.score += 7;
+  }
+  later.insert(later.begin() + 3, {"Tia Ng", "never", 212, true, 333, 0});
+  testing::write_file(folder.file("b.txt"), testing::history_of(later));
+
+  ClassHistory once;
+  const HistoryReadCounts once_a = once.add_file(folder.file("a.txt"), 1);
+  const HistoryReadCounts once_b = once.add_file(folder.file("b.txt"), 1);
+  for (int parts = 2; parts <= 40; ++parts) {
+    ClassHistory cut;
+    const HistoryReadCounts a = cut.add_file(folder.file("a.txt"), parts);
+    const HistoryReadCounts b = cut.add_file(folder.file("b.txt"), parts);
+    EXPECT_EQ(std::tie(a.readable, a.records, a.skipped_lines),
+              std::tie(once_a.readable, once_a.records, once_a.skipped_lines))
+        << parts;
+    EXPECT_EQ(std::tie(b.records, b.skipped_lines), std::tie(once_b.records, once_b.skipped_lines)) << parts;
+    for (const ReportFilter& filter :
+         {ReportFilter{}, ReportFilter{20260105, 20260110, 0}, ReportFilter{0, 0, 205}}) {
+      EXPECT_EQ(described(cut.rows(filter)), described(once.rows(filter))) << parts << " parts";
+    }
+    EXPECT_EQ(cut.player_count(), once.player_count());
+  }
+}
+
 TEST(ClassReport, NamesSortIgnoringLetterCaseButStayApart) {
   TempFolder folder;
   testing::write_file(folder.file("h.txt"), testing::history_of({{"bob", "01-05-2026", 101, false, 800, 0},

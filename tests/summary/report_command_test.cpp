@@ -173,6 +173,24 @@ TEST(ReportCommand, HelpDescribesTheReport) {
   EXPECT_FALSE(std::filesystem::exists(folder.file("vexdata.txt")));
 }
 
+// A report in CSV loads no Qt library at all: their loading alone would take longer than reading
+// a large history. The dynamic loader itself says what it loads, linked in or opened later.
+TEST(ReportCommandLine, ACsvReportLoadsNoQtLibrary) {
+  TempFolder folder;
+  write_file(folder.file("vexdata.txt"), testing::class_history());
+  const pid_t pid = start(folder, {"--report", "--csv", "report.csv"}, {"LD_DEBUG=libs"});
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string loaded = read_file(folder.file(".err"));
+  EXPECT_NE(loaded.find("calling init: /"), std::string::npos) << "the loader said nothing";
+  EXPECT_EQ(loaded.find("libQt6"), std::string::npos);
+  EXPECT_EQ(loaded.find("libzenquo_game_ui"), std::string::npos);
+  EXPECT_EQ(read_file(folder.file("report.csv")), testing::class_csv);
+}
+
 // The game itself must not load Qt Charts at start-up; only a Progress window loads it.
 TEST(GameStartUp, LoadsNoQtCharts) {
   TempFolder folder;

@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/ui/picture_window.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLibrary>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPushButton>
@@ -14,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/game_settings.h"
+#include "app/program_module.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
 #include "picture/picture_texts.h"
@@ -32,22 +31,10 @@ QFont make_font(const char* family, int points, bool bold) {
   return f;
 }
 
-// The surface module: beside the executable in the build tree; once installed, in the library
-// folder next to the executable's (the prefix is chosen at install time), else where the build
-// meant to install it. Loaded once; nullptr when it cannot be found or loaded.
+// The surface module, loaded once; nullptr when it cannot be found or loaded.
 MakeSurface surface_maker() {
-  static const MakeSurface maker = []() -> MakeSurface {
-    const QString name = QString::fromLatin1(surface_module_name);
-    const QString here = QCoreApplication::applicationDirPath();
-    for (const QString& dir :
-         {here, here + QString::fromUtf8("/" ZENQUO_SURFACE_FROM_BINDIR),
-          QString::fromUtf8(ZENQUO_SURFACE_INSTALL_DIR), QString::fromUtf8(ZENQUO_SURFACE_BUILD_DIR)}) {
-      QLibrary library(dir + QLatin1Char('/') + name);
-      if (!library.load()) continue;
-      if (auto f = reinterpret_cast<MakeSurface>(library.resolve(make_surface_symbol))) return f;
-    }
-    return nullptr;
-  }();
+  static const auto maker = reinterpret_cast<MakeSurface>(
+      program_module_symbol(ZENQUO_SURFACE_MODULE_FROM_PROGRAM, make_surface_symbol, nullptr));
   return maker;
 }
 

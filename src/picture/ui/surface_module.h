@@ -25,7 +25,6 @@ struct SurfaceRequest {
 // The surface widget, or nullptr when no OpenGL context can be made.
 using MakeSurface = QWidget* (*)(const SurfaceRequest& request, QWidget* parent);
 
-inline constexpr const char* surface_module_name = "zenquo_surface";
 inline constexpr const char* make_surface_symbol = "zenquo_make_surface";
 
 }  // namespace zenquo

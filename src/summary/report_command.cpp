@@ -1,16 +1,13 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "summary/ui/report_command.h"
+#include "summary/report_command.h"
 
-#include <QGuiApplication>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "summary/class_report.h"
-#include "summary/ui/class_report_print.h"
 
 namespace zenquo {
 
@@ -30,17 +27,9 @@ bool write_csv(const std::string& path, const std::string& csv) {
   return std::fclose(out) == 0 && written;
 }
 
-bool write_pdf(const std::string& path, const std::vector<ReportRow>& rows, const std::string& subtitle,
-               int argc, char** argv) {
-  // The PDF needs fonts and a painter, not a display.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  return write_report_pdf(QString::fromLocal8Bit(path.c_str()), rows, subtitle);
-}
-
 }  // namespace
 
-int run_report_command_line(int argc, char** argv) {
+int run_report_command_line(int argc, char** argv, ReportPdfWriter write_pdf) {
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   if (!is_report_command_line(arguments)) return -1;
   const ReportCommand command = parse_report_command(arguments);

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The entry points of the game's module, found by name by the program.
+#include <QApplication>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "app/ui/cue_player.h"
+#include "app/version.h"
+#include "program/game_module.h"
+#include "program/ui/program.h"
+#include "summary/report_command.h"
+#include "summary/ui/class_report_print.h"
+
+extern "C" __attribute__((visibility("default"))) int zenquo_run_game(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Zenquo"));
+  // The installed desktop entry's name: Wayland matches windows to their icon by it.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZENQUO_APP_ID));
+  zenquo::CuePlayer sound;
+  const zenquo::SystemClock clock;
+  zenquo::GameRandom random;
+  zenquo::Program program(sound, clock, random);
+  program.start();
+  return app.exec();
+}
+
+extern "C" __attribute__((visibility("default"))) bool zenquo_write_report_pdf(
+    const std::string& path, const std::vector<zenquo::ReportRow>& rows, const std::string& subtitle,
+    int argc, char** argv) {
+  // The PDF needs fonts and a painter, not a display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  return zenquo::write_report_pdf(QString::fromLocal8Bit(path.c_str()), rows, subtitle);
+}
+
+// The program calls these through the types it knows them by.
+static_assert(std::is_same_v<decltype(&zenquo_run_game), zenquo::RunGame>);
+static_assert(std::is_same_v<decltype(&zenquo_write_report_pdf), zenquo::ReportPdfWriter>);
