@@ -293,7 +293,7 @@ P: the P player buzzes in.
 After a buzz-in the numbers answer for the player who buzzed in; numbers pressed before anybody buzzed in are ignored.
 
 THE MENUS
-F10 opens the first menu, and Alt with the underlined letter opens a menu: Alt+L Level, Alt+W Ways To Play, Alt+O Options, Alt+S Settings, Alt+H Help, Alt+E Exit. The arrow keys move through the menus, Enter picks an entry and Esc closes the menu.
+F10 opens the first menu, Alt on its own moves to the menu bar, and Alt with the first letter of a menu opens it: Alt+L Level, Alt+W Ways To Play, Alt+O Options, Alt+S Settings, Alt+H Help, Alt+E Exit. The arrow keys move through the menus, Enter picks an entry and Esc closes the menu.
 
 THE WINDOW
 Ctrl++: zoom in.

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 namespace zenquo {
 
@@ -14,7 +15,17 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 std::pair<int, int> key_of(const MenuCommand& c) { return {static_cast<int>(c.kind), c.index}; }
 
-// The menu bar's titles keep their designed text; Alt and the first letter open each one.
+// The menu bar's titles keep their designed text; Alt and the first letter open each one. The
+// letter is not underlined, so the bar looks as designed; the help page of the keys names them.
+class PlainMnemonicStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    if (hint == SH_UnderlineShortcut) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, answer);
+  }
+};
+
 QString mnemonic(const char* caption) { return QLatin1Char('&') + QString::fromUtf8(caption); }
 
 }  // namespace
@@ -77,9 +88,13 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
   add_window_keys(bar);
 }
 
-// F10 opens the first menu, as on most desktops; F1 opens the help topic of the keys. Both belong
-// to the window, not to a menu, so no menu shows an entry for them.
+// F10 opens the first menu, as on most desktops (Alt on its own reaches the bar through the
+// style); F1 opens the help topic of the keys. Both belong to the window, not to a menu, so no
+// menu shows an entry for them.
 void GameMenuBar::add_window_keys(QMenuBar* bar) {
+  auto* style = new PlainMnemonicStyle;
+  style->setParent(bar);
+  bar->setStyle(style);
   QWidget* window = bar->window();
   auto* first_menu = new QAction(window);
   first_menu->setObjectName(QStringLiteral("open_menu_bar"));

@@ -60,11 +60,8 @@ class BoardItemInterface : public QAccessibleWidget {
   }
   QStringList keyBindingsForAction(const QString& action) const override {
     if (action != pressAction() || !presses()) return {};
-    if (item_ == BoardAccessibility::start_item) return {QStringLiteral("Return"), QStringLiteral("Space")};
-    const QString name = text(QAccessible::Name);
-    // "answer 3: 4" is pressed with 3.
-    const QString number = name.section(QLatin1Char(' '), 1, 1).section(QLatin1Char(':'), 0, 0);
-    return number.isEmpty() ? QStringList{} : QStringList{number};
+    BoardAccessibility* owner = owner_of(object());
+    return owner != nullptr ? owner->keys_of(item_) : QStringList{};
   }
 
  private:
@@ -182,6 +179,14 @@ bool BoardAccessibility::takes_press(int item) const {
   return false;
 }
 
+QStringList BoardAccessibility::keys_of(int item) const {
+  if (item == start_item) return {QStringLiteral("Return"), QStringLiteral("Space")};
+  const std::vector<int> order = answer_squares_in_reading_order(game_.view());
+  for (std::size_t k = 0; k < order.size(); ++k)
+    if (order[k] == item) return {QString::number(k + 1)};
+  return {};
+}
+
 bool BoardAccessibility::pressed(int item) const {
   return item == start_item && game_.view().start_dark.visible;
 }
@@ -223,16 +228,20 @@ void BoardAccessibility::update() {
     }
   }
   const BoardState& now = game_.state();
-  for (const std::string& said : board_announcements(last_, now, hints()))
-    if (!said.empty()) announce(qtext(said));
+  QStringList said;
+  for (const std::string& line : board_announcements(last_, now, hints()))
+    if (!line.empty()) said << qtext(line);
   last_ = now;
+  if (!said.isEmpty()) announce(said);
 }
 
-void BoardAccessibility::announce(const QString& text) {
-  announcement_ = text;
+// A screen reader fetches the region's name when the event reaches it, by then perhaps changed
+// again; so whatever one event brings is said in one name, a line each.
+void BoardAccessibility::announce(const QStringList& lines) {
+  announcement_ = lines.join(QLatin1Char('\n'));
   QAccessibleEvent event(live_region_, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
-  emit announced(text);
+  for (const QString& line : lines) emit announced(line);
 }
 
 }  // namespace zenquo

@@ -7,6 +7,7 @@
 // region. Every word comes from the board's rules (board/board_speech.h), never from the painting.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "app/game_settings.h"
@@ -26,7 +27,8 @@ class BoardAccessibility : public QObject {
   // After every event: names and states follow the board, and what changed is announced.
   void update();
 
-  // The live region: an unpainted, one-pixel widget whose name is the last announcement.
+  // The live region: an unpainted, one-pixel widget whose name is what the last event brought to
+  // announce, a line each.
   QWidget* live_region() const { return live_region_; }
   const QString& announcement() const { return announcement_; }
 
@@ -38,6 +40,8 @@ class BoardAccessibility : public QObject {
   QString description_of(int item) const;
   bool takes_press(int item) const;
   bool pressed(int item) const;
+  // The keys that press it: Enter and Space for the start button, the digit of an answer square.
+  QStringList keys_of(int item) const;
   void press(int item);
 
  signals:
@@ -46,7 +50,7 @@ class BoardAccessibility : public QObject {
 
  private:
   void name_real_widgets();
-  void announce(const QString& text);
+  void announce(const QStringList& lines);
   bool hints() const;
 
   BoardCanvas& canvas_;

@@ -137,8 +137,8 @@ SignInWindow::SignInWindow(AppContext& context)
       hand_button(*this, QString::fromUtf8(sign_in_exit_caption), QRect(516, 386, 88, 34), "exit_command");
 
   // A screen reader names the text box and the list after the line above each.
-  first_time->setBuddy(player_name_textbox_);
-  otherwise->setBuddy(player_name_list_);
+  player_name_textbox_->setAccessibleName(first_time->text());
+  player_name_list_->setAccessibleName(otherwise->text());
   show_focus_ring(*this);
 
   setTabOrder(player_name_textbox_, ok_button_);

@@ -2,12 +2,14 @@
 # SPDX-FileCopyrightText: The Zenquo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the board through the desktop's accessibility bus, as a screen reader does: finds the
-start button and presses it, finds the squares by name, answers with the first answer square and
-reads the first step of the solution. Exits 0 when all of it is found."""
+start button and presses it, finds the squares by name, answers with the first answer square,
+reads the first step of the solution, and hears the announcements of the answer and the step.
+Exits 0 when all of it is found."""
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 APP = "zenquo-board-check"
 
@@ -24,13 +26,25 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+heard = []
+
+
+def hear(event):
+    # The event names the region; its name is read at once, before the next event changes it.
+    if event.source is not None and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        heard.extend(event.source.name.split("\n"))
+
+
 def wait_for(what, find, seconds):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
+        # The bus's events reach hear() only while the main context turns.
+        while GLib.MainContext.default().iteration(False):
+            pass
         found = find()
         if found:
             return found
-        time.sleep(0.2)
+        time.sleep(0.1)
     sys.exit(f"not found within {seconds} s: {what}")
 
 
@@ -59,6 +73,7 @@ def press(node):
     sys.exit(f"no Press action on '{node.name}'")
 
 
+pyatspi.Registry.registerEventListener(hear, "object:property-change:accessible-name")
 app = wait_for("the application on the bus", application, 20)
 start = wait_for("the start button",
                  lambda: shown(app, lambda n: n.name == "start" and n.getRole() == pyatspi.ROLE_PUSH_BUTTON), 10)[0]
@@ -83,3 +98,8 @@ step = wait_for("the first solution step",
 print(f"{step.getRoleName()}: {step.name}")
 if not step.name.startswith("Step 1"):
     sys.exit(f"the first solution step reads '{step.name}'")
+
+verdict = wait_for("the announcement of the answer",
+                   lambda: [h for h in heard if h.startswith(("Right. ", "Wrong. "))], 5)[0]
+wait_for("the announcement of the first step", lambda: step.name in heard, 5)
+print(f"heard: {verdict} / {step.name}")

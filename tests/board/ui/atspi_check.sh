@@ -7,23 +7,22 @@
 # server number to try (99 by default).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../../.." && pwd)
-"$root/scripts/deps" at-spi2-core python3-pyatspi dbus-daemon
-program=$1
 
-run_check() {
-  export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 GTK_MODULES=
-  unset SESSION_MANAGER
+if [ "${1:-}" = "--inside" ]; then
+  # Inside the X server and the session bus.
+  export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
-  local launcher=$!
-  "$1" &
-  local board=$!
-  local status=0
-  /usr/bin/python3 "$2" || status=$?
+  launcher=$!
+  "$2" &
+  board=$!
+  status=0
+  /usr/bin/python3 "$here/atspi_check.py" || status=$?
   kill "$board" "$launcher" 2>/dev/null || true
   wait "$board" "$launcher" 2>/dev/null || true
-  return "$status"
-}
-export -f run_check
+  exit "$status"
+fi
+
+root=$(cd "$here/../../.." && pwd)
+"$root/scripts/deps" at-spi2-core python3-pyatspi dbus-daemon
 exec xvfb-run -a -n "${ZENQUO_XVFB_NUMBER:-99}" -s "-screen 0 1024x768x24" \
-  dbus-run-session -- bash -c 'run_check "$0" "$1"' "$program" "$here/atspi_check.py"
+  dbus-run-session -- "$here/atspi_check.sh" --inside "$1"

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/game_settings.h"
+#include "app/menus.h"
 #include "app/number_text.h"
 #include "app/ui/menu_bar.h"
 #include "board/board_keys.h"
@@ -313,6 +314,27 @@ void BoardKeyboardTest::menu_bar_from_the_keyboard() {
            (QStringList{QStringLiteral("&Level"), QStringLiteral("&Ways To Play"), QStringLiteral("&Options"),
                         QStringLiteral("&Settings"), QStringLiteral("&Help"), QStringLiteral("&Exit")}));
 
+  // The mnemonics leave the designed look: the bar is drawn pixel for pixel as one with the
+  // plain captions.
+  QMenuBar plain;
+  plain.setFont(bar->font());
+  for (const char* caption : {level_menu_caption, ways_menu_caption, options_menu_caption,
+                              settings_menu_caption, help_menu_caption})
+    plain.addMenu(QString::fromLatin1(caption));
+  plain.addAction(QString::fromLatin1(exit_menu_caption));
+  plain.resize(bar->size());
+  QCOMPARE(plain.grab().toImage().convertToFormat(QImage::Format_RGB32),
+           bar->grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+  // Alt on its own puts the bar into keyboard mode on the first title.
+  QTest::keyClick(h.board().windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+  QTRY_COMPARE(bar->activeAction(), bar->actions().constFirst());
+  QVERIFY(!bar->actions().constFirst()->menu()->isVisible());
+  QTest::keyClick(bar, Qt::Key_Escape);
+  QTRY_VERIFY(bar->activeAction() == nullptr);
+
+  h.board().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&h.board()));
   QTest::keyClick(h.board().windowHandle(), Qt::Key_F10);
   QTRY_COMPARE(bar->activeAction(), bar->actions().constFirst());
   QTRY_VERIFY(bar->actions().constFirst()->menu()->isVisible());
@@ -400,6 +422,8 @@ void BoardKeyboardTest::accessibility_tree_at_three_moments() {
     QCOMPARE(s.role, QAccessible::Button);
     QVERIFY2(!s.state.disabled, qPrintable(s.name));
     QVERIFY(s.name.startsWith(QStringLiteral("answer %1: ").arg(answers)));
+    QCOMPARE(s.iface->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{QString::number(answers)});
     const int square = answer_squares_in_reading_order(v)[std::size_t(answers - 1)];
     if (caption_value(v.puzzle_square[square].caption) != h.state().problem.correct_answer) wrong = &s;
   }
@@ -455,10 +479,11 @@ void BoardKeyboardTest::announcements_of_one_problem_in_order() {
   QStringList heard;
   for (const QList<QVariant>& args : said) heard << args.at(0).toString();
   QCOMPARE(heard, expected);
-  // The live region's name is the last announcement, as a screen reader reads it on the event.
+  // The live region's name is what the last event brought, the solution, a line each: a screen
+  // reader reads it when the event reaches it.
   QAccessibleInterface* region = QAccessible::queryAccessibleInterface(speech->live_region());
   QCOMPARE(region->role(), QAccessible::Notification);
-  QCOMPARE(region->text(QAccessible::Name), expected.back());
+  QCOMPARE(region->text(QAccessible::Name), expected.mid(5).join(QLatin1Char('\n')));
 }
 
 QTEST_MAIN(BoardKeyboardTest)

@@ -135,8 +135,10 @@ void KeyboardScreensTest::summary_buttons_by_keys() {
   {
     ScoreSummaryWindow w(h.context);
     QVERIFY(activate(w));
-    key(Qt::Key_P, Qt::AltModifier);
-    QCOMPARE(h.screens.count("reload_board"), 2);
+    // Shortcuts come through the window system, as the keyboard delivers them.
+    QTest::keyClick(w.windowHandle(), Qt::Key_P, Qt::AltModifier);
+    // A shortcut presses its button the way a button shows a click: a moment later.
+    QTRY_COMPARE(h.screens.count("reload_board"), 2);
   }
   {
     ScoreSummaryWindow w(h.context);
@@ -153,8 +155,8 @@ void KeyboardScreensTest::summary_buttons_by_keys() {
     {
       MessageBoxAnswerer cancel(QMessageBox::Cancel);
       QVERIFY(activate(w));
-      key(Qt::Key_A, Qt::AltModifier);
-      QCOMPARE(cancel.seen.size(), std::size_t(1));
+      QTest::keyClick(w.windowHandle(), Qt::Key_A, Qt::AltModifier);
+      QTRY_COMPARE(cancel.seen.size(), std::size_t(1));
     }
     // A mouse click puts the ring away.
     QTest::mouseClick(w.centralWidget(), Qt::LeftButton, {}, QPoint(5, 5));
