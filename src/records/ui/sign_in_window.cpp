@@ -140,6 +140,8 @@ SignInWindow::SignInWindow(AppContext& context)
   player_name_textbox_->setAccessibleName(first_time->text());
   player_name_list_->setAccessibleName(otherwise->text());
   show_focus_ring(*this);
+  press_on_enter(*ok_button_);
+  press_on_enter(*exit_command_);
 
   setTabOrder(player_name_textbox_, ok_button_);
   setTabOrder(ok_button_, player_name_list_);

@@ -73,6 +73,7 @@ class KeyboardScreensTest : public QObject {
  private slots:
   void sign_in_list_by_keys_data();
   void sign_in_list_by_keys();
+  void sign_in_exit_by_keys();
   void summary_buttons_by_keys();
   void summary_panels_are_named();
   void help_window_by_keys();
@@ -113,6 +114,24 @@ void KeyboardScreensTest::sign_in_list_by_keys() {
   }
   QCOMPARE(h.screens.calls, (std::vector<std::string>{"show_board_after_sign_in"}));
   QCOMPARE(QString::fromStdString(h.settings.player_name), signed_in);
+}
+
+void KeyboardScreensTest::sign_in_exit_by_keys() {
+  Harness h;
+  h.settings.known_players = {"Ann"};
+  h.settings.sound_on = false;
+  SignInWindow w(h.context);
+  QVERIFY(activate(w));
+  // Past the list (the disabled OK is skipped) to Exit, and Enter asks the quit question.
+  key(Qt::Key_Tab);
+  key(Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget*>(QStringLiteral("exit_command")));
+  const QString fault = ring_fault(w);
+  QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  MessageBoxAnswerer no(QMessageBox::No);
+  key(Qt::Key_Return);
+  QCOMPARE(no.seen.size(), std::size_t(1));
+  QVERIFY(h.screens.calls.empty());
 }
 
 void KeyboardScreensTest::summary_buttons_by_keys() {
