@@ -95,5 +95,7 @@ std::vector<HelpEntry> help_entries(MenuScreen screen);
 std::vector<HelpEntry> glossary_entries();  // board only
 // Entries added to the game after its design; they stand below the designed Help entries.
 std::vector<HelpEntry> added_help_entries();
+// The help topic of the keyboard's keys, opened with F1 on the screens that have this menu bar.
+inline constexpr int keyboard_help_topic = 24;
 
 }  // namespace zenquo

@@ -53,6 +53,11 @@ class BoardGame {
   void click_skip();
   // A key pressed on the board: its character or key code ('q', 'Q', 'p', 'P' matter).
   void key_press(char32_t key);
+  // Every key the board answers to (board/board_keys.h): digits 1 to 9 answer with the answer
+  // square or formula choice of that number in reading order, Enter and Space press the start
+  // button, S the skip button, and the rest goes to key_press. Each goes through the handler that
+  // a click on the same control calls.
+  void press_key(char32_t key);
   // A click on a player's name, score or buzz instruction.
   void click_player_panel();
 
@@ -117,6 +122,7 @@ class BoardGame {
   void blink_and_game_over_panel();
 
   // Answers and what follows them.
+  void answer_by_number(int n);
   void flash_correct_picture();
   void flash_incorrect_picture();
   void hide_first_time_tutorials();

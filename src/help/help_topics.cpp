@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "app/menus.h"
+
 namespace zenquo {
 
 namespace {
@@ -274,6 +276,36 @@ When you chose a wrong formula in Choose Formula, the picture shows the right fo
 
 Close the picture with Close or the Esc key; the board is just as you left it.)";
 
+constexpr const char* keys_text =
+    R"(Every part of Zenquo can be played with the keyboard alone, and a screen reader reads the board: the squares, the formula, the hints, the instructions, the status bar and each solution step. Press F1 on the board or on the score summary to open this page.
+
+ON THE BOARD
+Enter or Space: press the start button ("start", "Next Problem", "show scores" or "Play Again").
+1 to 5: click the answer squares, counted from the left among those shown (1 is the leftmost purple square).
+1 to 5 in Choose Formula: tick the formula choices, counted from the top.
+S: press "Skip Problem" where it is shown (Combat).
+V: open the picture of the function once the solution shows.
+A key that does nothing with the mouse at that moment does nothing from the keyboard either: the answer squares take a number only once the problem is open, and the start button only while it is shown.
+
+COMBAT
+Q: the Q player buzzes in.
+P: the P player buzzes in.
+After a buzz-in the numbers answer for the player who buzzed in; numbers pressed before anybody buzzed in are ignored.
+
+THE MENUS
+F10 opens the first menu, Alt on its own moves to the menu bar, and Alt with the first letter of a menu opens it: Alt+L Level, Alt+W Ways To Play, Alt+O Options, Alt+S Settings, Alt+H Help, Alt+E Exit. The arrow keys move through the menus, Enter picks an entry and Esc closes the menu.
+
+THE WINDOW
+Ctrl++: zoom in.
+Ctrl+-: zoom out.
+Ctrl+0: back to the designed size.
+F11: full screen, and back.
+
+THE OTHER SCREENS
+Sign-in: type your name and press Enter, or press Tab to reach the list of players, choose your name with the arrow keys and press Enter.
+Score summary: Alt+P plays the same game again and Alt+A advances to the next recommended game; Tab moves between the buttons and Enter or Space presses the one with the focus ring.
+Help, the quit question and the About box: Tab and the arrow keys move between the buttons, Enter presses the one with the focus, and Esc closes the window (for the quit question, Esc means No).)";
+
 const std::vector<HelpTopic>& all_topics() {
   static const std::vector<HelpTopic> topics = {
       {1, "Instructions For Beginners", beginners_text},
@@ -302,8 +334,14 @@ const std::vector<HelpTopic>& added_help_topics() {
   return topics;
 }
 
+const std::vector<HelpTopic>& keys_help_topics() {
+  static const std::vector<HelpTopic> topics = {
+      {keyboard_help_topic, "Playing with the keyboard", keys_text}};
+  return topics;
+}
+
 HelpTopic help_topic(int number) {
-  for (const auto* topics : {&all_topics(), &added_help_topics()}) {
+  for (const auto* topics : {&all_topics(), &added_help_topics(), &keys_help_topics()}) {
     auto it = std::find_if(topics->begin(), topics->end(),
                            [number](const HelpTopic& t) { return t.number == number; });
     if (it != topics->end()) return *it;

@@ -20,6 +20,10 @@ const std::vector<HelpTopic>& help_topics();
 // Topics added to the game after its design, each reached by its own menu entry.
 const std::vector<HelpTopic>& added_help_topics();
 
+// The topic of the keyboard's keys, number keyboard_help_topic: F1 opens it rather than a menu
+// entry.
+const std::vector<HelpTopic>& keys_help_topics();
+
 // The topic with this number; a number no menu sets gives an empty topic with that number.
 HelpTopic help_topic(int number);
 

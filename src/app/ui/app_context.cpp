@@ -4,12 +4,15 @@
 
 #include <QMessageBox>
 
+#include "app/ui/keyboard_access.h"
+
 namespace zenquo {
 
 bool confirm_quit(QWidget* parent) {
   QMessageBox box(QMessageBox::Question, quit_question_title, quit_question_text,
                   QMessageBox::Yes | QMessageBox::No, parent);
   box.setDefaultButton(QMessageBox::No);
+  show_focus_ring(box);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 namespace zenquo {
 
@@ -14,13 +15,26 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 std::pair<int, int> key_of(const MenuCommand& c) { return {static_cast<int>(c.kind), c.index}; }
 
+// The menu bar's titles keep their designed text; Alt and the first letter open each one. The
+// letter is not underlined, so the bar looks as designed; the help page of the keys names them.
+class PlainMnemonicStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    if (hint == SH_UnderlineShortcut) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, answer);
+  }
+};
+
+QString mnemonic(const char* caption) { return QLatin1Char('&') + QString::fromUtf8(caption); }
+
 }  // namespace
 
 GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(const MenuCommand&)> on_command)
     : QObject(bar), on_command_(std::move(on_command)) {
   const bool board = screen == MenuScreen::board;
 
-  QMenu* level = bar->addMenu(QString::fromUtf8(level_menu_caption));
+  QMenu* level = bar->addMenu(mnemonic(level_menu_caption));
   level->setObjectName(board ? QStringLiteral("level_menu") : QStringLiteral("Level_menu"));
   QMenu* algebra = level->addMenu(QString::fromUtf8(algebra_game_menu_caption));
   algebra->setObjectName(QStringLiteral("algebra_game_menu"));
@@ -30,11 +44,11 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
   for (int i = 0; i <= 20; ++i)
     add(individual_menu_, text(function_caption(i)), {MenuCommand::function, i}, true);
 
-  QMenu* ways = bar->addMenu(QString::fromUtf8(ways_menu_caption));
+  QMenu* ways = bar->addMenu(mnemonic(ways_menu_caption));
   ways->setObjectName(QStringLiteral("ways_menu"));
   for (int i = 0; i < 3; ++i) add(ways, text(way_caption(i)), {MenuCommand::way, i}, true);
 
-  QMenu* options = bar->addMenu(QString::fromUtf8(options_menu_caption));
+  QMenu* options = bar->addMenu(mnemonic(options_menu_caption));
   options->setObjectName(QStringLiteral("Options_menu"));
   add(options, QString::fromUtf8(ten_problem_caption), {MenuCommand::ten_problem}, true);
   add(options, QString::fromUtf8(time_trial_caption), {MenuCommand::time_trial}, true);
@@ -43,7 +57,7 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
   add(options, QString::fromUtf8(progress_caption), {MenuCommand::progress}, false);
   add(options, QString::fromUtf8(class_report_caption), {MenuCommand::class_report}, false);
 
-  QMenu* settings = bar->addMenu(QString::fromUtf8(settings_menu_caption));
+  QMenu* settings = bar->addMenu(mnemonic(settings_menu_caption));
   settings->setObjectName(QStringLiteral("settings_menu"));
   QMenu* sound = settings->addMenu(QString::fromUtf8(sound_menu_caption));
   sound->setObjectName(QStringLiteral("sound_menu"));
@@ -54,7 +68,7 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
   for (int i = 0; i <= 12; ++i)
     add(hint_delay_menu_, text(hint_delay_caption(screen, i)), {MenuCommand::hint_delay, i}, true);
 
-  QMenu* help = bar->addMenu(QString::fromUtf8(help_menu_caption));
+  QMenu* help = bar->addMenu(mnemonic(help_menu_caption));
   help->setObjectName(board ? QStringLiteral("help_menu") : QStringLiteral("Help_menu"));
   for (const HelpEntry& entry : help_entries(screen)) {
     if (entry.command.kind == MenuCommand::about && board) {
@@ -67,10 +81,37 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
   for (const HelpEntry& entry : added_help_entries()) add(help, text(entry.caption), entry.command, false);
 
   // Exit sits on the bar itself, as a command rather than a menu.
-  QAction* exit = bar->addAction(QString::fromUtf8(exit_menu_caption));
+  QAction* exit = bar->addAction(mnemonic(exit_menu_caption));
   exit->setObjectName(board ? QStringLiteral("exit_menu") : QStringLiteral("Exit_menu"));
   actions_[key_of({MenuCommand::exit})] = exit;
   connect(exit, &QAction::triggered, this, [this] { on_command_({MenuCommand::exit}); });
+  add_window_keys(bar);
+}
+
+// F10 opens the first menu, as on most desktops (Alt on its own reaches the bar through the
+// style); F1 opens the help topic of the keys. Both belong to the window, not to a menu, so no
+// menu shows an entry for them.
+void GameMenuBar::add_window_keys(QMenuBar* bar) {
+  auto* style = new PlainMnemonicStyle;
+  style->setParent(bar);
+  bar->setStyle(style);
+  QWidget* window = bar->window();
+  auto* first_menu = new QAction(window);
+  first_menu->setObjectName(QStringLiteral("open_menu_bar"));
+  first_menu->setShortcut(QKeySequence(Qt::Key_F10));
+  first_menu->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(first_menu);
+  connect(first_menu, &QAction::triggered, bar, [bar] {
+    if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().constFirst());
+  });
+  auto* keys_help = new QAction(window);
+  keys_help->setObjectName(QStringLiteral("keys_help"));
+  keys_help->setShortcut(QKeySequence(Qt::Key_F1));
+  keys_help->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(keys_help);
+  const MenuCommand command{MenuCommand::help, keyboard_help_topic};
+  actions_[key_of(command)] = keys_help;
+  connect(keys_help, &QAction::triggered, this, [this, command] { on_command_(command); });
 }
 
 QAction* GameMenuBar::add(QMenu* menu, const QString& caption, MenuCommand command, bool checkable) {

@@ -27,6 +27,7 @@ class GameMenuBar : public QObject {
 
  private:
   QAction* add(QMenu* menu, const QString& caption, MenuCommand command, bool checkable);
+  void add_window_keys(QMenuBar* bar);
   std::function<void(const MenuCommand&)> on_command_;
   std::map<std::pair<int, int>, QAction*> actions_;
   QMenu* individual_menu_ = nullptr;

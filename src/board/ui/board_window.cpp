@@ -11,6 +11,8 @@
 #include "app/history_store.h"
 #include "app/ui/menu_bar.h"
 #include "app/ui/placement.h"
+#include "board/board_keys.h"
+#include "board/ui/board_accessibility.h"
 #include "board/ui/board_canvas.h"
 #include "picture/function_picture.h"
 #include "picture/ui/picture_window.h"
@@ -27,6 +29,8 @@ BoardWindow::BoardWindow(AppContext& context, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   canvas_ = new BoardCanvas(this);
   setCentralWidget(canvas_);
+  keep_keys_on_board();
+  accessibility_ = new BoardAccessibility(*canvas_, game_, context.settings);
   menu_bar_ =
       new GameMenuBar(menuBar(), MenuScreen::board, [this](const MenuCommand& c) { menu_command(c); });
 
@@ -101,6 +105,7 @@ void BoardWindow::timer2_tick() {
 void BoardWindow::sync() {
   const BoardView& view = game_.view();
   canvas_->sync(view);
+  accessibility_->update();
   const QString caption = QString::fromStdString(view.caption);
   if (windowTitle() != caption) setWindowTitle(caption);
   menu_bar_->apply(game_.menus());
@@ -195,12 +200,32 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
     open_picture();
     return;
   }
-  const QString text = event->text();
-  if (!text.isEmpty()) {
-    game_.key_press(text.at(0).unicode());
+  if (const auto key = board_key(*event)) {
+    game_.press_key(*key);
     after_event();
   }
   QMainWindow::keyPressEvent(event);
+}
+
+// The keys with Ctrl, Alt or Meta belong to the menus and the window (Ctrl+0 is not 0); Enter and
+// Space reach the rules as characters of their own.
+std::optional<char32_t> BoardWindow::board_key(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return enter_key;
+    case Qt::Key_Space: return space_key;
+    default: break;
+  }
+  const QString text = event.text();
+  if (text.isEmpty()) return std::nullopt;
+  return text.at(0).unicode();
+}
+
+// The check boxes and buttons of the board never take the focus from the board itself, so every
+// key, Space and Enter too, reaches the rules (a focused button would take Space as its own click).
+void BoardWindow::keep_keys_on_board() {
+  for (QWidget* w : canvas_->findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
 }
 
 }  // namespace zenquo

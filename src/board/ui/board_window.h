@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "app/menus.h"
 #include "app/ui/app_context.h"
@@ -12,6 +13,7 @@
 
 namespace zenquo {
 
+class BoardAccessibility;
 class BoardCanvas;
 class GameMenuBar;
 
@@ -23,6 +25,7 @@ class BoardWindow : public QMainWindow {
 
   BoardGame& game() { return game_; }
   BoardCanvas* canvas() const { return canvas_; }
+  BoardAccessibility* accessibility() const { return accessibility_; }
   GameMenuBar* menus() const { return menu_bar_; }
   // The Exit command of the menu bar.
   void exit_command();
@@ -44,10 +47,13 @@ class BoardWindow : public QMainWindow {
   void sync();
   // The board is about to close: no quit question, no more ticks.
   void stop_for_closing();
+  void keep_keys_on_board();
+  static std::optional<char32_t> board_key(const QKeyEvent& event);
 
   AppContext& context_;
   BoardGame game_;
   BoardCanvas* canvas_ = nullptr;
+  BoardAccessibility* accessibility_ = nullptr;
   GameMenuBar* menu_bar_ = nullptr;
   QTimer* timer1_ = nullptr;
   QTimer* timer2_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include "app/game_settings.h"
 #include "app/sound.h"
+#include "app/ui/keyboard_access.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
 #include "help/help_topics.h"
@@ -54,6 +55,10 @@ HelpWindow::HelpWindow(AppContext& context, QWidget* parent)
   text_->setFont(make_font("Arial", text_points, false));
   text_->setGeometry(text_area);
   text_->setPlainText(QString::fromStdString(topic.text));
+  // Tab goes on to OK rather than into the text; the arrow keys scroll it.
+  text_->setTabChangesFocus(true);
+  text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text_->setAccessibleName(title_->text());
 
   ok_ = new QPushButton(QString::fromLatin1(help_ok_caption), this);
   ok_->setObjectName(QStringLiteral("ok_command"));
@@ -62,6 +67,7 @@ HelpWindow::HelpWindow(AppContext& context, QWidget* parent)
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &HelpWindow::ok_clicked);
 
+  show_focus_ring(*this);
   setWindowTitle(QString::fromStdString(help_window_caption(topic_)));
   centre_on_screen(this, true);
 }

@@ -8,6 +8,7 @@
 
 #include "app/game_settings.h"
 #include "app/sound.h"
+#include "app/ui/keyboard_access.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
 #include "program/program_texts.h"
@@ -47,6 +48,7 @@ GoodbyeWindow::GoodbyeWindow(AppContext& context) : context_(context) {
                            QRect(goodbye_size.width() - 32 - 96, goodbye_size.height() - 32 - 36, 96, 36),
                            "exit_command");
   connect(exit, &QPushButton::clicked, this, &GoodbyeWindow::exit_clicked);
+  press_on_enter(*exit);
 
   centre_on_screen(this, false);
 }

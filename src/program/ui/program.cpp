@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/ui/keyboard_access.h"
 #include "app/version.h"
 #include "board/ui/board_window.h"
 #include "help/ui/help_window.h"
@@ -101,9 +102,12 @@ void Program::show_help() {
 }
 
 void Program::show_about(QWidget* parent) {
-  QMessageBox::information(
-      parent, QStringLiteral("About Zenquo"),
-      QStringLiteral("Zenquo\nVersion " ZENQUO_VERSION "\n\nA game of functions of two variables."));
+  QMessageBox box(
+      QMessageBox::Information, QStringLiteral("About Zenquo"),
+      QStringLiteral("Zenquo\nVersion " ZENQUO_VERSION "\n\nA game of functions of two variables."),
+      QMessageBox::Ok, parent);
+  show_focus_ring(box);
+  box.exec();
 }
 
 void Program::show_progress() {

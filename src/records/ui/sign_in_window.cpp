@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 
 #include "app/game_settings.h"
 #include "app/sound.h"
+#include "app/ui/keyboard_access.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
 #include "records/sign_in_rules.h"
@@ -108,10 +110,11 @@ SignInWindow::SignInWindow(AppContext& context)
   picture->setObjectName(QStringLiteral("welcome_picture"));
   picture->setPixmap(render_picture(Picture::light_bulb, QSize(40, 60), devicePixelRatioF()));
   picture->setGeometry(welcome->geometry().right() + 16, 10, 40, 60);
+  hide_from_screen_readers(*picture);
   auto* please = label(*this, please_sign_in_caption, heading, QRect(40, 66, 300, 40), "Label1_0");
   set_text_colour(*please, caption_dark_blue);
 
-  label(*this, first_time_caption, body, QRect(40, 126, 560, 24), "Label2");
+  QLabel* first_time = label(*this, first_time_caption, body, QRect(40, 126, 560, 24), "Label2");
   player_name_textbox_ = new QLineEdit(this);
   player_name_textbox_->setObjectName(QStringLiteral("player_name_textbox"));
   player_name_textbox_->setFont(body);
@@ -119,7 +122,7 @@ SignInWindow::SignInWindow(AppContext& context)
   ok_button_ = hand_button(*this, QString::fromUtf8(ok_caption), QRect(456, 156, 80, 34), "ok_button");
   ok_button_->setEnabled(false);
 
-  label(*this, otherwise_caption, body, QRect(40, 212, 560, 24), "Label3");
+  QLabel* otherwise = label(*this, otherwise_caption, body, QRect(40, 212, 560, 24), "Label3");
   player_name_list_ = new PlayerListView(players_, this);
   player_name_list_->setObjectName(QStringLiteral("player_name_list"));
   player_name_list_->setFont(body);
@@ -132,6 +135,13 @@ SignInWindow::SignInWindow(AppContext& context)
 
   exit_command_ =
       hand_button(*this, QString::fromUtf8(sign_in_exit_caption), QRect(516, 386, 88, 34), "exit_command");
+
+  // A screen reader names the text box and the list after the line above each.
+  player_name_textbox_->setAccessibleName(first_time->text());
+  player_name_list_->setAccessibleName(otherwise->text());
+  show_focus_ring(*this);
+  press_on_enter(*ok_button_);
+  press_on_enter(*exit_command_);
 
   setTabOrder(player_name_textbox_, ok_button_);
   setTabOrder(ok_button_, player_name_list_);
@@ -148,6 +158,7 @@ SignInWindow::SignInWindow(AppContext& context)
 }
 
 bool SignInWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == player_name_list_ && event->type() == QEvent::FocusIn) select_on_keyboard_focus(*event);
   if (watched == player_name_list_ && is_enter(event)) {
     sign_in_as_selected();
     return true;
@@ -157,6 +168,18 @@ bool SignInWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+// Reaching the list with Tab selects a name at once (the one under the cursor, or the first), so
+// Enter signs in without a Space first; the arrow keys then move the selection.
+void SignInWindow::select_on_keyboard_focus(const QEvent& event) {
+  const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+  if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return;
+  if (player_name_list_->model()->rowCount() == 0 || player_name_list_->selectionModel()->hasSelection())
+    return;
+  QModelIndex row = player_name_list_->currentIndex();
+  if (!row.isValid()) row = player_name_list_->model()->index(0, 0);
+  player_name_list_->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
 }
 
 void SignInWindow::sign_in_with_typed_name() {

@@ -25,6 +25,7 @@ class SignInWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void select_on_keyboard_focus(const QEvent& event);
   void sign_in_with_typed_name();
   void sign_in_as_selected();
   void exit_clicked();

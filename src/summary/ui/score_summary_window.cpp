@@ -12,6 +12,7 @@
 #include "app/game_settings.h"
 #include "app/history_store.h"
 #include "app/sound.h"
+#include "app/ui/keyboard_access.h"
 #include "app/ui/look.h"
 #include "app/ui/menu_bar.h"
 #include "app/ui/placement.h"
@@ -63,6 +64,8 @@ ShadowedLabel make_shadowed(QWidget* parent, const QString& name, const QString&
   ShadowedLabel s;
   // The shadow is made first so that the caption stacks above it.
   s.shadow = make_label(parent, shadow_name, caption, f, Qt::black);
+  // A screen reader reads the caption once, not its shadow too.
+  hide_from_screen_readers(*s.shadow);
   s.label = make_label(parent, name, caption, f, colour);
   s.move(left, top);
   return s;
@@ -290,6 +293,50 @@ void ScoreSummaryWindow::build_buttons() {
   see_progress_->setGeometry(420, 347, 200, 28);
   see_progress_->setCursor(hand_cursor());
   connect(see_progress_, &QPushButton::clicked, this, [this] { context_.screens.show_progress(); });
+  make_keyboard_ready();
+}
+
+// Enter presses the button with the focus, as Space does; Alt+P and Alt+A press the two designed
+// buttons from anywhere, without a mark in their designed captions.
+void ScoreSummaryWindow::make_keyboard_ready() {
+  for (QPushButton* button : {play_again_, advance_, see_progress_}) press_on_enter(*button);
+  play_again_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
+  advance_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_A));
+  play_again_->setAccessibleDescription(QStringLiteral("Alt+P"));
+  advance_->setAccessibleDescription(QStringLiteral("Alt+A"));
+  show_focus_ring(*this);
+}
+
+// The panels and ladders as a screen reader hears them: each box with its value, each rank panel
+// with the rank earned, its ladder as the description.
+void ScoreSummaryWindow::name_panels() {
+  auto named = [this](const char* object_name, const QString& name, const QString& description = {}) {
+    if (auto* w = findChild<QWidget*>(QString::fromLatin1(object_name))) {
+      w->setAccessibleName(name.simplified());
+      w->setAccessibleDescription(description);
+    }
+  };
+  auto line = [](std::initializer_list<QString> parts) { return QStringList(parts).join(QLatin1Char(' ')); };
+  auto fixed = [](const char* caption) { return QString::fromUtf8(caption); };
+  QStringList ladder;
+  for (const std::string& row : view_.rank_rows) ladder << text(row).simplified();
+  const QString ladder_text = ladder.join(QStringLiteral(", "));
+  auto rank = [&ladder](int index) {
+    return index >= 0 && index < ladder.size() ? ladder[index] : QString();
+  };
+  named("this_game_box", line({fixed(summary_text::this_game_box), text(view_.player_score.text)}));
+  named("highest_box", line({fixed(summary_text::highest_box_1), fixed(summary_text::highest_box_2),
+                             text(view_.player_highest_score.text)}));
+  named("average_box", line({text(view_.your_last_10_game), fixed(summary_text::average_box),
+                             text(view_.player_average_score.text)}));
+  named("this_game_rank_panel",
+        line({fixed(summary_text::rank_heading), fixed(summary_text::this_game_line), text(view_.level_label),
+              text(view_.level_number_label) + QLatin1Char(':'), rank(view_.this_game_rank)}),
+        ladder_text);
+  named("average_rank_panel",
+        line({fixed(summary_text::rank_heading), text(view_.rank_for_10) + QLatin1Char(':'),
+              rank(view_.average_rank)}),
+        ladder_text);
 }
 
 void ScoreSummaryWindow::build_status_bar(int board_height) {
@@ -329,6 +376,7 @@ void ScoreSummaryWindow::build_promotion_screen(const QPalette& palette) {
 }
 
 void ScoreSummaryWindow::show_view() {
+  name_panels();
   for (int k = 0; k < RankAnimation::row_count; ++k) {
     rank_rows_[static_cast<std::size_t>(k)].set_text(
         text(view_.rank_rows[static_cast<std::size_t>(k % rank_count)]));

@@ -72,6 +72,8 @@ class ScoreSummaryWindow : public QMainWindow {
   void build_buttons();
   void build_status_bar(int board_height);
   void build_promotion_screen(const QPalette& palette);
+  void make_keyboard_ready();
+  void name_panels();
   void show_view();
   void show_rank_rows();
   void menu_command(const MenuCommand& command);

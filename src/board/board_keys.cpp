@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keys on the board: digits answer, Enter and Space press the start button, S skips, and Q and P
+// buzz in (Combat).
+#include "board/board_keys.h"
+
+#include <algorithm>
+
+#include "board/board_game.h"
+
+namespace zenquo {
+
+std::vector<int> answer_squares_in_reading_order(const BoardView& v) {
+  std::vector<int> shown;
+  for (int k = first_answer_square; k <= last_answer_square; ++k) {
+    if (v.puzzle_square[k].visible) shown.push_back(k);
+  }
+  std::stable_sort(shown.begin(), shown.end(),
+                   [&v](int a, int b) { return v.puzzle_square[a].left < v.puzzle_square[b].left; });
+  return shown;
+}
+
+std::vector<int> formula_choices_in_reading_order(const BoardView& v) {
+  std::vector<int> shown;
+  for (int i = 0; i < int(v.function_choice_command.size()); ++i) {
+    if (v.function_choice_command[i].visible) shown.push_back(i);
+  }
+  std::stable_sort(shown.begin(), shown.end(), [&v](int a, int b) {
+    return v.function_choice_command[a].top < v.function_choice_command[b].top;
+  });
+  return shown;
+}
+
+void BoardGame::press_key(char32_t key) {
+  if (key >= U'1' && key <= U'9') {
+    answer_by_number(static_cast<int>(key - U'0'));
+  } else if (key == enter_key || key == space_key) {
+    click_start();
+  } else if (key == U's' || key == U'S') {
+    click_skip();
+  } else {
+    key_press(key);
+  }
+}
+
+// While formula choices show, the digits tick them; otherwise they pick answer squares. A click on
+// a square that takes no answer beeps, but a digit that means nothing at the moment (before the
+// problem's clock allows an answer, or in Combat before anybody buzzed in) is simply ignored.
+void BoardGame::answer_by_number(int n) {
+  const BoardView& v = s_.view;
+  if (const std::vector<int> choices = formula_choices_in_reading_order(v); !choices.empty()) {
+    if (n <= int(choices.size())) click_formula_choice(choices[std::size_t(n - 1)]);
+    return;
+  }
+  const std::vector<int> squares = answer_squares_in_reading_order(v);
+  if (n > int(squares.size())) return;
+  const int square = squares[std::size_t(n - 1)];
+  if (v.puzzle_square[square].pointer == Pointer::hand) click_square(square);
+}
+
+}  // namespace zenquo

@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/board_speech.h"
+
+#include <algorithm>
+
+#include "app/number_text.h"
+#include "board/board_keys.h"
+#include "board/board_texts.h"
+
+namespace zenquo {
+
+namespace speech = board_speech;
+
+std::string spoken_caption(const std::string& caption) {
+  if (caption == "?") return speech::question_mark;
+  if (caption.size() > 1 && caption[0] == '-' && caption[1] >= '0' && caption[1] <= '9')
+    return speech::minus + caption.substr(1);
+  return caption;
+}
+
+namespace {
+
+// The answer square framed as the right one after a reveal.
+bool framed(const BoardView& v, int square) {
+  const Control& frame = v.puzzle_square_yellow_combat;
+  const Control& sq = v.puzzle_square[square];
+  return frame.visible && frame.left == sq.left && frame.top == sq.top;
+}
+
+char row_of(int square) {
+  if (square < y_square(1)) return 'x';
+  if (square < z_square(1)) return 'y';
+  return 'z';
+}
+
+bool became_visible(const Control& before, const Control& after) {
+  return after.visible && (!before.visible || before.caption != after.caption);
+}
+
+}  // namespace
+
+std::string square_name(const BoardView& v, int i) {
+  const std::string value = spoken_caption(v.puzzle_square[i].caption);
+  if (i < first_answer_square) return std::string(1, row_of(i)) + speech::equals + value;
+  const std::vector<int> order = answer_squares_in_reading_order(v);
+  const auto at = std::find(order.begin(), order.end(), i);
+  std::string name = speech::answer;
+  if (at != order.end()) name += " " + std::to_string(at - order.begin() + 1);
+  name += ": " + value;
+  if (v.Big_red_X[answer_position(i)].visible) name += speech::crossed_out;
+  if (framed(v, i)) name += speech::right_answer_mark;
+  return name;
+}
+
+std::string square_description(int i) {
+  if (i >= first_answer_square) return {};
+  return speech::column + std::to_string(i % column_count + 1);
+}
+
+std::string row_title_name(char row) { return std::string(1, row) + speech::row; }
+
+std::string formula_line_name(const BoardView& v, bool hints) {
+  return (hints ? speech::hint : speech::formula) + v.formula_label.caption;
+}
+
+std::string formula_choice_name(const BoardView& v, int i) {
+  const std::vector<int> order = formula_choices_in_reading_order(v);
+  const auto at = std::find(order.begin(), order.end(), i);
+  std::string name = speech::formula_choice;
+  if (at != order.end()) name += " " + std::to_string(at - order.begin() + 1);
+  name += ": " + v.function_choice_label[i].caption;
+  if (v.function_choice_label[i].fore == grey_out) name += speech::wrong_choice;
+  return name;
+}
+
+std::string start_button_name(const BoardView& v) { return v.start_label.caption; }
+
+std::vector<std::string> board_announcements(const BoardState& before, const BoardState& after, bool hints) {
+  const BoardView& b = before.view;
+  const BoardView& a = after.view;
+  std::vector<std::string> said;
+  const bool new_problem = after.problem_number != before.problem_number && after.problem_number > 0;
+  const bool combat = a.q_player_label.visible || b.q_player_label.visible;
+
+  if (new_problem) {
+    // A Time Trial shows its countdown where the problem number would stand.
+    const std::string& number = a.Problem_number_label.caption;
+    said.push_back(number.rfind(board_texts::problem_prefix, 0) == 0
+                       ? number
+                       : board_texts::problem_prefix + plain_number(after.problem_number));
+    if (a.formula_label.visible) said.push_back(formula_line_name(a, hints));
+    for (const Control* c : {&a.q_combat_instructions_label, &a.p_combat_instructions_label})
+      if (c->visible) said.push_back(c->caption);
+  }
+  if (!new_problem) {
+    // Right or wrong, with the points the answer earned or cost.
+    const bool right = a.correct_image.visible && !b.correct_image.visible;
+    const bool wrong = a.incorrect_image.visible && !b.incorrect_image.visible;
+    if (right || wrong) {
+      std::string verdict = right ? speech::right : speech::wrong;
+      if (!combat) verdict += a.score_label.caption;
+      said.push_back(verdict);
+    }
+    if (a.q_player_score_label.caption != b.q_player_score_label.caption)
+      said.push_back(speech::player_q + a.q_player_score_label.caption);
+    if (a.p_player_score_label.caption != b.p_player_score_label.caption)
+      said.push_back(speech::player_p + a.p_player_score_label.caption);
+  }
+  if (a.advanced_game_over.visible && !b.advanced_game_over.visible) {
+    said.push_back(a.game_over_label.caption + a.advanced_well_done_label.caption);
+    if (a.time_bonus.caption.rfind("Q's", 0) == 0) said.push_back(a.time_bonus.caption);
+    said.push_back(a.total_game_score_label.caption);
+  }
+  if (became_visible(b.instruction_label, a.instruction_label)) said.push_back(a.instruction_label.caption);
+  if (!new_problem) {
+    // The other Combat player may steal.
+    for (auto member : {&BoardView::q_combat_instructions_label, &BoardView::p_combat_instructions_label})
+      if (became_visible(b.*member, a.*member)) said.push_back((a.*member).caption);
+    if (became_visible(b.formula_label, a.formula_label)) said.push_back(formula_line_name(a, hints));
+  }
+  for (std::size_t k = 0; k < a.correct_step_label.size(); ++k)
+    if (became_visible(b.correct_step_label[k], a.correct_step_label[k]))
+      said.push_back(a.correct_step_label[k].caption);
+  return said;
+}
+
+}  // namespace zenquo
