@@ -78,70 +78,70 @@ const GameKind combat_choose{205, choose_formula, combat_game_type};
 INSTANTIATE_TEST_SUITE_P(
     Moments, IgnoredKeys,
     ::testing::Values(IgnoredCase{"before the first problem", calculate, [](Board&) {}, U"12345sSqPx"},
-                      IgnoredCase{"laid out, before the first tick", calculate, [](Board& t) { t.start(); },
-                                  U"12345\r s"},
+                      IgnoredCase{"laid out, before the first tick", calculate,
+                                  [](Board& board) { board.start(); }, U"12345\r s"},
                       IgnoredCase{"open problem", calculate,
-                                  [](Board& t) {
-                                    t.start();
-                                    t.tick();
+                                  [](Board& board) {
+                                    board.start();
+                                    board.tick();
                                   },
                                   U"69\r sqp0"},
                       IgnoredCase{"right answer, before the tick that ends it", calculate,
-                                  [](Board& t) {
-                                    t.start();
-                                    t.tick();
-                                    t.answer_right();
+                                  [](Board& board) {
+                                    board.start();
+                                    board.tick();
+                                    board.answer_right();
                                   },
                                   U"12345\r s"},
                       IgnoredCase{"wrong answer, before the tick that ends it", calculate,
-                                  [](Board& t) {
-                                    t.start();
-                                    t.tick();
-                                    t.answer_wrong();
+                                  [](Board& board) {
+                                    board.start();
+                                    board.tick();
+                                    board.answer_wrong();
                                   },
                                   U"12345\r "},
                       IgnoredCase{"open Choose Formula problem", choose,
-                                  [](Board& t) {
-                                    t.start();
-                                    t.tick();
+                                  [](Board& board) {
+                                    board.start();
+                                    board.tick();
                                   },
                                   U"6\r s"},
                       IgnoredCase{"game over panel", calculate,
-                                  [](Board& t) {
-                                    for (int n = 0; n < 10; ++n) t.play_problem(1, true);
+                                  [](Board& board) {
+                                    for (int n = 0; n < 10; ++n) board.play_problem(1, true);
                                   },
                                   U"12345sq"},
                       IgnoredCase{"Combat, nobody has buzzed in", combat,
-                                  [](Board& t) {
-                                    t.start();
-                                    t.tick();
+                                  [](Board& board) {
+                                    board.start();
+                                    board.tick();
                                   },
                                   U"12345\r "},
                       IgnoredCase{"Combat Choose Formula, nobody has buzzed in", combat_choose,
-                                  [](Board& t) {
-                                    t.start();
-                                    t.tick();
+                                  [](Board& board) {
+                                    board.start();
+                                    board.tick();
                                   },
                                   U"12345\r "},
                       IgnoredCase{"Combat, Q answering", combat,
-                                  [](Board& t) {
-                                    t.start();
-                                    t.tick();
-                                    t.buzz('q');
+                                  [](Board& board) {
+                                    board.start();
+                                    board.tick();
+                                    board.buzz('q');
                                   },
                                   U"qQpPsS\r 6"},
                       IgnoredCase{"Combat, P may steal after Q's wrong answer", combat,
-                                  [](Board& t) {
-                                    t.start();
-                                    t.tick();
-                                    t.buzz('q');
-                                    t.answer_wrong();
-                                    t.tick(25);
+                                  [](Board& board) {
+                                    board.start();
+                                    board.tick();
+                                    board.buzz('q');
+                                    board.answer_wrong();
+                                    board.tick(25);
                                   },
                                   U"12345qQ\r "}),
-    [](const auto& info) {
+    [](const auto& row) {
       std::string name;
-      for (const char* p = info.param.moment; *p; ++p)
+      for (const char* p = row.param.moment; *p; ++p)
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
       return name;
     });
@@ -233,13 +233,13 @@ class KeysAndClicks : public ::testing::TestWithParam<GameKind> {
 };
 
 TEST_P(KeysAndClicks, PlayTheSameGame) {
-  const bool combat = GetParam().type == combat_game_type;
+  const bool is_combat = GetParam().type == combat_game_type;
   for (int n = 0; n < 30 && !HasFailure(); ++n) {
     const std::string& caption = mouse.board->view().start_label.caption;
     if (n > 0 && (caption == board_texts::show_scores || caption == board_texts::play_again)) break;
     start();
     tick();
-    if (!combat) {
+    if (!is_combat) {
       answer(n % 3 != 1);
       tick(n % 3 == 2 ? 2 : 25);
       continue;
@@ -270,7 +270,7 @@ TEST_P(KeysAndClicks, PlayTheSameGame) {
   const std::string& end = keys.board->view().start_label.caption;
   EXPECT_TRUE(end == board_texts::show_scores || end == board_texts::play_again) << end;
   EXPECT_EQ(mouse.history.games, keys.history.games);
-  EXPECT_EQ(keys.history.games.size(), combat ? 0u : 1u);
+  EXPECT_EQ(keys.history.games.size(), is_combat ? 0u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, KeysAndClicks,
@@ -279,9 +279,9 @@ INSTANTIATE_TEST_SUITE_P(Games, KeysAndClicks,
                                            GameKind{206, figure_formula, ten_problem_game},
                                            GameKind{205, calculate_value, combat_game_type},
                                            GameKind{205, choose_formula, combat_game_type}),
-                         [](const auto& info) {
-                           return "way_" + std::to_string(info.param.way) + "_type_" +
-                                  std::to_string(info.param.type);
+                         [](const auto& row) {
+                           return "way_" + std::to_string(row.param.way) + "_type_" +
+                                  std::to_string(row.param.type);
                          });
 
 TEST_F(BoardTest, DigitsCountTheAnswerSquaresOnShowFromTheLeft) {
