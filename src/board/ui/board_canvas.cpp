@@ -13,12 +13,11 @@
 #include <QSvgRenderer>
 
 #include "app/ui/look.h"
+#include "app/ui/qt_values.h"
 
 namespace zenquo {
 
 namespace {
-
-QColor colour(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 // A picture drawn from our SVG artwork at whatever size it is given.
 class PictureWidget : public QWidget {
@@ -50,8 +49,8 @@ class ShapeWidget : public QWidget {
   explicit ShapeWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
   void set_look(const Control& c) {
     filled_ = !c.transparent;
-    fill_ = colour(c.back);
-    line_ = colour(c.fore);
+    fill_ = to_qcolor(c.back);
+    line_ = to_qcolor(c.fore);
     update();
   }
 
@@ -106,7 +105,7 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
   setFixedSize(board_width, board_height);
   setAutoFillBackground(true);
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, colour(cyan));
+  pal.setColor(QPalette::Window, to_qcolor(cyan));
   setPalette(pal);
 
   const BoardView design = designed_board_view();
@@ -254,8 +253,8 @@ void BoardCanvas::apply(const Control& c, QWidget* w) {
       label->setFont(font_of(c));
       label->setAlignment(c.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
       QPalette pal = label->palette();
-      pal.setColor(QPalette::WindowText, colour(c.fore));
-      pal.setColor(QPalette::Window, colour(c.back));
+      pal.setColor(QPalette::WindowText, to_qcolor(c.fore));
+      pal.setColor(QPalette::Window, to_qcolor(c.back));
       label->setPalette(pal);
       label->setAutoFillBackground(!c.transparent);
       label->setEnabled(c.enabled);

@@ -10,6 +10,7 @@
 #include "app/sound.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
+#include "app/ui/qt_values.h"
 #include "help/help_topics.h"
 
 namespace zenquo {
@@ -20,12 +21,6 @@ constexpr int window_width = 395;
 constexpr int window_height = 343;
 const QRect text_area(32, 47, 337, 251);
 constexpr int text_points = 12;
-
-QFont make_font(const char* family, int points, bool bold) {
-  QFont f(QString::fromLatin1(family), points);
-  f.setBold(bold);
-  return f;
-}
 
 }  // namespace
 

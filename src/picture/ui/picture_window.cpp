@@ -16,6 +16,7 @@
 #include "app/game_settings.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
+#include "app/ui/qt_values.h"
 #include "picture/picture_texts.h"
 #include "picture/ui/heat_map_view.h"
 #include "picture/ui/surface_module.h"
@@ -25,12 +26,6 @@ namespace zenquo {
 namespace {
 
 namespace texts = picture_texts;
-
-QFont make_font(const char* family, int points, bool bold) {
-  QFont f(QString::fromLatin1(family), points);
-  f.setBold(bold);
-  return f;
-}
 
 // The surface module: beside the executable in the build tree; once installed, in the library
 // folder next to the executable's (the prefix is chosen at install time), else where the build
