@@ -89,6 +89,8 @@ QFont font_of(const Control& c) {
   return font;
 }
 
+using View = BoardView;
+
 QCursor cursor_of(Pointer p) {
   switch (p) {
     case Pointer::hand: return hand_cursor();
@@ -109,9 +111,20 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
   setPalette(pal);
 
   const BoardView design = designed_board_view();
-  using View = BoardView;
-
   // Created back to front: what comes later lies on top.
+  build_backdrops(design);
+  build_problem(design);
+  build_formula_choices(design);
+  build_start_panel(design);
+  build_combat_panel(design);
+  build_commands(design);
+  build_answer_marks(design);
+  build_chalk_board(design);
+
+  sync(design);
+}
+
+void BoardCanvas::build_backdrops(const BoardView& design) {
   bind(&View::status_bar_image, make(design.status_bar_image, this));
   for (int i = 0; i < column_count; ++i) {
     backdrops_[i] = make(design.xy_back_shape[i], this);
@@ -123,6 +136,9 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
         +[](const View& v, int k) { return &v.puzzle_square_background[k]; }, i,
         make(design.puzzle_square_background[i], this));
   bind(&View::Q_background_image, make(design.Q_background_image, this));
+}
+
+void BoardCanvas::build_problem(const BoardView& design) {
   for (int i = 0; i < puzzle_square_count; ++i) {
     squares_[i] = make(design.puzzle_square[i], this);
     squares_[i]->setObjectName(QStringLiteral("puzzle_square_%1").arg(i));
@@ -138,6 +154,9 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
        {&View::game_level_label, &View::Problem_number_label, &View::average_score_label, &View::time_bonus,
         &View::score_label, &View::total_game_score_label})
     bind(m, make(design.*m, this));
+}
+
+void BoardCanvas::build_formula_choices(const BoardView& design) {
   for (int i = 0; i < 5; ++i) {
     auto* box = static_cast<QCheckBox*>(make(design.function_choice_command[i], this));
     choices_[i] = box;
@@ -151,6 +170,9 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
     bind_element(
         +[](const View& v, int k) { return &v.function_choice_label[k]; }, i, captions_[i]);
   }
+}
+
+void BoardCanvas::build_start_panel(const BoardView& design) {
   bind(&View::start_background_panel, make(design.start_background_panel, this));
   start_image_ = make(design.start_image, this);
   start_image_->setObjectName(QStringLiteral("start_image"));
@@ -162,7 +184,9 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
     bind_element(
         +[](const View& v, int k) { return &v.correct_step_label[k]; }, i,
         make(design.correct_step_label[i], this));
+}
 
+void BoardCanvas::build_combat_panel(const BoardView& design) {
   for (const Control View::*m : {&View::q_player_border_shape, &View::p_player_border_shape})
     bind(m, make(design.*m, this));
   for (const Control View::*m : {&View::q_player_label, &View::p_player_label, &View::q_player_score_label,
@@ -174,6 +198,9 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
     bind(m, w);
   }
   bind(&View::combat_answer_explanation, make(design.combat_answer_explanation, this));
+}
+
+void BoardCanvas::build_commands(const BoardView& design) {
   skip_ = static_cast<QPushButton*>(make(design.skip_problem_command, this));
   skip_->setObjectName(QStringLiteral("skip_problem_command"));
   connect(skip_, &QPushButton::clicked, this, &BoardCanvas::skip_clicked);
@@ -182,7 +209,9 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
   picture_->setObjectName(QStringLiteral("picture_command"));
   connect(picture_, &QPushButton::clicked, this, &BoardCanvas::picture_clicked);
   bind(&View::picture_command, picture_);
+}
 
+void BoardCanvas::build_answer_marks(const BoardView& design) {
   bind(&View::puzzle_square_yellow, make(design.puzzle_square_yellow, this));
   bind(&View::puzzle_square_yellow_combat, make(design.puzzle_square_yellow_combat, this));
   for (int k = 1; k <= answer_square_count; ++k)
@@ -194,7 +223,9 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
     bind_element(
         +[](const View& v, int k) { return &v.initial_instructions_textbox[k]; }, i,
         make(design.initial_instructions_textbox[i], this));
+}
 
+void BoardCanvas::build_chalk_board(const BoardView& design) {
   chalk_board_ = make(design.chalk_board, this);
   bind(&View::chalk_board, chalk_board_);
   bind(&View::solutions_label, make(design.solutions_label, chalk_board_));
@@ -203,8 +234,6 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
   for (const Control View::*m :
        {&View::advanced_well_done_label, &View::game_over_face, &View::game_over_label})
     bind(m, make(design.*m, game_over));
-
-  sync(design);
 }
 
 QWidget* BoardCanvas::make(const Control& design, QWidget* parent) {
