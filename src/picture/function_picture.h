@@ -44,7 +44,7 @@ std::vector<int> contour_levels(int z_min, int z_max);
 
 // One column of the problem's table, where it stands in the picture.
 struct PicturePoint {
-  int column = 0;  // 1..8
+  int column = 0;  // from 1 to 8
   int x = 0, y = 0, z = 0;
   bool asked = false;  // the column whose z the player had to find
   bool operator==(const PicturePoint&) const = default;

@@ -55,7 +55,7 @@ class NameIndex {
  private:
   struct Slot {
     std::uint32_t hash = 0;
-    std::uint32_t index = 0;  // 1 + the position in the list; 0 for a free slot
+    std::uint32_t index = 0;  // the position in the list plus one; 0 for a free slot
   };
 
   std::uint64_t hash(std::string_view name) const { return sip_hash_1_3(name, key_); }

@@ -19,7 +19,7 @@ namespace zenquo {
 struct ReportFilter {
   int from_day = 0;  // yyyymmdd, both ends included; 0 leaves that end open
   int to_day = 0;
-  std::int16_t game_code = 0;  // 0 for every game
+  std::int16_t game_code = 0;  // zero for every game
   // A record without a readable date cannot be placed in a date range, so a range leaves it out.
   bool has_dates() const { return from_day != 0 || to_day != 0; }
 };

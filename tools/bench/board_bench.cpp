@@ -33,6 +33,7 @@
 #include "catalogue/problem.h"
 #include "records/file_history_store.h"
 #include "records/history_file.h"
+#include "support/stand_ins.h"
 
 namespace {
 
@@ -41,13 +42,6 @@ constexpr int games = 40;
 constexpr int problems_per_game = 9;
 constexpr int rounds = 8;
 constexpr std::uint64_t seed = 20010307;
-
-class BenchClock final : public zenquo::Clock {
- public:
-  double now() const override { return seconds; }
-  zenquo::LocalDate today() const override { return {2001, 3, 7}; }
-  double seconds = 1000.0;
-};
 
 // The game's generator without its reseeding from the system clock, so that both boards draw
 // the same numbers.
@@ -59,13 +53,6 @@ class BenchRandom final : public zenquo::RandomSource {
 
  private:
   zenquo::GameRandom inner_{seed};
-};
-
-class SilentSound final : public zenquo::SoundSink {
- public:
-  void play(zenquo::Cue) override { ++played; }
-  void beep() override { ++played; }
-  long played = 0;
 };
 
 // One board with everything it reads, playing from a fixed seed.
@@ -122,8 +109,8 @@ class Bench {
 
  private:
   zenquo::GameSettings settings_;
-  SilentSound sound_;
-  BenchClock clock_;
+  zenquo::tools::SilentSound sound_;
+  zenquo::tools::StillClock clock_{1000.0, {2001, 3, 7}};
   BenchRandom random_;
   zenquo::FileHistoryStore history_;
   std::unique_ptr<zenquo::BoardGame> board_;

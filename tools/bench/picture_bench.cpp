@@ -30,21 +30,12 @@
 #include "picture/ui/heat_map_view.h"
 #include "picture/ui/picture_window.h"
 #include "records/file_history_store.h"
+#include "support/stand_ins.h"
 
 using namespace zenquo;
 
 namespace {
 
-class StillClock final : public Clock {
- public:
-  double now() const override { return 1000; }
-  LocalDate today() const override { return {2026, 12, 13}; }
-};
-class Silence final : public SoundSink {
- public:
-  void play(Cue) override {}
-  void beep() override {}
-};
 class NoScreens final : public Screens {
  public:
   void reload_board() override {}
@@ -84,9 +75,9 @@ int main(int argc, char** argv) {
   settings.way_to_play = figure_formula;
   settings.new_player = false;
   settings.help_topic = 17;
-  StillClock clock;
+  tools::StillClock clock{1000, {2026, 12, 13}};
   GameRandom random(2026);
-  Silence sound;
+  tools::SilentSound sound;
   NoScreens screens;
   FileHistoryStore history;
   AppContext context{settings, sound, clock, random, screens, history};

@@ -39,6 +39,7 @@
 #include "records/file_history_store.h"
 #include "records/history_file.h"
 #include "records/ui/sign_in_window.h"
+#include "support/stand_ins.h"
 
 namespace {
 
@@ -48,12 +49,6 @@ constexpr int runs = 5;
   std::fprintf(stderr, "sign_in_bench: %s\n", why);
   std::exit(1);
 }
-
-class Silence final : public zenquo::SoundSink {
- public:
-  void play(zenquo::Cue) override {}
-  void beep() override {}
-};
 
 class NowhereToGo final : public zenquo::Screens {
  public:
@@ -65,12 +60,6 @@ class NowhereToGo final : public zenquo::Screens {
   void show_board_after_sign_in() override {}
   void show_goodbye() override {}
   void end_program() override {}
-};
-
-class NoClock final : public zenquo::Clock {
- public:
-  double now() const override { return 0; }
-  zenquo::LocalDate today() const override { return {2001, 3, 7}; }
 };
 
 // Names as a school might have them: a first name and a surname of letters, then a number that
@@ -108,8 +97,8 @@ void write_history(const std::filesystem::path& file, int players) {
   const auto reading = std::chrono::steady_clock::now();
   zenquo::start_up(settings, random);
   const auto screen = std::chrono::steady_clock::now();
-  Silence sound;
-  NoClock clock;
+  zenquo::tools::SilentSound sound;
+  zenquo::tools::StillClock clock{0, {2001, 3, 7}};
   NowhereToGo screens;
   zenquo::FileHistoryStore history;
   zenquo::AppContext context{settings, sound, clock, random, screens, history};

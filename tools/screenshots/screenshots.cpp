@@ -38,23 +38,11 @@
 #include "summary/ui/class_report_window.h"
 #include "summary/ui/progress_window.h"
 #include "summary/ui/score_summary_window.h"
+#include "support/stand_ins.h"
 
 using namespace zenquo;
 
 namespace {
-
-class ManualClock final : public Clock {
- public:
-  double now() const override { return seconds; }
-  LocalDate today() const override { return {2026, 12, 13}; }
-  double seconds = 5000;
-};
-
-class Silence final : public SoundSink {
- public:
-  void play(Cue) override {}
-  void beep() override {}
-};
 
 // Screens that stay where they are: every picture is of one screen alone.
 class StayingScreens final : public Screens {
@@ -71,9 +59,9 @@ class StayingScreens final : public Screens {
 
 struct World {
   GameSettings settings;
-  ManualClock clock;
+  tools::StillClock clock{5000, {2026, 12, 13}};
   GameRandom random{20261213};
-  Silence sound;
+  tools::SilentSound sound;
   StayingScreens screens;
   FileHistoryStore history;
   AppContext context{settings, sound, clock, random, screens, history};
@@ -132,7 +120,7 @@ void record(GameSettings& s, const char* name, int code, bool time_trial, int sc
   s.game_code = static_cast<std::int16_t>(code);
   set_game_type(s, time_trial ? time_trial_game_type : ten_problem_game);
   s.way_to_play = static_cast<WayToPlay>(way);
-  ManualClock clock;
+  tools::StillClock clock{5000, {2026, 12, 13}};
   append_history_record(s, static_cast<std::int16_t>(score), clock);
 }
 

@@ -4,7 +4,11 @@
 // What every screen of the program shares: the settings, the outside world, and the way to the
 // other screens.
 #include <QString>
+#include <functional>
 
+#include "app/sound.h"
+
+class QCloseEvent;
 class QWidget;
 
 namespace zenquo {
@@ -53,6 +57,16 @@ struct AppContext {
 // "Are You Sure You Want To Quit?", title "Quit?", question icon, Yes/No with No the default.
 // True for Yes.
 bool confirm_quit(QWidget* parent);
+
+// What a screen the player may close does with a close: a screen already on its way out
+// (`leaving`) closes at once. Any other asks the quit question; No keeps it open, Yes runs
+// `on_quit` (the screen marks itself as leaving and stops what it runs), lets it close and shows
+// the goodbye screen. True when the screen closes.
+bool close_or_ask_to_quit(QWidget& screen, QCloseEvent& event, bool leaving, Screens& screens,
+                          const std::function<void()>& on_quit = {});
+
+// Plays `cue` when the Sound setting is on.
+void play_if_sound_on(const AppContext& context, Cue cue);
 
 // Texts of the quit question, for tests that answer the box.
 inline const QString quit_question_text = QStringLiteral("Are You Sure You Want To Quit?");

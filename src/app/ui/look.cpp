@@ -55,7 +55,7 @@ QPixmap render_picture(Picture picture, QSize size, qreal device_pixel_ratio) {
 
 QCursor hand_cursor() {
   static const QCursor cursor = [] {
-    // 11, 3: the tip of the pointing finger.
+    // The tip of the pointing finger is at 11, 3.
     return QCursor(render_svg(art("hand.svg"), QSize(32, 32), 1.0), 11, 3);
   }();
   return cursor;

@@ -7,11 +7,11 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 
+#include "app/ui/qt_values.h"
+
 namespace zenquo {
 
 namespace {
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
 
 std::pair<int, int> key_of(const MenuCommand& c) { return {static_cast<int>(c.kind), c.index}; }
 
@@ -38,15 +38,16 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
   level->setObjectName(board ? QStringLiteral("level_menu") : QStringLiteral("Level_menu"));
   QMenu* algebra = level->addMenu(QString::fromUtf8(algebra_game_menu_caption));
   algebra->setObjectName(QStringLiteral("algebra_game_menu"));
-  for (int n = 1; n <= 21; ++n) add(algebra, text(level_caption(screen, n)), {MenuCommand::level, n}, true);
+  for (int n = 1; n <= 21; ++n)
+    add(algebra, to_qstring(level_caption(screen, n)), {MenuCommand::level, n}, true);
   individual_menu_ = level->addMenu(QString::fromUtf8(individual_menu_caption));
   individual_menu_->setObjectName(QStringLiteral("individualxy_menu"));
   for (int i = 0; i <= 20; ++i)
-    add(individual_menu_, text(function_caption(i)), {MenuCommand::function, i}, true);
+    add(individual_menu_, to_qstring(function_caption(i)), {MenuCommand::function, i}, true);
 
   QMenu* ways = bar->addMenu(mnemonic(ways_menu_caption));
   ways->setObjectName(QStringLiteral("ways_menu"));
-  for (int i = 0; i < 3; ++i) add(ways, text(way_caption(i)), {MenuCommand::way, i}, true);
+  for (int i = 0; i < 3; ++i) add(ways, to_qstring(way_caption(i)), {MenuCommand::way, i}, true);
 
   QMenu* options = bar->addMenu(mnemonic(options_menu_caption));
   options->setObjectName(QStringLiteral("Options_menu"));
@@ -61,12 +62,12 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
   settings->setObjectName(QStringLiteral("settings_menu"));
   QMenu* sound = settings->addMenu(QString::fromUtf8(sound_menu_caption));
   sound->setObjectName(QStringLiteral("sound_menu"));
-  add(sound, text(sound_caption(0)), {MenuCommand::sound_on}, true);
-  add(sound, text(sound_caption(1)), {MenuCommand::sound_off}, true);
+  add(sound, to_qstring(sound_caption(0)), {MenuCommand::sound_on}, true);
+  add(sound, to_qstring(sound_caption(1)), {MenuCommand::sound_off}, true);
   hint_delay_menu_ = settings->addMenu(QString::fromUtf8(hint_delay_menu_caption));
   hint_delay_menu_->setObjectName(QStringLiteral("hint_delay_list"));
   for (int i = 0; i <= 12; ++i)
-    add(hint_delay_menu_, text(hint_delay_caption(screen, i)), {MenuCommand::hint_delay, i}, true);
+    add(hint_delay_menu_, to_qstring(hint_delay_caption(screen, i)), {MenuCommand::hint_delay, i}, true);
 
   QMenu* help = bar->addMenu(mnemonic(help_menu_caption));
   help->setObjectName(board ? QStringLiteral("help_menu") : QStringLiteral("Help_menu"));
@@ -74,11 +75,12 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
     if (entry.command.kind == MenuCommand::about && board) {
       QMenu* glossary = help->addMenu(QString::fromUtf8(glossary_menu_caption));
       glossary->setObjectName(QStringLiteral("glossary_menu"));
-      for (const HelpEntry& g : glossary_entries()) add(glossary, text(g.caption), g.command, false);
+      for (const HelpEntry& g : glossary_entries()) add(glossary, to_qstring(g.caption), g.command, false);
     }
-    add(help, text(entry.caption), entry.command, false);
+    add(help, to_qstring(entry.caption), entry.command, false);
   }
-  for (const HelpEntry& entry : added_help_entries()) add(help, text(entry.caption), entry.command, false);
+  for (const HelpEntry& entry : added_help_entries())
+    add(help, to_qstring(entry.caption), entry.command, false);
 
   // Exit sits on the bar itself, as a command rather than a menu.
   QAction* exit = bar->addAction(mnemonic(exit_menu_caption));
@@ -151,6 +153,22 @@ void GameMenuBar::apply(const MenuState& m) {
   set({MenuCommand::ten_problem}, m.ten_problem);
   set({MenuCommand::time_trial}, m.time_trial);
   set({MenuCommand::combat}, m.combat);
+}
+
+void carry_out_menu_command(AppContext& context, QWidget* screen, const MenuCommand& command,
+                            const MenuScreenActions& actions) {
+  switch (apply_menu_command(context.settings, command)) {
+    case CommandEffect::reload_board:
+      actions.leave_for_reload();
+      context.screens.reload_board();
+      return;
+    case CommandEffect::none: actions.refresh_marks(); return;
+    case CommandEffect::open_help: context.screens.show_help(); return;
+    case CommandEffect::about: context.screens.show_about(screen); return;
+    case CommandEffect::exit: actions.exit(); return;
+    case CommandEffect::open_progress: context.screens.show_progress(); return;
+    case CommandEffect::open_class_report: context.screens.show_class_report(); return;
+  }
 }
 
 }  // namespace zenquo

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "app/menus.h"
+#include "app/ui/app_context.h"
 
 class QAction;
 class QMenu;
@@ -33,5 +34,16 @@ class GameMenuBar : public QObject {
   QMenu* individual_menu_ = nullptr;
   QMenu* hint_delay_menu_ = nullptr;
 };
+
+// What differs between the screens that carry the menu bar when a command takes effect.
+struct MenuScreenActions {
+  std::function<void()> leave_for_reload;  // before the board is reloaded
+  std::function<void()> refresh_marks;     // after a command that changed only the check marks
+  std::function<void()> exit;              // the Exit command
+};
+
+// Applies `command` to the settings and carries out its effect for `screen`.
+void carry_out_menu_command(AppContext& context, QWidget* screen, const MenuCommand& command,
+                            const MenuScreenActions& actions);
 
 }  // namespace zenquo

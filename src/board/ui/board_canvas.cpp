@@ -13,12 +13,11 @@
 #include <QSvgRenderer>
 
 #include "app/ui/look.h"
+#include "app/ui/qt_values.h"
 
 namespace zenquo {
 
 namespace {
-
-QColor colour(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 // A picture drawn from our SVG artwork at whatever size it is given.
 class PictureWidget : public QWidget {
@@ -50,8 +49,8 @@ class ShapeWidget : public QWidget {
   explicit ShapeWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
   void set_look(const Control& c) {
     filled_ = !c.transparent;
-    fill_ = colour(c.back);
-    line_ = colour(c.fore);
+    fill_ = to_qcolor(c.back);
+    line_ = to_qcolor(c.fore);
     update();
   }
 
@@ -90,6 +89,8 @@ QFont font_of(const Control& c) {
   return font;
 }
 
+using View = BoardView;
+
 QCursor cursor_of(Pointer p) {
   switch (p) {
     case Pointer::hand: return hand_cursor();
@@ -106,13 +107,24 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
   setFixedSize(board_width, board_height);
   setAutoFillBackground(true);
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, colour(cyan));
+  pal.setColor(QPalette::Window, to_qcolor(cyan));
   setPalette(pal);
 
   const BoardView design = designed_board_view();
-  using View = BoardView;
-
   // Created back to front: what comes later lies on top.
+  build_backdrops(design);
+  build_problem(design);
+  build_formula_choices(design);
+  build_start_panel(design);
+  build_combat_panel(design);
+  build_commands(design);
+  build_answer_marks(design);
+  build_chalk_board(design);
+
+  sync(design);
+}
+
+void BoardCanvas::build_backdrops(const BoardView& design) {
   bind(&View::status_bar_image, make(design.status_bar_image, this));
   for (int i = 0; i < column_count; ++i) {
     backdrops_[i] = make(design.xy_back_shape[i], this);
@@ -124,6 +136,9 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
         +[](const View& v, int k) { return &v.puzzle_square_background[k]; }, i,
         make(design.puzzle_square_background[i], this));
   bind(&View::Q_background_image, make(design.Q_background_image, this));
+}
+
+void BoardCanvas::build_problem(const BoardView& design) {
   for (int i = 0; i < puzzle_square_count; ++i) {
     squares_[i] = make(design.puzzle_square[i], this);
     squares_[i]->setObjectName(QStringLiteral("puzzle_square_%1").arg(i));
@@ -139,6 +154,9 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
        {&View::game_level_label, &View::Problem_number_label, &View::average_score_label, &View::time_bonus,
         &View::score_label, &View::total_game_score_label})
     bind(m, make(design.*m, this));
+}
+
+void BoardCanvas::build_formula_choices(const BoardView& design) {
   for (int i = 0; i < 5; ++i) {
     auto* box = static_cast<QCheckBox*>(make(design.function_choice_command[i], this));
     choices_[i] = box;
@@ -152,6 +170,9 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
     bind_element(
         +[](const View& v, int k) { return &v.function_choice_label[k]; }, i, captions_[i]);
   }
+}
+
+void BoardCanvas::build_start_panel(const BoardView& design) {
   bind(&View::start_background_panel, make(design.start_background_panel, this));
   start_image_ = make(design.start_image, this);
   start_image_->setObjectName(QStringLiteral("start_image"));
@@ -163,7 +184,9 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
     bind_element(
         +[](const View& v, int k) { return &v.correct_step_label[k]; }, i,
         make(design.correct_step_label[i], this));
+}
 
+void BoardCanvas::build_combat_panel(const BoardView& design) {
   for (const Control View::*m : {&View::q_player_border_shape, &View::p_player_border_shape})
     bind(m, make(design.*m, this));
   for (const Control View::*m : {&View::q_player_label, &View::p_player_label, &View::q_player_score_label,
@@ -175,6 +198,9 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
     bind(m, w);
   }
   bind(&View::combat_answer_explanation, make(design.combat_answer_explanation, this));
+}
+
+void BoardCanvas::build_commands(const BoardView& design) {
   skip_ = static_cast<QPushButton*>(make(design.skip_problem_command, this));
   skip_->setObjectName(QStringLiteral("skip_problem_command"));
   connect(skip_, &QPushButton::clicked, this, &BoardCanvas::skip_clicked);
@@ -183,7 +209,9 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
   picture_->setObjectName(QStringLiteral("picture_command"));
   connect(picture_, &QPushButton::clicked, this, &BoardCanvas::picture_clicked);
   bind(&View::picture_command, picture_);
+}
 
+void BoardCanvas::build_answer_marks(const BoardView& design) {
   bind(&View::puzzle_square_yellow, make(design.puzzle_square_yellow, this));
   bind(&View::puzzle_square_yellow_combat, make(design.puzzle_square_yellow_combat, this));
   for (int k = 1; k <= answer_square_count; ++k)
@@ -195,7 +223,9 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
     bind_element(
         +[](const View& v, int k) { return &v.initial_instructions_textbox[k]; }, i,
         make(design.initial_instructions_textbox[i], this));
+}
 
+void BoardCanvas::build_chalk_board(const BoardView& design) {
   chalk_board_ = make(design.chalk_board, this);
   bind(&View::chalk_board, chalk_board_);
   bind(&View::solutions_label, make(design.solutions_label, chalk_board_));
@@ -204,8 +234,6 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
   for (const Control View::*m :
        {&View::advanced_well_done_label, &View::game_over_face, &View::game_over_label})
     bind(m, make(design.*m, game_over));
-
-  sync(design);
 }
 
 QWidget* BoardCanvas::make(const Control& design, QWidget* parent) {
@@ -254,8 +282,8 @@ void BoardCanvas::apply(const Control& c, QWidget* w) {
       label->setFont(font_of(c));
       label->setAlignment(c.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
       QPalette pal = label->palette();
-      pal.setColor(QPalette::WindowText, colour(c.fore));
-      pal.setColor(QPalette::Window, colour(c.back));
+      pal.setColor(QPalette::WindowText, to_qcolor(c.fore));
+      pal.setColor(QPalette::Window, to_qcolor(c.back));
       label->setPalette(pal);
       label->setAutoFillBackground(!c.transparent);
       label->setEnabled(c.enabled);

@@ -55,6 +55,15 @@ class BoardCanvas : public QWidget {
     QWidget* widget = nullptr;
     std::optional<Control> last;  // what the widget shows now
   };
+  // The controls of the board, a part at a time, back to front.
+  void build_backdrops(const BoardView& design);
+  void build_problem(const BoardView& design);
+  void build_formula_choices(const BoardView& design);
+  void build_start_panel(const BoardView& design);
+  void build_combat_panel(const BoardView& design);
+  void build_commands(const BoardView& design);
+  void build_answer_marks(const BoardView& design);
+  void build_chalk_board(const BoardView& design);
   QWidget* make(const Control& design, QWidget* parent);
   void bind(const Control BoardView::*member, QWidget* widget);
   void bind_element(const Control* (*element)(const BoardView&, int), int index, QWidget* widget);

@@ -129,21 +129,15 @@ void BoardWindow::after_event() {
 }
 
 void BoardWindow::menu_command(const MenuCommand& command) {
-  switch (apply_menu_command(context_.settings, command)) {
-    case CommandEffect::reload_board:
-      stop_for_closing();
-      context_.screens.reload_board();
-      return;
-    case CommandEffect::none:  // Sound: the game goes on, only the check marks change
-      refresh_menus(context_.settings, game_.menus());
-      menu_bar_->apply(game_.menus());
-      return;
-    case CommandEffect::open_help: context_.screens.show_help(); return;
-    case CommandEffect::about: context_.screens.show_about(this); return;
-    case CommandEffect::exit: exit_command(); return;
-    case CommandEffect::open_progress: context_.screens.show_progress(); return;
-    case CommandEffect::open_class_report: context_.screens.show_class_report(); return;
-  }
+  carry_out_menu_command(context_, this, command,
+                         {.leave_for_reload = [this] { stop_for_closing(); },
+                          // Sound: the game goes on, only the check marks change.
+                          .refresh_marks =
+                              [this] {
+                                refresh_menus(context_.settings, game_.menus());
+                                menu_bar_->apply(game_.menus());
+                              },
+                          .exit = [this] { exit_command(); }});
 }
 
 void BoardWindow::exit_command() {
@@ -154,17 +148,8 @@ void BoardWindow::exit_command() {
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {
-  if (game_.state().reloading) {
-    event->accept();
-    return;
-  }
-  if (!confirm_quit(this)) {
-    event->ignore();
-    return;
-  }
-  stop_for_closing();
-  event->accept();
-  context_.screens.show_goodbye();
+  close_or_ask_to_quit(*this, *event, game_.state().reloading, context_.screens,
+                       [this] { stop_for_closing(); });
 }
 
 bool BoardWindow::event(QEvent* event) {

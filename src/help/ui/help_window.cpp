@@ -11,6 +11,7 @@
 #include "app/ui/keyboard_access.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
+#include "app/ui/qt_values.h"
 #include "help/help_topics.h"
 
 namespace zenquo {
@@ -21,12 +22,6 @@ constexpr int window_width = 395;
 constexpr int window_height = 343;
 const QRect text_area(32, 47, 337, 251);
 constexpr int text_points = 12;
-
-QFont make_font(const char* family, int points, bool bold) {
-  QFont f(QString::fromLatin1(family), points);
-  f.setBold(bold);
-  return f;
-}
 
 }  // namespace
 

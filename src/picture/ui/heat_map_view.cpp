@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ui/qt_values.h"
 #include "picture/picture_texts.h"
 
 namespace zenquo {
 
 namespace {
 
-QColor colour(Rgb c) { return QColor(c.red, c.green, c.blue); }
 const QColor game_yellow(255, 255, 0);
 constexpr int left_margin = 30, bottom_margin = 30, top_margin = 8, right_margin = 8;
 
@@ -67,7 +67,7 @@ void HeatMapView::paintEvent(QPaintEvent*) {
     for (int x = g.range.x_min; x <= g.range.x_max; ++x) {
       const QPointF c = cell_centre(x, y);
       painter.fillRect(QRectF(c.x() - cell_ / 2, c.y() - cell_ / 2, cell_, cell_),
-                       colour(heat_colour(g.at(x, y), z_min_, z_max_)));
+                       to_qcolor(heat_colour(g.at(x, y), z_min_, z_max_)));
     }
   }
   painter.setRenderHint(QPainter::Antialiasing);
@@ -107,7 +107,7 @@ void HeatMapView::paintEvent(QPaintEvent*) {
       painter.drawEllipse(at, radius + 4, radius + 4);
     }
     painter.setPen(QPen(missed ? QColor(220, 0, 0) : QColor(Qt::black), missed ? 2.5 : 1.5));
-    painter.setBrush(colour(heat_colour(p.z, z_min_, z_max_)));
+    painter.setBrush(to_qcolor(heat_colour(p.z, z_min_, z_max_)));
     painter.drawEllipse(at, radius, radius);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(at.x() + radius - 2, at.y() - radius - 12, 14, 12), Qt::AlignCenter,
@@ -163,7 +163,7 @@ void ColourLegend::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRectF bar(8, 14, 18, height() - 44);
   QLinearGradient gradient(bar.bottomLeft(), bar.topLeft());
-  for (const ColourStop& stop : heat_scale()) gradient.setColorAt(stop.t, colour(stop.colour));
+  for (const ColourStop& stop : heat_scale()) gradient.setColorAt(stop.t, to_qcolor(stop.colour));
   painter.fillRect(bar, gradient);
   painter.setPen(Qt::black);
   painter.drawRect(bar);

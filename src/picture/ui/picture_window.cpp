@@ -15,6 +15,7 @@
 #include "app/program_module.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
+#include "app/ui/qt_values.h"
 #include "picture/picture_texts.h"
 #include "picture/ui/heat_map_view.h"
 #include "picture/ui/surface_module.h"
@@ -24,12 +25,6 @@ namespace zenquo {
 namespace {
 
 namespace texts = picture_texts;
-
-QFont make_font(const char* family, int points, bool bold) {
-  QFont f(QString::fromLatin1(family), points);
-  f.setBold(bold);
-  return f;
-}
 
 // The surface module, loaded once; nullptr when it cannot be found or loaded.
 MakeSurface surface_maker() {

@@ -16,10 +16,10 @@
 #include <QtDataVisualization/QSurfaceDataProxy>
 #include <QtDataVisualization/QValue3DAxis>
 
+#include "app/ui/qt_values.h"
+
 namespace zenquo {
 namespace {
-
-QColor colour(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 // The arrow keys turn the surface the way a mouse drag does.
 class ArrowKeys : public QObject {
@@ -92,7 +92,7 @@ extern "C" Q_DECL_EXPORT QWidget* zenquo_make_surface(const zenquo::SurfaceReque
   // The colour follows the height on the same scale as the heat map: the axis spans the shared
   // range, so the gradient's ends are the scale's ends.
   QLinearGradient gradient;
-  for (const ColourStop& stop : request.scale) gradient.setColorAt(stop.t, colour(stop.colour));
+  for (const ColourStop& stop : request.scale) gradient.setColorAt(stop.t, to_qcolor(stop.colour));
   series->setBaseGradient(gradient);
   series->setColorStyle(Q3DTheme::ColorStyleRangeGradient);
   surface->addSeries(series);

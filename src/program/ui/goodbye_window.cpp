@@ -54,7 +54,7 @@ GoodbyeWindow::GoodbyeWindow(AppContext& context) : context_(context) {
 }
 
 void GoodbyeWindow::exit_clicked() {
-  if (context_.settings.sound_on) context_.sound.play(Cue::click);
+  play_if_sound_on(context_, Cue::click);
   leaving_ = true;
   context_.screens.end_program();
 }

@@ -12,6 +12,7 @@
 #include "app/sound.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
+#include "app/ui/qt_values.h"
 #include "program/program_texts.h"
 
 namespace zenquo {
@@ -45,8 +46,6 @@ QLabel* bulb(QWidget& parent, int left, const char* object_name) {
   label->hide();
   return label;
 }
-
-QColor to_qcolor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 // The rest of the key that ended the splash. The sign-in screen opens while that key is still
 // down, and its name box has the focus: the key's repeats (a key held a moment too long) would
@@ -153,21 +152,12 @@ bool SplashWindow::event(QEvent* event) {
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event) {
-  if (state_.leaving) {
-    event->accept();
-    return;
-  }
   // The animation waits while the question is open, so the sign-in screen cannot take over
   // from under it; the question box takes the keys meanwhile.
-  timer_.stop();
-  if (confirm_quit(this)) {
-    state_.leaving = true;
-    context_.screens.show_goodbye();
-    event->accept();
-  } else {
-    event->ignore();
+  if (!state_.leaving) timer_.stop();
+  if (!close_or_ask_to_quit(*this, *event, state_.leaving, context_.screens,
+                            [this] { state_.leaving = true; }))
     timer_.start();
-  }
 }
 
 }  // namespace zenquo

@@ -194,7 +194,7 @@ void SignInWindow::sign_in_with_typed_name() {
     player_name_textbox_->setFocus();
     return;
   }
-  if (context_.settings.sound_on) context_.sound.play(Cue::click);
+  play_if_sound_on(context_, Cue::click);
   sign_in_typed(context_.settings, typed);
   leave_for_board();
 }
@@ -203,7 +203,7 @@ void SignInWindow::sign_in_as_selected() {
   // No entry selected means no name: an empty name could not be typed either, so nothing happens.
   const QModelIndexList selected = player_name_list_->selectionModel()->selectedRows();
   if (selected.isEmpty()) return;
-  if (context_.settings.sound_on) context_.sound.play(Cue::click);
+  play_if_sound_on(context_, Cue::click);
   // The row's own name, byte for byte: two names can look alike on screen.
   sign_in_listed(context_.settings, players_.name(static_cast<std::size_t>(selected.front().row())));
   leave_for_board();
@@ -217,22 +217,12 @@ void SignInWindow::leave_for_board() {
 }
 
 void SignInWindow::exit_clicked() {
-  if (context_.settings.sound_on) context_.sound.play(Cue::click);
+  play_if_sound_on(context_, Cue::click);
   if (confirm_quit(this)) context_.screens.show_goodbye();
 }
 
 void SignInWindow::closeEvent(QCloseEvent* event) {
-  if (leaving_) {
-    event->accept();
-    return;
-  }
-  if (confirm_quit(this)) {
-    leaving_ = true;
-    context_.screens.show_goodbye();
-    event->accept();
-  } else {
-    event->ignore();
-  }
+  close_or_ask_to_quit(*this, *event, leaving_, context_.screens, [this] { leaving_ = true; });
 }
 
 }  // namespace zenquo

@@ -8,23 +8,23 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "app/ui/qt_values.h"
+
 namespace zenquo {
 
 namespace {
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // Column widths in parts of the page's width, in the order of report_headings().
 constexpr double column_share[] = {0.20, 0.08, 0.10, 0.26, 0.07, 0.09, 0.09, 0.11};
 
 QStringList cells(const ReportRow& row) {
-  return {text(row.name),
+  return {to_qstring(row.name),
           QString::number(row.games_played),
-          text(row.last_date),
-          text(row.last_game),
+          to_qstring(row.last_date),
+          to_qstring(row.last_game),
           QString::number(row.best_score),
           QString::number(row.recent.shown()),
-          text(row.rank_name),
+          to_qstring(row.rank_name),
           trend_caption(row)};
 }
 
@@ -34,7 +34,7 @@ QString trend_caption(const ReportRow& row) {
   const std::optional<long> change = row.recent.change();
   if (!change) return {};
   const QChar arrow = *change > 0 ? QChar(0x25B2) : *change < 0 ? QChar(0x25BC) : QChar(0x25BA);
-  return arrow + QLatin1Char(' ') + text(trend_text(row));
+  return arrow + QLatin1Char(' ') + to_qstring(trend_text(row));
 }
 
 void draw_sparkline(QPainter& painter, const QRectF& area, const std::vector<std::int16_t>& scores) {
@@ -79,7 +79,7 @@ bool write_report_pdf(const QString& path, const std::vector<ReportRow>& rows, c
   const int line = QFontMetrics(body, &pdf).height() * 3 / 2;
   const QStringList headings = [] {
     QStringList h;
-    for (const std::string& s : report_headings()) h << text(s);
+    for (const std::string& s : report_headings()) h << to_qstring(s);
     return h;
   }();
   std::vector<int> lefts;
@@ -104,7 +104,7 @@ bool write_report_pdf(const QString& path, const std::vector<ReportRow>& rows, c
     painter.drawText(QRect(0, y, area.width(), title_height), Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Page %1").arg(page_number));
     y += title_height;
-    painter.drawText(QRect(0, y, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter, text(subtitle));
+    painter.drawText(QRect(0, y, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter, to_qstring(subtitle));
     y += line;
     painter.fillRect(QRect(0, y, area.width(), line), QColor(0, 0, 192));
     painter.setFont(bold);

@@ -20,6 +20,7 @@
 
 #include "app/number_text.h"
 #include "app/ui/placement.h"
+#include "app/ui/qt_values.h"
 #include "summary/ui/class_report_print.h"
 #include "summary/ui/report_look.h"
 
@@ -42,8 +43,6 @@ enum Column {
   rank_column,
   trend_column
 };
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
 
 QDate to_qdate(int day) { return QDate(day / 10000, day / 100 % 100, day % 100); }
 int from_qdate(const QDate& date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
@@ -113,7 +112,8 @@ ClassReportWindow::ClassReportWindow(const std::vector<std::string>& history_pat
   game_filter_->setObjectName(QStringLiteral("game_filter"));
   game_label->setBuddy(game_filter_);
   game_filter_->addItem(QStringLiteral("All games"), 0);
-  for (std::int16_t code : history_.game_codes()) game_filter_->addItem(text(short_game_name(code)), code);
+  for (std::int16_t code : history_.game_codes())
+    game_filter_->addItem(to_qstring(short_game_name(code)), code);
   filters->addWidget(game_label);
   filters->addWidget(game_filter_);
   filters->addSpacing(16);
@@ -151,7 +151,7 @@ ClassReportWindow::ClassReportWindow(const std::vector<std::string>& history_pat
   table_->setObjectName(QStringLiteral("report_table"));
   table_->setAccessibleName(QStringLiteral("Class report"));
   QStringList header;
-  for (const std::string& h : headings) header << text(h);
+  for (const std::string& h : headings) header << to_qstring(h);
   table_->setHorizontalHeaderLabels(header);
   table_->horizontalHeader()->setFont(report_look::font(9, true));
   table_->horizontalHeader()->setSortIndicatorShown(true);
@@ -208,7 +208,7 @@ void ClassReportWindow::refresh() {
     const ReportRow& row = rows_[i];
     games += row.games_played;
     const int r = static_cast<int>(i);
-    const QString name = text(row.name);
+    const QString name = to_qstring(row.name);
     auto* name_item = new SortedItem(name, name.toCaseFolded() + QChar(0) + name);
     name_item->setData(row_index_role, r);
     table_->setItem(r, name_column, name_item);
@@ -218,14 +218,14 @@ void ClassReportWindow::refresh() {
       return item;
     };
     table_->setItem(r, games_column, number(row.games_played, row.games_played));
-    table_->setItem(r, date_column, new SortedItem(text(row.last_date), row.last_day));
+    table_->setItem(r, date_column, new SortedItem(to_qstring(row.last_date), row.last_day));
     // The kind sorts by game, then way to play, then Ten Problem before Time Trial.
     const int kind_key =
         row.last_kind.game_code * 10 + row.last_kind.way_to_play * 2 + (row.last_kind.time_trial ? 1 : 0);
-    table_->setItem(r, game_column, new SortedItem(text(row.last_game), kind_key));
+    table_->setItem(r, game_column, new SortedItem(to_qstring(row.last_game), kind_key));
     table_->setItem(r, best_column, number(row.best_score, row.best_score));
     table_->setItem(r, average_column, number(row.recent.shown(), row.recent.average));
-    table_->setItem(r, rank_column, new SortedItem(text(row.rank_name), row.rank));
+    table_->setItem(r, rank_column, new SortedItem(to_qstring(row.rank_name), row.rank));
     const std::optional<long> change = row.recent.change();
     // Rows without a trend sort below every falling one.
     auto* trend = new SortedItem(trend_caption(row), change ? static_cast<double>(*change) : -1e9);
@@ -243,7 +243,7 @@ void ClassReportWindow::refresh() {
   counts_->setText(QStringLiteral("%1 players, %2 games  -  %3")
                        .arg(rows_.size())
                        .arg(games)
-                       .arg(text(filter_description(filter()))));
+                       .arg(to_qstring(filter_description(filter()))));
   counts_->adjustSize();
 }
 

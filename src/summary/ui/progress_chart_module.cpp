@@ -16,6 +16,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/ui/qt_values.h"
 #include "summary/line_thinning.h"
 #include "summary/ui/progress_chart_view.h"
 
@@ -29,8 +30,6 @@ const QColor yellow(255, 255, 0);
 const QColor white(255, 255, 255);
 const QColor grid(90, 100, 230);
 const QColor best_mark(255, 120, 40);
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // The ladder's steps, darkest at the bottom, lighter as the rank rises.
 QColor band_colour(int index) { return QColor::fromHsv(230 - 6 * index, 150, 130 + 14 * index, 150); }
@@ -80,9 +79,9 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     x_axis->setRange(shown.x_low, shown.x_high);
     x_axis->setStartValue(shown.x_low);
     for (const GameAxisLabel& label : shown.x_labels) {
-      const QString caption = label.date.empty()
-                                  ? text(label.number)
-                                  : text(label.number) + QStringLiteral("<br>") + text(label.date);
+      const QString caption =
+          label.date.empty() ? to_qstring(label.number)
+                             : to_qstring(label.number) + QStringLiteral("<br>") + to_qstring(label.date);
       x_axis->append(caption, label.x);
     }
     style_axis(x_axis);
@@ -93,7 +92,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     auto* ladder_axis = new QCategoryAxis(c);
     ladder_axis->setRange(shown.y_low, shown.y_high);
     ladder_axis->setStartValue(shown.y_low);
-    for (const RankBand& band : shown.bands) ladder_axis->append(text(band.label), band.high);
+    for (const RankBand& band : shown.bands) ladder_axis->append(to_qstring(band.label), band.high);
     style_axis(ladder_axis);
     ladder_axis->setGridLineVisible(false);
     c->addAxis(ladder_axis, Qt::AlignRight);
@@ -104,7 +103,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
       upper->append({{shown.x_low, band.high}, {shown.x_high, band.high}});
       lower->append({{shown.x_low, band.low}, {shown.x_high, band.low}});
       auto* area = new QAreaSeries(upper, lower);
-      area->setName(text(band.label));
+      area->setName(to_qstring(band.label));
       area->setObjectName(QStringLiteral("rank_band_%1").arg(band.index));
       area->setBrush(band_colour(band.index));
       area->setPen(QPen(grid, 1));
@@ -150,7 +149,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     QChart* old = chart();
     setChart(c);
     delete old;
-    setAccessibleDescription(text(shown.sentence));
+    setAccessibleDescription(to_qstring(shown.sentence));
   }
 
  protected:

@@ -12,6 +12,7 @@
 
 #include "app/menus.h"
 #include "app/ui/placement.h"
+#include "app/ui/qt_values.h"
 #include "summary/ui/progress_chart_view.h"
 #include "summary/ui/report_look.h"
 
@@ -25,8 +26,6 @@ constexpr int window_height = 560;
 constexpr int axes_width = 190;
 constexpr int number_width = 44;
 constexpr int date_width = 96;
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
 
 QComboBox* filter(const QString& name, const QString& label_text, QWidget* parent, QHBoxLayout* row) {
   auto* box = new QComboBox(parent);
@@ -46,7 +45,7 @@ ProgressWindow::ProgressWindow(const std::string& history_path, const std::strin
                                const GameKind& start, QWidget* parent)
     : QWidget(parent, Qt::Window), games_(read_player_games(history_path, player_name)) {
   setObjectName(QStringLiteral("progress_form"));
-  setWindowTitle(QStringLiteral("Zenquo - Progress of ") + text(player_name));
+  setWindowTitle(QStringLiteral("Zenquo - Progress of ") + to_qstring(player_name));
   report_look::paint_ground(this);
   resize(window_width, window_height);
   setMinimumSize(560, 420);
@@ -55,7 +54,7 @@ ProgressWindow::ProgressWindow(const std::string& history_path, const std::strin
   auto* top = new QHBoxLayout;
   top->addWidget(report_look::heading(QStringLiteral("YOUR PROGRESS"), this));
   top->addSpacing(16);
-  QLabel* name = report_look::caption(text(player_name), report_look::white, 12, this);
+  QLabel* name = report_look::caption(to_qstring(player_name), report_look::white, 12, this);
   name->setObjectName(QStringLiteral("player_name_label"));
   top->addWidget(name);
   top->addStretch();
@@ -72,9 +71,9 @@ ProgressWindow::ProgressWindow(const std::string& history_path, const std::strin
   if (std::find(codes.begin(), codes.end(), start.game_code) == codes.end()) {
     codes.insert(std::upper_bound(codes.begin(), codes.end(), start.game_code), start.game_code);
   }
-  for (std::int16_t code : codes) game_filter_->addItem(text(short_game_name(code)), code);
+  for (std::int16_t code : codes) game_filter_->addItem(to_qstring(short_game_name(code)), code);
   for (int way = calculate_value; way <= figure_formula; ++way)
-    way_filter_->addItem(text(way_caption(way)), way);
+    way_filter_->addItem(to_qstring(way_caption(way)), way);
   type_filter_->addItem(QString::fromLatin1(ten_problem_caption), false);
   type_filter_->addItem(QString::fromLatin1(time_trial_caption), true);
   set_kind(start);
@@ -147,7 +146,7 @@ void ProgressWindow::refresh() {
   const GameKind k = kind();
   shown_slots_ = label_slots();
   chart_ = make_progress_chart(games_.of_kind(k), k, shown_slots_.first, shown_slots_.second);
-  sentence_->setText(text(chart_.sentence));
+  sentence_->setText(to_qstring(chart_.sentence));
   if (chart_view_ != nullptr) chart_view_->show_chart(chart_);
 }
 

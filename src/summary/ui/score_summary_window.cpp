@@ -16,6 +16,7 @@
 #include "app/ui/look.h"
 #include "app/ui/menu_bar.h"
 #include "app/ui/placement.h"
+#include "app/ui/qt_values.h"
 #include "catalogue/catalogue.h"
 #include "summary/next_game.h"
 #include "summary/summary_texts.h"
@@ -34,15 +35,6 @@ const QColor background(0, 0, 192);
 const QColor yellow(255, 255, 0);
 const QColor white(255, 255, 255);
 const QColor panel_edge(96, 112, 255);
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
-QFont make_font(const char* family, int points, bool bold, bool italic = false) {
-  QFont f(QString::fromLatin1(family), points);
-  f.setBold(bold);
-  f.setItalic(italic);
-  return f;
-}
 
 QLabel* make_label(QWidget* parent, const QString& name, const QString& caption, const QFont& f,
                    const QColor& colour) {
@@ -127,13 +119,13 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent)
   promotion_screen_->hide();
   play_again_->setCursor(hand_cursor());
 
-  setWindowTitle(text(window_caption(settings)));
+  setWindowTitle(to_qstring(window_caption(settings)));
 
   // Shown before the history file is read, so the player sees the screen at once.
   centre_on_screen(this, true);
   show();
 
-  if (settings.sound_on) context_.sound.play(Cue::applause);
+  play_if_sound_on(context_, Cue::applause);
 
   // The statistics, ranks and captions of the game just played.
   view_ =
@@ -152,9 +144,9 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent)
   promotion_timer_.setInterval(promotion_pause_ms);
   connect(&promotion_timer_, &QTimer::timeout, this, &ScoreSummaryWindow::end_promotion);
   if (view_.promotion) {
-    congratulations_->setText(text(view_.congratulations));
-    old_rank_->setText(text(view_.old_rank));
-    new_rank_->setText(text(view_.new_rank));
+    congratulations_->setText(to_qstring(view_.congratulations));
+    old_rank_->setText(to_qstring(view_.old_rank));
+    new_rank_->setText(to_qstring(view_.new_rank));
     // The buttons lie under the overlay; keep the keyboard from reaching them there too.
     play_again_->setEnabled(false);
     advance_->setEnabled(false);
@@ -268,7 +260,7 @@ void ScoreSummaryWindow::build_rank_rows() {
     const int top = (average_row ? 94 : 102) + 24 * (k % rank_count);
     rank_rows_[static_cast<std::size_t>(k)] = make_shadowed(
         parent, QStringLiteral("rank_name_label_%1").arg(k), QStringLiteral("rank_name_background_%1").arg(k),
-        text(rank_row_caption(k % rank_count, false)), row_font, white, left, top);
+        to_qstring(rank_row_caption(k % rank_count, false)), row_font, white, left, top);
   }
 }
 
@@ -379,20 +371,20 @@ void ScoreSummaryWindow::show_view() {
   name_panels();
   for (int k = 0; k < RankAnimation::row_count; ++k) {
     rank_rows_[static_cast<std::size_t>(k)].set_text(
-        text(view_.rank_rows[static_cast<std::size_t>(k % rank_count)]));
+        to_qstring(view_.rank_rows[static_cast<std::size_t>(k % rank_count)]));
   }
-  high_scores_.set_text(text(view_.high_scores));
-  level_label_.set_text(text(view_.level_label));
-  level_number_label_.set_text(text(view_.level_number_label));
+  high_scores_.set_text(to_qstring(view_.high_scores));
+  level_label_.set_text(to_qstring(view_.level_label));
+  level_number_label_.set_text(to_qstring(view_.level_number_label));
 
   auto show_value = [](ShadowedLabel& label, const ValueBox& box, int top) {
-    label.set_text(text(box.text));
+    label.set_text(to_qstring(box.text));
     label.move(box.left, top);
   };
   show_value(player_score_, view_.player_score, player_score_.label->y());
   show_value(player_highest_score_, view_.player_highest_score, player_highest_score_.label->y());
-  your_last_10_game_.set_text(text(view_.your_last_10_game));
-  rank_for_10_.set_text(text(view_.rank_for_10));
+  your_last_10_game_.set_text(to_qstring(view_.your_last_10_game));
+  rank_for_10_.set_text(to_qstring(view_.rank_for_10));
 
   right_panel_->setVisible(view_.average_shown);
   for (QWidget* w : average_box_) w->setVisible(view_.average_shown);
@@ -438,18 +430,18 @@ void ScoreSummaryWindow::end_promotion() {
 }
 
 void ScoreSummaryWindow::play_again() {
-  if (context_.settings.sound_on) context_.sound.play(Cue::click);
+  play_if_sound_on(context_, Cue::click);
   leaving_ = true;
   context_.screens.reload_board();
 }
 
 void ScoreSummaryWindow::advance() {
   GameSettings& settings = context_.settings;
-  if (settings.sound_on) context_.sound.play(Cue::click);
+  play_if_sound_on(context_, Cue::click);
   const GameStep current{settings.game_code, settings.way_to_play};
   const GameStep next = recommend_next_game(current);
   // The message keeps the game's carriage returns; a message box breaks lines only at "\n".
-  QString message = text(advance_message(current, next));
+  QString message = to_qstring(advance_message(current, next));
   message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QMessageBox box(QMessageBox::Information, QString::fromLatin1(summary_text::advance_box_title), message,
                   QMessageBox::Ok | QMessageBox::Cancel, this);
@@ -468,18 +460,10 @@ void ScoreSummaryWindow::refresh_menu_marks() {
 }
 
 void ScoreSummaryWindow::menu_command(const MenuCommand& command) {
-  switch (apply_menu_command(context_.settings, command)) {
-    case CommandEffect::reload_board:
-      leaving_ = true;
-      context_.screens.reload_board();
-      break;
-    case CommandEffect::none: refresh_menu_marks(); break;
-    case CommandEffect::open_help: context_.screens.show_help(); break;
-    case CommandEffect::about: context_.screens.show_about(this); break;
-    case CommandEffect::exit: exit_command(); break;
-    case CommandEffect::open_progress: context_.screens.show_progress(); break;
-    case CommandEffect::open_class_report: context_.screens.show_class_report(); break;
-  }
+  carry_out_menu_command(context_, this, command,
+                         {.leave_for_reload = [this] { leaving_ = true; },
+                          .refresh_marks = [this] { refresh_menu_marks(); },
+                          .exit = [this] { exit_command(); }});
 }
 
 void ScoreSummaryWindow::exit_command() {
@@ -488,16 +472,9 @@ void ScoreSummaryWindow::exit_command() {
 }
 
 void ScoreSummaryWindow::closeEvent(QCloseEvent* event) {
-  if (!leaving_) {
-    if (!confirm_quit(this)) {
-      event->ignore();
-      return;
-    }
-    context_.screens.show_goodbye();
-  }
+  if (!close_or_ask_to_quit(*this, *event, leaving_, context_.screens)) return;
   animation_timer_.stop();
   promotion_timer_.stop();
-  event->accept();
 }
 
 }  // namespace zenquo
