@@ -20,6 +20,7 @@
 #include "app/random_source.h"
 #include "app/sound.h"
 #include "app/ui/app_context.h"
+#include "app/ui/scaled_screen.h"
 #include "board/board_game.h"
 #include "board/ui/board_canvas.h"
 #include "board/ui/board_window.h"
@@ -187,6 +188,21 @@ void board_shot(World& w, int code, int way, const char* name, double wait_secon
   save(window, name);
 }
 
+// A Choose Formula problem on the board, as the whole display shows it: the board's size on the
+// screen is the point of the picture.
+void screen_shot_of_board(World& w, const char* name) {
+  w.settings.game_code = 207;
+  w.settings.way_to_play = choose_formula;
+  BoardWindow window(w.context);
+  window.show();
+  window.game().click_start();
+  tick(window, w, 30);
+  QTest::qWait(400);
+  const QString path = out_dir + "/" + name + ".png";
+  window.screen()->grabWindow(0).save(path);
+  std::printf("%s\n", qPrintable(path));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,6 +211,17 @@ int main(int argc, char** argv) {
   QDir().mkpath(out_dir);
   QTemporaryDir folder;
   QDir::setCurrent(folder.path());
+  // Run again under QT_SCALE_FACTOR=2 with this word, only the pictures of a doubled desktop scale.
+  if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("scale_factor_2")) {
+    World w;
+    sign_in_as(w, "Alex Doe");
+    board_shot(w, 207, choose_formula, "board_scale_factor_2", 3);
+    w.settings.help_topic = 3;
+    auto* help = new HelpWindow(w.context);
+    save(*help, "help_scale_factor_2");
+    delete help;
+    return 0;
+  }
 
   {  // The splash, its title faded in.
     World w;
@@ -349,6 +376,16 @@ int main(int argc, char** argv) {
     sign_in_as(w, "Alex Doe");
     GoodbyeWindow goodbye(w.context);
     save(goodbye, "goodbye");
+  }
+  {  // The board at the size the first start chooses on this display, and full screen.
+    World w;
+    sign_in_as(w, "Alex Doe");
+    zoom_preference().factor = 0;  // nothing kept yet
+    choose_first_zoom(board_height);
+    screen_shot_of_board(w, "board_first_start");
+    zoom_preference().full_screen = true;
+    screen_shot_of_board(w, "board_full_screen");
+    zoom_preference() = {};
   }
   return 0;
 }

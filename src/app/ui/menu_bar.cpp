@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/ui/scaled_screen.h"
+
 namespace zenquo {
 
 namespace {
@@ -53,6 +55,12 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
   hint_delay_menu_->setObjectName("hint_delay_list");
   for (int i = 0; i <= 12; ++i)
     add(hint_delay_menu_, text(hint_delay_caption(screen, i)), {MenuCommand::hint_delay, i}, true);
+  settings->addSeparator();
+  for (const auto& [kind, caption] : {std::pair{MenuCommand::zoom_in, zoom_in_caption},
+                                      {MenuCommand::zoom_out, zoom_out_caption},
+                                      {MenuCommand::actual_size, actual_size_caption},
+                                      {MenuCommand::full_screen, full_screen_caption}})
+    add(settings, QString::fromLatin1(caption), {kind}, false)->setShortcuts(screen_size_keys(kind));
 
   QMenu* help = bar->addMenu(help_menu_caption);
   help->setObjectName(board ? "help_menu" : "Help_menu");

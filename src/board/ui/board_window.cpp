@@ -11,6 +11,7 @@
 #include "app/history_store.h"
 #include "app/ui/menu_bar.h"
 #include "app/ui/placement.h"
+#include "app/ui/scaled_screen.h"
 #include "board/ui/board_canvas.h"
 #include "picture/function_picture.h"
 #include "picture/ui/picture_window.h"
@@ -81,7 +82,8 @@ BoardWindow::BoardWindow(AppContext& context, QWidget* parent)
   sync();
   adjustSize();
   setFixedSize(sizeHint());
-  centre_on_screen(this, true);
+  scaled_ = new ScaledScreen(this, canvas_, QSize(board_width, board_height), true);
+  canvas_->use_scale(&scaled_->scale());
   timer1_->start();
   timer2_->start();
 }
@@ -138,6 +140,7 @@ void BoardWindow::menu_command(const MenuCommand& command) {
     case CommandEffect::exit: exit_command(); return;
     case CommandEffect::open_progress: context_.screens.show_progress(); return;
     case CommandEffect::open_class_report: context_.screens.show_class_report(); return;
+    case CommandEffect::screen_size: scaled_->command(command.kind); return;
   }
 }
 

@@ -14,6 +14,7 @@ namespace zenquo {
 
 class BoardCanvas;
 class GameMenuBar;
+class ScaledScreen;
 
 class BoardWindow : public QMainWindow {
   Q_OBJECT
@@ -24,6 +25,7 @@ class BoardWindow : public QMainWindow {
   BoardGame& game() { return game_; }
   BoardCanvas* canvas() const { return canvas_; }
   GameMenuBar* menus() const { return menu_bar_; }
+  ScaledScreen* scaled() const { return scaled_; }
   // The Exit command of the menu bar.
   void exit_command();
   // What each 100 ms timer does: the rules' tick, then the window follows the view. Tests that
@@ -49,6 +51,7 @@ class BoardWindow : public QMainWindow {
   BoardGame game_;
   BoardCanvas* canvas_ = nullptr;
   GameMenuBar* menu_bar_ = nullptr;
+  ScaledScreen* scaled_ = nullptr;
   QTimer* timer1_ = nullptr;
   QTimer* timer2_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "app/ui/look.h"
 #include "app/ui/menu_bar.h"
 #include "app/ui/placement.h"
+#include "app/ui/scaled_screen.h"
 #include "catalogue/catalogue.h"
 #include "summary/next_game.h"
 #include "summary/summary_texts.h"
@@ -87,7 +88,7 @@ QLabel* make_picture(QWidget* parent, const QString& name, Picture art, const QR
   auto* picture = new QLabel(parent);
   picture->setObjectName(name);
   picture->setGeometry(area);
-  picture->setPixmap(render_picture(art, area.size()));
+  ScreenScale::set_picture(picture, art);
   return picture;
 }
 
@@ -127,7 +128,8 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent)
   setWindowTitle(text(window_caption(settings)));
 
   // Shown before the history file is read, so the player sees the screen at once.
-  centre_on_screen(this, true);
+  scaled_ = new ScaledScreen(this, board_, board_->size(), true);
+  scaled_->hold();
   show();
 
   if (settings.sound_on) context_.sound.play(Cue::applause);
@@ -164,6 +166,8 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent)
   } else {
     end_promotion();
   }
+  // Every control now stands where the view puts it at the designed size.
+  scaled_->release();
 }
 
 ScoreSummaryWindow::~ScoreSummaryWindow() = default;
@@ -429,6 +433,7 @@ void ScoreSummaryWindow::menu_command(const MenuCommand& command) {
     case CommandEffect::exit: exit_command(); break;
     case CommandEffect::open_progress: context_.screens.show_progress(); break;
     case CommandEffect::open_class_report: context_.screens.show_class_report(); break;
+    case CommandEffect::screen_size: scaled_->command(command.kind); break;
   }
 }
 
