@@ -12,9 +12,11 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 #include <cmath>
 #include <memory>
@@ -75,6 +77,22 @@ QRect scaled_rect(const QRect& r, double factor, QPoint origin) {
   return QRect(origin.x() + left, origin.y() + top, scaled_length(r.left() + r.width(), factor) - left,
                scaled_length(r.top() + r.height(), factor) - top);
 }
+
+// The application's style with the check box drawn at another size.
+class IndicatorStyle final : public QProxyStyle {
+ public:
+  IndicatorStyle(int side, QObject* owner)
+      : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), side_(side) {
+    setParent(owner);
+  }
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) return side_;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+ private:
+  int side_;
+};
 
 // The window frame's title bar, which the available area must also hold; a guess before the
 // window is first shown.
@@ -147,14 +165,16 @@ void ScreenScale::show(QWidget* control) {
   control->setGeometry(control->parentWidget() == page_ ? on_page(designed) : in_control(designed));
   control->setFont(scaled_font(control->property(designed_font).value<QFont>(), placement_.factor));
   if (auto* box = qobject_cast<QCheckBox*>(control)) {
-    // The style draws its box at one size whatever the font; the box is what takes the click.
+    // The style draws its box at one size whatever the font, and the box is what takes the click.
+    // Away from the designed size a style of its own draws it larger; at that size the box goes
+    // back to the application's style, exactly as it was made.
+    delete box->findChild<IndicatorStyle*>(QString(), Qt::FindDirectChildrenOnly);
     if (placement_.factor == 1.0) {
-      box->setStyleSheet(QString());
+      box->setStyle(nullptr);
     } else {
-      // The application's style, not the box's: a style sheet set before would answer with its own.
       const int side =
           scaled_length(QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth), placement_.factor);
-      box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side));
+      box->setStyle(new IndicatorStyle(side, box));
     }
   }
   const QVariant picture = control->property(designed_picture);

@@ -101,7 +101,7 @@ class ScaledScreen : public QObject {
   void follow_page();
   QWidget* window_;
   QWidget* page_;
-  QSize chrome_;  // what the window holds besides the page (the menu bar)
+  QSize chrome_{0, 0};  // what the window holds besides the page (the menu bar)
   bool raised_;
   bool held_ = false;
   ScreenScale scale_;

@@ -92,6 +92,8 @@ class BoardScaleTest : public QObject {
   void labels_keep_their_text_whole_data();
   void labels_keep_their_text_whole();
   void size_commands_close_the_settings_menu();
+  void designed_size_draws_as_an_unscaled_board_data();
+  void designed_size_draws_as_an_unscaled_board();
 };
 
 namespace {
@@ -212,6 +214,37 @@ void BoardScaleTest::size_commands_close_the_settings_menu() {
   QCOMPARE(b.canvas().square(24)->geometry(),
            QRect(b.view().puzzle_square[24].left, b.view().puzzle_square[24].top,
                  b.view().puzzle_square[24].width, b.view().puzzle_square[24].height));
+}
+
+void BoardScaleTest::designed_size_draws_as_an_unscaled_board_data() {
+  QTest::addColumn<bool>("zoomed_before");
+  QTest::newRow("never zoomed") << false;
+  // Back from 200 %: every place, font and picture returns to the designed one.
+  QTest::newRow("back from 200 %") << true;
+}
+
+// At 100 % the board is pixel for pixel a canvas that knows nothing of scaling, showing the same
+// view: an open Choose Formula problem, with squares, formulas, start button and status bar.
+void BoardScaleTest::designed_size_draws_as_an_unscaled_board() {
+  QFETCH(bool, zoomed_before);
+  Board b(207, choose_formula, zoomed_before ? 2.0 : 1.0);
+  click_at(b.canvas(), scaled_centre(b.view().start_image, zoomed_before ? 2.0 : 1.0));
+  b.tick(3);
+  if (zoomed_before) {
+    b.window->scaled()->command(MenuCommand::actual_size);
+    QTRY_COMPARE(b.canvas().size(), QSize(board_width, board_height));
+  }
+  BoardCanvas plain;
+  plain.sync(b.view());
+  plain.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&plain));
+  const QImage scaled = b.canvas().grab().toImage();
+  const QImage unscaled = plain.grab().toImage();
+  QCOMPARE(scaled.size(), unscaled.size());
+  int differing = 0;
+  for (int y = 0; y < scaled.height(); ++y)
+    for (int x = 0; x < scaled.width(); ++x) differing += scaled.pixel(x, y) != unscaled.pixel(x, y);
+  QCOMPARE(differing, 0);
 }
 
 QTEST_MAIN(BoardScaleTest)
