@@ -195,6 +195,9 @@ void screen_shot_of_board(World& w, const char* name) {
   w.settings.way_to_play = choose_formula;
   BoardWindow window(w.context);
   window.show();
+  // Xvfb runs no window manager to carry out a full-screen request; the window then takes the
+  // whole display itself, as a window manager would make it.
+  if (window.isFullScreen()) window.setGeometry(window.screen()->geometry());
   window.game().click_start();
   tick(window, w, 30);
   QTest::qWait(400);
@@ -385,6 +388,23 @@ int main(int argc, char** argv) {
     screen_shot_of_board(w, "board_first_start");
     zoom_preference().full_screen = true;
     screen_shot_of_board(w, "board_full_screen");
+    zoom_preference() = {};
+  }
+  {  // The sign-in screen and the score summary zoomed to 150 %.
+    World w;
+    start_up(w.settings, w.random);
+    for (const char* name : {"Alex Doe", "Maria Lopez", "Sam", "Priya Shah"})
+      record(w.settings, name, 101, false, 900, 0);
+    load_known_players(w.settings);
+    zoom_preference().factor = 1.5;
+    SignInWindow sign_in(w.context);
+    save(sign_in, "sign_in_150");
+    sign_in_as(w, "Alex Doe");
+    for (int s : {870, 940, 1010, 1085, 1120}) record(w.settings, "Alex Doe", 205, false, s, 0);
+    w.settings.game_code = 205;
+    ScoreSummaryWindow summary(w.context);
+    for (int i = 0; i < 9; ++i) summary.animation_tick();
+    save(summary, "score_summary_150");
     zoom_preference() = {};
   }
   return 0;
