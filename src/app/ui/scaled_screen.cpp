@@ -162,8 +162,23 @@ QRect ScreenScale::in_control(const QRect& designed) const {
 
 void ScreenScale::show(QWidget* control) {
   const QRect designed = control->property(designed_rect).toRect();
-  control->setGeometry(control->parentWidget() == page_ ? on_page(designed) : in_control(designed));
   control->setFont(scaled_font(control->property(designed_font).value<QFont>(), placement_.factor));
+  QRect at = control->parentWidget() == page_ ? on_page(designed) : in_control(designed);
+  // Hinted text does not grow exactly with its font: a one-line label sized to its text at the
+  // designed size may need a few pixels more, taken on the side its alignment leaves open.
+  if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap() && placement_.factor != 1.0) {
+    const int missing = label->sizeHint().width() - at.width();
+    if (missing > 0) {
+      const Qt::Alignment align = label->alignment();
+      if (align & Qt::AlignHCenter)
+        at.adjust(-missing / 2, 0, missing - missing / 2, 0);
+      else if (align & Qt::AlignRight)
+        at.adjust(-missing, 0, 0, 0);
+      else
+        at.adjust(0, 0, missing, 0);
+    }
+  }
+  control->setGeometry(at);
   if (auto* box = qobject_cast<QCheckBox*>(control)) {
     // The style draws its box at one size whatever the font, and the box is what takes the click.
     // Away from the designed size a style of its own draws it larger; at that size the box goes
