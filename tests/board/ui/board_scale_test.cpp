@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
@@ -36,10 +37,12 @@ struct Board {
     settings.way_to_play = way;
     window = std::make_unique<BoardWindow>(context);
     for (QTimer* timer : window->findChildren<QTimer*>()) timer->stop();
-    // The window as the player leaves it after dragging its frame to the factor's size.
+    // The window as the player leaves it after dragging its frame to the factor's size; 0 leaves it
+    // at the size it opens at.
     const int menu = window->menuBar()->sizeHint().height();
-    window->resize(static_cast<int>(std::lround(board_width * factor)),
-                   static_cast<int>(std::lround(board_height * factor)) + menu);
+    if (factor > 0)
+      window->resize(static_cast<int>(std::lround(board_width * factor)),
+                     static_cast<int>(std::lround(board_height * factor)) + menu);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   }
@@ -94,6 +97,8 @@ class BoardScaleTest : public QObject {
   void size_commands_close_the_settings_menu();
   void designed_size_draws_as_an_unscaled_board_data();
   void designed_size_draws_as_an_unscaled_board();
+  // Last: from here on the process keeps its preference in a file.
+  void size_and_full_screen_are_kept_for_the_next_start();
 };
 
 namespace {
@@ -245,6 +250,27 @@ void BoardScaleTest::designed_size_draws_as_an_unscaled_board() {
   for (int y = 0; y < scaled.height(); ++y)
     for (int x = 0; x < scaled.width(); ++x) differing += scaled.pixel(x, y) != unscaled.pixel(x, y);
   QCOMPARE(differing, 0);
+}
+
+// The next start opens at the size the player left, read from the settings file; nothing of it
+// goes to the history file.
+void BoardScaleTest::size_and_full_screen_are_kept_for_the_next_start() {
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("zenquo.conf"));
+  keep_zoom_preference(file);
+  QCOMPARE(zoom_preference().factor, 0.0);  // nothing kept yet: the first start chooses
+  {
+    Board b(101, calculate_value, 1.0);
+    b.window->scaled()->command(MenuCommand::zoom_in);
+    QTRY_COMPARE(b.canvas().size(), QSize(790, 510));
+  }
+  zoom_preference() = {};
+  keep_zoom_preference(file);
+  QCOMPARE(zoom_preference().factor, 1.25);
+  QCOMPARE(zoom_preference().full_screen, false);
+  Board next(101, calculate_value, 0);
+  QCOMPARE(next.window->size(), QSize(790, 510 + next.window->menuBar()->sizeHint().height()));
+  zoom_preference() = {};
 }
 
 QTEST_MAIN(BoardScaleTest)
