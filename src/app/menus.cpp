@@ -97,6 +97,10 @@ CommandEffect apply_menu_command(GameSettings& s, const MenuCommand& c) {
     case MenuCommand::exit: return CommandEffect::exit;
     case MenuCommand::progress: return CommandEffect::open_progress;
     case MenuCommand::class_report: return CommandEffect::open_class_report;
+    case MenuCommand::zoom_in:
+    case MenuCommand::zoom_out:
+    case MenuCommand::actual_size:
+    case MenuCommand::full_screen: return CommandEffect::screen_size;
   }
   return CommandEffect::none;
 }

@@ -49,12 +49,25 @@ struct MenuCommand {
     exit,
     progress,      // the signed-in player's Progress window
     class_report,  // the Class Report window
+    zoom_in,       // the screens' size: a step larger, a step smaller, designed, full screen
+    zoom_out,
+    actual_size,
+    full_screen,
   };
   Kind kind;
   int index = 0;
 };
 
-enum class CommandEffect { reload_board, none, open_help, about, exit, open_progress, open_class_report };
+enum class CommandEffect {
+  reload_board,
+  none,
+  open_help,
+  about,
+  exit,
+  open_progress,
+  open_class_report,
+  screen_size,  // the window changes its size; no setting changes
+};
 
 // Applies a command to the settings and says what the screen must do next. Every settings
 // command but Sound reloads the board; Sound changes only the setting and the check marks.
@@ -85,6 +98,11 @@ inline constexpr const char* combat_caption = "Combat! Zenquo Game";
 // own and change no setting.
 inline constexpr const char* progress_caption = "My Progress";
 inline constexpr const char* class_report_caption = "Class Report";
+// Below the designed entries of the Settings menu, after a separator: the size of the screens.
+inline constexpr const char* zoom_in_caption = "Zoom In";
+inline constexpr const char* zoom_out_caption = "Zoom Out";
+inline constexpr const char* actual_size_caption = "Actual Size";
+inline constexpr const char* full_screen_caption = "Full Screen";
 
 struct HelpEntry {
   std::string caption;

@@ -20,6 +20,7 @@
 #include "app/random_source.h"
 #include "app/sound.h"
 #include "app/ui/app_context.h"
+#include "app/ui/scaled_screen.h"
 #include "board/board_game.h"
 #include "board/ui/board_canvas.h"
 #include "board/ui/board_window.h"
@@ -175,6 +176,24 @@ void board_shot(World& w, int code, int way, const char* name, double wait_secon
   save(window, name);
 }
 
+// A Choose Formula problem on the board, as the whole display shows it: the board's size on the
+// screen is the point of the picture.
+void screen_shot_of_board(World& w, const char* name) {
+  w.settings.game_code = 207;
+  w.settings.way_to_play = choose_formula;
+  BoardWindow window(w.context);
+  window.show();
+  // Xvfb runs no window manager to carry out a full-screen request; the window then takes the
+  // whole display itself, as a window manager would make it.
+  if (window.isFullScreen()) window.setGeometry(window.screen()->geometry());
+  window.game().click_start();
+  tick(window, w, 30);
+  QTest::qWait(400);
+  const QString path = out_dir + "/" + name + ".png";
+  window.screen()->grabWindow(0).save(path);
+  std::printf("%s\n", qPrintable(path));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -183,6 +202,17 @@ int main(int argc, char** argv) {
   QDir().mkpath(out_dir);
   QTemporaryDir folder;
   QDir::setCurrent(folder.path());
+  // Run again under QT_SCALE_FACTOR=2 with this word, only the pictures of a doubled desktop scale.
+  if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("scale_factor_2")) {
+    World w;
+    sign_in_as(w, "Alex Doe");
+    board_shot(w, 207, choose_formula, "board_scale_factor_2", 3);
+    w.settings.help_topic = 3;
+    auto* help = new HelpWindow(w.context);
+    save(*help, "help_scale_factor_2");
+    delete help;
+    return 0;
+  }
 
   {  // The splash, its title faded in.
     World w;
@@ -337,6 +367,33 @@ int main(int argc, char** argv) {
     sign_in_as(w, "Alex Doe");
     GoodbyeWindow goodbye(w.context);
     save(goodbye, "goodbye");
+  }
+  {  // The board at the size the first start chooses on this display, and full screen.
+    World w;
+    sign_in_as(w, "Alex Doe");
+    zoom_preference().factor = 0;  // nothing kept yet
+    choose_first_zoom(board_height);
+    screen_shot_of_board(w, "board_first_start");
+    zoom_preference().full_screen = true;
+    screen_shot_of_board(w, "board_full_screen");
+    zoom_preference() = {};
+  }
+  {  // The sign-in screen and the score summary zoomed to 150 %.
+    World w;
+    start_up(w.settings, w.random);
+    for (const char* name : {"Alex Doe", "Maria Lopez", "Sam", "Priya Shah"})
+      record(w.settings, name, 101, false, 900, 0);
+    load_known_players(w.settings);
+    zoom_preference().factor = 1.5;
+    SignInWindow sign_in(w.context);
+    save(sign_in, "sign_in_150");
+    sign_in_as(w, "Alex Doe");
+    for (int s : {870, 940, 1010, 1085, 1120}) record(w.settings, "Alex Doe", 205, false, s, 0);
+    w.settings.game_code = 205;
+    ScoreSummaryWindow summary(w.context);
+    for (int i = 0; i < 9; ++i) summary.animation_tick();
+    save(summary, "score_summary_150");
+    zoom_preference() = {};
   }
   return 0;
 }

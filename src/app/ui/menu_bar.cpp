@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 
 #include "app/ui/qt_values.h"
+#include "app/ui/scaled_screen.h"
 
 namespace zenquo {
 
@@ -68,6 +69,12 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
   hint_delay_menu_->setObjectName(QStringLiteral("hint_delay_list"));
   for (int i = 0; i <= 12; ++i)
     add(hint_delay_menu_, to_qstring(hint_delay_caption(screen, i)), {MenuCommand::hint_delay, i}, true);
+  settings->addSeparator();
+  for (const auto& [kind, caption] : {std::pair{MenuCommand::zoom_in, zoom_in_caption},
+                                      {MenuCommand::zoom_out, zoom_out_caption},
+                                      {MenuCommand::actual_size, actual_size_caption},
+                                      {MenuCommand::full_screen, full_screen_caption}})
+    add(settings, QString::fromLatin1(caption), {kind}, false)->setShortcuts(screen_size_keys(kind));
 
   QMenu* help = bar->addMenu(mnemonic(help_menu_caption));
   help->setObjectName(board ? QStringLiteral("help_menu") : QStringLiteral("Help_menu"));
@@ -168,6 +175,7 @@ void carry_out_menu_command(AppContext& context, QWidget* screen, const MenuComm
     case CommandEffect::exit: actions.exit(); return;
     case CommandEffect::open_progress: context.screens.show_progress(); return;
     case CommandEffect::open_class_report: context.screens.show_class_report(); return;
+    case CommandEffect::screen_size: actions.screen_size(command.kind); return;
   }
 }
 

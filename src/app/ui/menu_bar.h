@@ -37,9 +37,10 @@ class GameMenuBar : public QObject {
 
 // What differs between the screens that carry the menu bar when a command takes effect.
 struct MenuScreenActions {
-  std::function<void()> leave_for_reload;  // before the board is reloaded
-  std::function<void()> refresh_marks;     // after a command that changed only the check marks
-  std::function<void()> exit;              // the Exit command
+  std::function<void()> leave_for_reload;              // before the board is reloaded
+  std::function<void()> refresh_marks;                 // after a command that changed only the check marks
+  std::function<void()> exit;                          // the Exit command
+  std::function<void(MenuCommand::Kind)> screen_size;  // zoom or full screen
 };
 
 // Applies `command` to the settings and carries out its effect for `screen`.

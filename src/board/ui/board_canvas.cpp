@@ -14,6 +14,7 @@
 
 #include "app/ui/look.h"
 #include "app/ui/qt_values.h"
+#include "app/ui/scaled_screen.h"
 
 namespace zenquo {
 
@@ -35,12 +36,26 @@ class PictureWidget : public QWidget {
     if (picture_ == Picture::none) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer_.render(&painter, QRectF(rect()));
+    if (drawn_scale(this) == 1.0) {
+      renderer_.render(&painter, QRectF(rect()));
+      return;
+    }
+    // Larger than designed, the artwork costs more to draw than to copy: it is drawn once per
+    // size, for the display's pixels, and copied at every repaint after.
+    const qreal ratio = devicePixelRatioF();
+    if (cache_.isNull() || cache_.deviceIndependentSize() != QSizeF(size()) ||
+        cache_.devicePixelRatio() != ratio || cache_key_ != picture_) {
+      cache_ = render_picture(picture_, size(), ratio);
+      cache_key_ = picture_;
+    }
+    painter.drawPixmap(0, 0, cache_);
   }
 
  private:
   Picture picture_ = Picture::none;
   QSvgRenderer renderer_;
+  QPixmap cache_;
+  Picture cache_key_ = Picture::none;
 };
 
 // A shape: filled with its back colour when not transparent, otherwise an outline.
@@ -60,8 +75,9 @@ class ShapeWidget : public QWidget {
     if (filled_) {
       painter.fillRect(rect(), fill_);
     } else {
-      painter.setPen(QPen(line_, 3));
-      painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+      const qreal pen = 3 * drawn_scale(this);
+      painter.setPen(QPen(line_, pen));
+      painter.drawRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
     }
   }
 
@@ -272,14 +288,18 @@ void BoardCanvas::bind_element(const Control* (*element)(const BoardView&, int),
 }
 
 void BoardCanvas::apply(const Control& c, QWidget* w) {
-  w->setGeometry(c.left, c.top, c.width, c.height);
+  const QRect designed(c.left, c.top, c.width, c.height);
+  if (scale_)
+    scale_->place(w, designed);
+  else
+    w->setGeometry(designed);
   w->setCursor(cursor_of(c.pointer));
   const QString caption = QString::fromStdString(c.caption);
   switch (c.kind) {
     case ControlKind::label: {
       auto* label = static_cast<QLabel*>(w);
       label->setText(caption);
-      label->setFont(font_of(c));
+      set_font(label, font_of(c));
       label->setAlignment(c.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
       QPalette pal = label->palette();
       pal.setColor(QPalette::WindowText, to_qcolor(c.fore));
@@ -300,19 +320,26 @@ void BoardCanvas::apply(const Control& c, QWidget* w) {
     case ControlKind::button: {
       auto* button = static_cast<QPushButton*>(w);
       button->setText(caption);
-      button->setFont(font_of(c));
+      set_font(button, font_of(c));
       button->setEnabled(c.enabled);
       break;
     }
     case ControlKind::text_box: {
       auto* box = static_cast<QPlainTextEdit*>(w);
       if (box->toPlainText() != caption) box->setPlainText(caption);
-      box->setFont(font_of(c));
+      set_font(box, font_of(c));
       break;
     }
     case ControlKind::panel: break;
   }
   w->setVisible(c.visible);
+}
+
+void BoardCanvas::set_font(QWidget* w, const QFont& designed) {
+  if (scale_)
+    scale_->set_font(w, designed);
+  else
+    w->setFont(designed);
 }
 
 void BoardCanvas::sync(const BoardView& view) {
@@ -352,7 +379,8 @@ bool BoardCanvas::eventFilter(QObject* watched, QEvent* event) {
   auto* mouse = static_cast<QMouseEvent*>(event);
   if (mouse->button() != Qt::LeftButton && type != QEvent::MouseMove) return false;
   const QPoint pos = mouse->position().toPoint();
-  const int ux = pos.x(), uy = pos.y();
+  const QPoint designed = scale_ ? scale_->to_design(pos) : pos;
+  const int ux = designed.x(), uy = designed.y();
 
   if (w == start_image_) {
     if (type == QEvent::MouseButtonPress)

@@ -17,6 +17,8 @@ class QPlainTextEdit;
 
 namespace zenquo {
 
+class ScreenScale;
+
 class BoardCanvas : public QWidget {
   Q_OBJECT
  public:
@@ -31,6 +33,9 @@ class BoardCanvas : public QWidget {
   QWidget* choice_caption(int i) const { return captions_[i]; }
   QPushButton* skip_button() const { return skip_; }
   QPushButton* picture_button() const { return picture_; }
+  // Draws the board at another size than designed: controls are placed through `scale`, and the
+  // points reported with moves are in designed pixels.
+  void use_scale(ScreenScale* scale) { scale_ = scale; }
 
  signals:
   void start_pressed();
@@ -68,6 +73,7 @@ class BoardCanvas : public QWidget {
   void bind(const Control BoardView::*member, QWidget* widget);
   void bind_element(const Control* (*element)(const BoardView&, int), int index, QWidget* widget);
   void apply(const Control& control, QWidget* widget);
+  void set_font(QWidget* widget, const QFont& designed);
 
   std::vector<Binding> bindings_;
   std::array<QWidget*, puzzle_square_count> squares_{};
@@ -81,6 +87,7 @@ class BoardCanvas : public QWidget {
   std::vector<QWidget*> player_panel_;
   bool backdrops_behind_ = false;
   bool chalk_in_front_ = false;
+  ScreenScale* scale_ = nullptr;
 };
 
 }  // namespace zenquo

@@ -11,6 +11,7 @@
 #include "app/history_store.h"
 #include "app/ui/menu_bar.h"
 #include "app/ui/placement.h"
+#include "app/ui/scaled_screen.h"
 #include "board/board_keys.h"
 #include "board/ui/board_accessibility.h"
 #include "board/ui/board_canvas.h"
@@ -85,7 +86,8 @@ BoardWindow::BoardWindow(AppContext& context, QWidget* parent)
   sync();
   adjustSize();
   setFixedSize(sizeHint());
-  centre_on_screen(this, true);
+  scaled_ = new ScaledScreen(this, canvas_, QSize(board_width, board_height), true);
+  canvas_->use_scale(&scaled_->scale());
   timer1_->start();
   timer2_->start();
 }
@@ -137,7 +139,8 @@ void BoardWindow::menu_command(const MenuCommand& command) {
                                 refresh_menus(context_.settings, game_.menus());
                                 menu_bar_->apply(game_.menus());
                               },
-                          .exit = [this] { exit_command(); }});
+                          .exit = [this] { exit_command(); },
+                          .screen_size = [this](MenuCommand::Kind kind) { scaled_->command(kind); }});
 }
 
 void BoardWindow::exit_command() {

@@ -16,6 +16,7 @@ namespace zenquo {
 class BoardAccessibility;
 class BoardCanvas;
 class GameMenuBar;
+class ScaledScreen;
 
 class BoardWindow : public QMainWindow {
   Q_OBJECT
@@ -27,6 +28,7 @@ class BoardWindow : public QMainWindow {
   BoardCanvas* canvas() const { return canvas_; }
   BoardAccessibility* accessibility() const { return accessibility_; }
   GameMenuBar* menus() const { return menu_bar_; }
+  ScaledScreen* scaled() const { return scaled_; }
   // The Exit command of the menu bar.
   void exit_command();
   // What each 100 ms timer does: the rules' tick, then the window follows the view. Tests that
@@ -55,6 +57,7 @@ class BoardWindow : public QMainWindow {
   BoardCanvas* canvas_ = nullptr;
   BoardAccessibility* accessibility_ = nullptr;
   GameMenuBar* menu_bar_ = nullptr;
+  ScaledScreen* scaled_ = nullptr;
   QTimer* timer1_ = nullptr;
   QTimer* timer2_ = nullptr;
 };

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
 
 #include "app/game_settings.h"
 #include "app/sound.h"
@@ -12,6 +14,8 @@
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
 #include "app/ui/qt_values.h"
+#include "app/ui/scaled_screen.h"
+#include "help/formula_wrap.h"
 #include "help/help_topics.h"
 
 namespace zenquo {
@@ -21,17 +25,24 @@ namespace {
 constexpr int window_width = 395;
 constexpr int window_height = 343;
 const QRect text_area(32, 47, 337, 251);
+const QRect ok_area(window_width - 12 - 81, window_height - 8 - 30, 81, 30);
 constexpr int text_points = 12;
 
 }  // namespace
 
 HelpWindow::HelpWindow(AppContext& context, QWidget* parent)
-    : QDialog(parent), context_(context), topic_(context.settings.help_topic) {
+    : QDialog(parent),
+      context_(context),
+      topic_(context.settings.help_topic),
+      scale_(this, QSize(window_width, window_height)) {
   setObjectName(QStringLiteral("definitions_form"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(window_width, window_height);
+  // At the player's size, and larger still by its frame: the text takes the room.
+  setMinimumSize(window_width, window_height);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
   const HelpTopic topic = help_topic(topic_);
 
@@ -49,7 +60,7 @@ HelpWindow::HelpWindow(AppContext& context, QWidget* parent)
   text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text_->setFont(make_font("Arial", text_points, false));
   text_->setGeometry(text_area);
-  text_->setPlainText(QString::fromStdString(topic.text));
+  text_->setPlainText(QString::fromStdString(keep_formulas_whole(topic.text)));
   // Tab goes on to OK rather than into the text; the arrow keys scroll it.
   text_->setTabChangesFocus(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -57,14 +68,30 @@ HelpWindow::HelpWindow(AppContext& context, QWidget* parent)
 
   ok_ = new QPushButton(QString::fromLatin1(help_ok_caption), this);
   ok_->setObjectName(QStringLiteral("ok_command"));
-  ok_->setGeometry(window_width - 12 - 81, window_height - 8 - 30, 81, 30);
+  ok_->setGeometry(ok_area);
   ok_->setCursor(hand_cursor());
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &HelpWindow::ok_clicked);
 
   show_focus_ring(*this);
   setWindowTitle(QString::fromStdString(help_window_caption(topic_)));
+  const double factor = std::max(1.0, zoom_preference().factor);
+  resize(scaled_length(window_width, factor), scaled_length(window_height, factor));
+  scale_.apply({factor, 0, 0});
   centre_on_screen(this, true);
+}
+
+void HelpWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  // The title and the text keep the size they open at; what the frame adds goes to the text,
+  // and the OK button keeps to the bottom right corner.
+  const QRect text = scale_.on_page(text_area);
+  const QRect ok = scale_.on_page(ok_area);
+  const QSize designed(scaled_length(window_width, scale_.factor()),
+                       scaled_length(window_height, scale_.factor()));
+  const QSize extra = (size() - designed).expandedTo(QSize(0, 0));
+  text_->setGeometry(text.adjusted(0, 0, extra.width(), extra.height()));
+  ok_->setGeometry(ok.translated(extra.width(), extra.height()));
 }
 
 void HelpWindow::ok_clicked() {

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "app/ui/app_context.h"
+#include "app/ui/scaled_screen.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -25,6 +26,9 @@ class HelpWindow : public QDialog {
   QPlainTextEdit* text_box() const { return text_; }
   QPushButton* ok_button() const { return ok_; }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void ok_clicked();
 
@@ -33,6 +37,7 @@ class HelpWindow : public QDialog {
   QLabel* title_ = nullptr;
   QPlainTextEdit* text_ = nullptr;
   QPushButton* ok_ = nullptr;
+  ScreenScale scale_;
 };
 
 }  // namespace zenquo

@@ -7,15 +7,24 @@
 #include <vector>
 
 #include "app/ui/cue_player.h"
+#include "app/ui/scaled_screen.h"
 #include "app/version.h"
+#include "board/board_view.h"
 #include "program/game_module.h"
 #include "program/ui/program.h"
 #include "summary/report_command.h"
 #include "summary/ui/class_report_print.h"
 
 extern "C" __attribute__((visibility("default"))) int zenquo_run_game(int argc, char** argv) {
+  // The desktop's own scale, fractional ones included (150 % stays 1.5, not 2); the player's zoom
+  // comes on top of it.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zenquo"));
+  // The size of the screens belongs to this computer, not to a player: it is kept in the
+  // platform's settings store, beside and apart from the history file.
+  zenquo::keep_zoom_preference();
+  zenquo::choose_first_zoom(zenquo::board_height);
   // The installed desktop entry's name: Wayland matches windows to their icon by it.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZENQUO_APP_ID));
   zenquo::CuePlayer sound;

@@ -11,6 +11,7 @@
 #include "app/ui/keyboard_access.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
+#include "app/ui/scaled_screen.h"
 #include "program/program_texts.h"
 
 namespace zenquo {
@@ -41,8 +42,8 @@ GoodbyeWindow::GoodbyeWindow(AppContext& context) : context_(context) {
   enjoy->resize(enjoy->sizeHint().width(), enjoy->height());
   auto* face = new QLabel(this);
   face->setObjectName(QStringLiteral("smile_picture"));
-  face->setPixmap(render_picture(Picture::smiling_face, QSize(64, 64), devicePixelRatioF()));
   face->setGeometry(enjoy->geometry().right() + 16, enjoy->y(), 64, 64);
+  ScreenScale::set_picture(face, Picture::smiling_face);
 
   auto* exit = hand_button(*this, QString::fromUtf8(exit_caption),
                            QRect(goodbye_size.width() - 32 - 96, goodbye_size.height() - 32 - 36, 96, 36),
@@ -50,7 +51,7 @@ GoodbyeWindow::GoodbyeWindow(AppContext& context) : context_(context) {
   connect(exit, &QPushButton::clicked, this, &GoodbyeWindow::exit_clicked);
   press_on_enter(*exit);
 
-  centre_on_screen(this, false);
+  (new ScaledScreen(this, this, goodbye_size, false))->add_keys();
 }
 
 void GoodbyeWindow::exit_clicked() {

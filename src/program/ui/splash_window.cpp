@@ -13,6 +13,7 @@
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
 #include "app/ui/qt_values.h"
+#include "app/ui/scaled_screen.h"
 #include "program/program_texts.h"
 
 namespace zenquo {
@@ -41,8 +42,8 @@ QLabel* caption(QWidget& parent, const char* text, QPoint at, const char* object
 QLabel* bulb(QWidget& parent, int left, const char* object_name) {
   auto* label = new QLabel(&parent);
   label->setObjectName(QString::fromLatin1(object_name));
-  label->setPixmap(render_picture(Picture::light_bulb, bulb_size, parent.devicePixelRatioF()));
   label->setGeometry(left, 32, bulb_size.width(), bulb_size.height());
+  ScreenScale::set_picture(label, Picture::light_bulb);
   label->hide();
   return label;
 }
@@ -104,7 +105,8 @@ SplashWindow::SplashWindow(AppContext& context) : context_(context) {
   press_any_key->setGeometry(0, splash_size.height() - 44, splash_size.width(), 36);
   set_text_colour(*press_any_key, Qt::white);
 
-  centre_on_screen(this, true);
+  // No size keys here: any key at all ends the splash.
+  new ScaledScreen(this, this, splash_size, true);
   show_state();
 
   timer_.setInterval(100);

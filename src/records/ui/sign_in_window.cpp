@@ -21,6 +21,7 @@
 #include "app/ui/keyboard_access.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
+#include "app/ui/scaled_screen.h"
 #include "records/sign_in_rules.h"
 #include "records/ui/sign_in_texts.h"
 
@@ -108,8 +109,8 @@ SignInWindow::SignInWindow(AppContext& context)
   welcome->resize(welcome->sizeHint().width(), welcome->height());
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("welcome_picture"));
-  picture->setPixmap(render_picture(Picture::light_bulb, QSize(40, 60), devicePixelRatioF()));
   picture->setGeometry(welcome->geometry().right() + 16, 10, 40, 60);
+  ScreenScale::set_picture(picture, Picture::light_bulb);
   hide_from_screen_readers(*picture);
   auto* please = label(*this, please_sign_in_caption, heading, QRect(40, 66, 300, 40), "Label1_0");
   set_text_colour(*please, caption_dark_blue);
@@ -154,7 +155,7 @@ SignInWindow::SignInWindow(AppContext& context)
   player_name_list_->installEventFilter(this);
   player_name_list_->viewport()->installEventFilter(this);
 
-  centre_on_screen(this, false);
+  (new ScaledScreen(this, this, sign_in_size, false))->add_keys();
 }
 
 bool SignInWindow::eventFilter(QObject* watched, QEvent* event) {

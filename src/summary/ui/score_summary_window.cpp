@@ -17,6 +17,7 @@
 #include "app/ui/menu_bar.h"
 #include "app/ui/placement.h"
 #include "app/ui/qt_values.h"
+#include "app/ui/scaled_screen.h"
 #include "catalogue/catalogue.h"
 #include "summary/next_game.h"
 #include "summary/summary_texts.h"
@@ -82,7 +83,7 @@ QLabel* make_picture(QWidget* parent, const QString& name, Picture art, const QR
   auto* picture = new QLabel(parent);
   picture->setObjectName(name);
   picture->setGeometry(area);
-  picture->setPixmap(render_picture(art, area.size()));
+  ScreenScale::set_picture(picture, art);
   return picture;
 }
 
@@ -122,7 +123,8 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent)
   setWindowTitle(to_qstring(window_caption(settings)));
 
   // Shown before the history file is read, so the player sees the screen at once.
-  centre_on_screen(this, true);
+  scaled_ = new ScaledScreen(this, board_, board_->size(), true);
+  scaled_->hold();
   show();
 
   play_if_sound_on(context_, Cue::applause);
@@ -159,6 +161,8 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent)
   } else {
     end_promotion();
   }
+  // Every control now stands where the view puts it at the designed size.
+  scaled_->release();
 }
 
 ScoreSummaryWindow::~ScoreSummaryWindow() = default;
@@ -463,7 +467,8 @@ void ScoreSummaryWindow::menu_command(const MenuCommand& command) {
   carry_out_menu_command(context_, this, command,
                          {.leave_for_reload = [this] { leaving_ = true; },
                           .refresh_marks = [this] { refresh_menu_marks(); },
-                          .exit = [this] { exit_command(); }});
+                          .exit = [this] { exit_command(); },
+                          .screen_size = [this](MenuCommand::Kind kind) { scaled_->command(kind); }});
 }
 
 void ScoreSummaryWindow::exit_command() {

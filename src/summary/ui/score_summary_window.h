@@ -20,6 +20,7 @@ class QPushButton;
 namespace zenquo {
 
 class GameMenuBar;
+class ScaledScreen;
 
 // A caption with its black shadow one pixel right of and below it; both always change together.
 struct ShadowedLabel {
@@ -44,6 +45,7 @@ class ScoreSummaryWindow : public QMainWindow {
   const SummaryView& view() const { return view_; }
   const RankAnimation& animation() const { return *animation_; }
   GameMenuBar* menus() const { return menu_bar_; }
+  ScaledScreen* scaled() const { return scaled_; }
   QPushButton* play_again_button() const { return play_again_; }
   QPushButton* advance_button() const { return advance_; }
   QPushButton* see_progress_button() const { return see_progress_; }
@@ -82,6 +84,7 @@ class ScoreSummaryWindow : public QMainWindow {
 
   AppContext& context_;
   GameMenuBar* menu_bar_ = nullptr;
+  ScaledScreen* scaled_ = nullptr;
   MenuState menu_state_;
   SummaryView view_;
   std::optional<RankAnimation> animation_;

@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Screens drawn at any size. Each screen keeps its controls at their designed places in its own
+// pixels; ScreenScale draws them through one factor (places, fonts and pictures, so text is laid
+// out at the scaled size and pictures are rendered for the display), and ScaledScreen makes a
+// screen's window resizable, zoomable and full-screen around it.
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include "app/menus.h"
+#include "app/picture.h"
+#include "app/screen_zoom.h"
+
+class QFont;
+class QLabel;
+class QWidget;
+
+namespace zenquo {
+
+// The player's size of the screens and whether they fill the display, kept per computer in the
+// platform's settings store (never in the history file).
+struct ZoomPreference {
+  double factor = 1.0;
+  bool full_screen = false;
+};
+// The process's preference, read once from the settings store. Until a size is stored, the first
+// start chooses one that shows a screen `design_height` pixels high at a comfortable size.
+ZoomPreference& zoom_preference();
+// Keeps the preference in `settings_file` (an INI file), or in the platform's store for this
+// program when empty; without this call nothing is kept beyond the process.
+void keep_zoom_preference(const QString& settings_file = QString());
+void choose_first_zoom(int design_height);
+void store_zoom_preference();
+
+// The keys of the size commands (zoom in, out, designed size, full screen).
+QList<QKeySequence> screen_size_keys(MenuCommand::Kind command);
+
+// How much larger than designed a control is drawn now: 1 for a control never scaled.
+double drawn_scale(const QWidget* control);
+
+class ScreenScale {
+ public:
+  // `page` holds the controls; `design` is its designed size.
+  ScreenScale(QWidget* page, QSize design);
+
+  QSize design() const { return design_; }
+  double factor() const { return placement_.factor; }
+  // Draws the page through `placement`. Controls met for the first time are taken at their
+  // present places and fonts, which must be the designed ones.
+  void apply(const ScaledPlacement& placement);
+  // For controls that move, restyle or show another picture after the screen was made.
+  void place(QWidget* control, const QRect& designed);
+  void set_font(QWidget* control, const QFont& designed);
+  // A picture label whose picture is drawn again at every size, for the display's pixel density.
+  static void set_picture(QLabel* label, Picture picture);
+  // A point in a control's own pixels, in designed pixels.
+  QPoint to_design(QPoint in_control) const;
+  // Where a designed rectangle of a direct child of the page stands now, and the same for a child
+  // of a control inside the page.
+  QRect on_page(const QRect& designed) const;
+  QRect in_control(const QRect& designed) const;
+
+ private:
+  void adopt(QWidget* control);
+  void show(QWidget* control);
+  QWidget* page_;
+  QSize design_;
+  ScaledPlacement placement_;
+  bool scaled_ = false;  // drawn at another size than designed since the screen was made
+};
+
+class ScaledScreen : public QObject {
+  Q_OBJECT
+ public:
+  // `window` is the screen's window and `page` the widget with the designed controls (the window
+  // itself for screens without a menu bar). Call once the controls are made: the window takes the
+  // player's size and is placed as designed, centred (and `raised`).
+  ScaledScreen(QWidget* window, QWidget* page, QSize design, bool raised);
+
+  ScreenScale& scale() { return scale_; }
+  // Zoom in, zoom out, designed size, full screen.
+  void command(MenuCommand::Kind command);
+  // The same commands on their keys, for screens without a menu bar.
+  void add_keys();
+  // For a screen that is shown before it has placed all its controls: nothing is scaled between
+  // hold() and release(), and release() takes the controls as they then stand as designed.
+  void hold();
+  void release();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void zoom_to(double factor);
+  void follow_page();
+  QWidget* window_;
+  QWidget* page_;
+  QSize chrome_{0, 0};  // what the window holds besides the page (the menu bar)
+  bool raised_;
+  bool held_ = false;
+  ScreenScale scale_;
+};
+
+}  // namespace zenquo

@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How long one repaint of the whole board takes drawn full screen on a 3840 x 2160 display,
+// against the same board at its designed size, in one run. The board shows an open problem of
+// Choose Formula, so that squares, formulas, the start button and the status bar are all drawn.
+//
+//   board_repaint_bench <repaints>
+//
+// Prints "board_repaint_4k ratio <4K / designed> goal 3", the ratio of the medians, and the
+// figures themselves on the error stream.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/clock.h"
+#include "app/game_settings.h"
+#include "app/random_source.h"
+#include "app/sound.h"
+#include "app/ui/app_context.h"
+#include "board/ui/board_canvas.h"
+#include "board/ui/board_window.h"
+#include "records/file_history_store.h"
+
+using namespace zenquo;
+
+namespace {
+
+class StillClock final : public Clock {
+ public:
+  double now() const override { return seconds; }
+  LocalDate today() const override { return {2026, 12, 13}; }
+  double seconds = 1000;
+};
+class Silence final : public SoundSink {
+ public:
+  void play(Cue) override {}
+  void beep() override {}
+};
+class NoScreens final : public Screens {
+ public:
+  void reload_board() override {}
+  void show_score_summary() override {}
+  void show_help() override {}
+  void show_about(QWidget*) override {}
+  void show_sign_in() override {}
+  void show_board_after_sign_in() override {}
+  void show_goodbye() override {}
+  void end_program() override {}
+};
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Milliseconds of each full repaint of the board's canvas, the window at `size`.
+std::vector<double> repaints(BoardWindow& window, QSize size, int count) {
+  window.resize(size);
+  QApplication::processEvents();
+  BoardCanvas* canvas = window.canvas();
+  // The first repaint at a new size draws the pictures for it; a resize pays that once.
+  canvas->repaint();
+  std::vector<double> ms;
+  QElapsedTimer timer;
+  for (int i = 0; i < count; ++i) {
+    timer.start();
+    canvas->repaint();
+    ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+  }
+  return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const int count = argc > 1 ? std::atoi(argv[1]) : 50;
+  GameSettings settings;
+  settings.player_name = "Alex Doe";
+  settings.first_name = "Alex";
+  settings.new_player = false;
+  settings.figure_tutorial_seen = true;
+  settings.game_code = 207;
+  settings.way_to_play = choose_formula;
+  StillClock clock;
+  GameRandom random(20261214);
+  Silence sound;
+  NoScreens screens;
+  FileHistoryStore history;
+  AppContext context{settings, sound, clock, random, screens, history};
+
+  BoardWindow window(context);
+  for (QTimer* timer : window.findChildren<QTimer*>()) timer->stop();
+  window.show();
+  window.game().click_start();
+  for (int i = 0; i < 5; ++i) {
+    clock.seconds += 0.1;
+    window.timer1_tick();
+    window.timer2_tick();
+  }
+  const QSize designed = window.size();
+  const double small = median(repaints(window, designed, count));
+  const double large = median(repaints(window, QSize(3840, 2160), count));
+  std::fprintf(stderr, "board repaint: %.3f ms at %dx%d, %.3f ms at 3840x2160\n", small, designed.width(),
+               designed.height(), large);
+  std::printf("board_repaint_4k ratio %.2f goal 3\n", large / small);
+  return 0;
+}
