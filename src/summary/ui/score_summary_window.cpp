@@ -315,22 +315,23 @@ void ScoreSummaryWindow::name_panels() {
   auto line = [](std::initializer_list<QString> parts) { return QStringList(parts).join(QLatin1Char(' ')); };
   auto fixed = [](const char* caption) { return QString::fromUtf8(caption); };
   QStringList ladder;
-  for (const std::string& row : view_.rank_rows) ladder << text(row).simplified();
+  for (const std::string& row : view_.rank_rows) ladder << to_qstring(row).simplified();
   const QString ladder_text = ladder.join(QStringLiteral(", "));
   auto rank = [&ladder](int index) {
     return index >= 0 && index < ladder.size() ? ladder[index] : QString();
   };
-  named("this_game_box", line({fixed(summary_text::this_game_box), text(view_.player_score.text)}));
+  named("this_game_box", line({fixed(summary_text::this_game_box), to_qstring(view_.player_score.text)}));
   named("highest_box", line({fixed(summary_text::highest_box_1), fixed(summary_text::highest_box_2),
-                             text(view_.player_highest_score.text)}));
-  named("average_box", line({text(view_.your_last_10_game), fixed(summary_text::average_box),
-                             text(view_.player_average_score.text)}));
+                             to_qstring(view_.player_highest_score.text)}));
+  named("average_box", line({to_qstring(view_.your_last_10_game), fixed(summary_text::average_box),
+                             to_qstring(view_.player_average_score.text)}));
   named("this_game_rank_panel",
-        line({fixed(summary_text::rank_heading), fixed(summary_text::this_game_line), text(view_.level_label),
-              text(view_.level_number_label) + QLatin1Char(':'), rank(view_.this_game_rank)}),
+        line({fixed(summary_text::rank_heading), fixed(summary_text::this_game_line),
+              to_qstring(view_.level_label), to_qstring(view_.level_number_label) + QLatin1Char(':'),
+              rank(view_.this_game_rank)}),
         ladder_text);
   named("average_rank_panel",
-        line({fixed(summary_text::rank_heading), text(view_.rank_for_10) + QLatin1Char(':'),
+        line({fixed(summary_text::rank_heading), to_qstring(view_.rank_for_10) + QLatin1Char(':'),
               rank(view_.average_rank)}),
         ladder_text);
 }
