@@ -212,7 +212,10 @@ std::vector<HelpEntry> help_entries(MenuScreen screen) {
   };
 }
 
-std::vector<HelpEntry> added_help_entries() { return {{"Pictures of functions", {MenuCommand::help, 23}}}; }
+std::vector<HelpEntry> added_help_entries() {
+  return {{"Pictures of functions", {MenuCommand::help, 23}},
+          {"Playing with the keyboard", {MenuCommand::help, keyboard_help_topic}}};
+}
 
 std::vector<HelpEntry> glossary_entries() {
   return {{"Absolute Value", {MenuCommand::help, 2}}, {"Drop Remainder", {MenuCommand::help, 3}}};

@@ -10,6 +10,7 @@
 // figures themselves on the error stream.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -24,22 +25,12 @@
 #include "board/ui/board_canvas.h"
 #include "board/ui/board_window.h"
 #include "records/file_history_store.h"
+#include "support/stand_ins.h"
 
 using namespace zenquo;
 
 namespace {
 
-class StillClock final : public Clock {
- public:
-  double now() const override { return seconds; }
-  LocalDate today() const override { return {2026, 12, 13}; }
-  double seconds = 1000;
-};
-class Silence final : public SoundSink {
- public:
-  void play(Cue) override {}
-  void beep() override {}
-};
 class NoScreens final : public Screens {
  public:
   void reload_board() override {}
@@ -86,9 +77,9 @@ int main(int argc, char** argv) {
   settings.figure_tutorial_seen = true;
   settings.game_code = 207;
   settings.way_to_play = choose_formula;
-  StillClock clock;
+  tools::StillClock clock(1000, {2026, 12, 13});
   GameRandom random(20261214);
-  Silence sound;
+  tools::SilentSound sound;
   NoScreens screens;
   FileHistoryStore history;
   AppContext context{settings, sound, clock, random, screens, history};
@@ -107,6 +98,17 @@ int main(int argc, char** argv) {
   const double large = median(repaints(window, QSize(3840, 2160), count));
   std::fprintf(stderr, "board repaint: %.3f ms at %dx%d, %.3f ms at 3840x2160\n", small, designed.width(),
                designed.height(), large);
+  // What no painter can go below: every pixel of the screen written once.
+  QImage screen(3840, 2160, QImage::Format_ARGB32_Premultiplied);
+  std::vector<double> fills;
+  QElapsedTimer timer;
+  for (int i = 0; i < count; ++i) {
+    timer.start();
+    screen.fill(QColor(i % 2 == 0 ? Qt::cyan : Qt::blue));
+    fills.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+  }
+  std::fprintf(stderr, "one fill of 3840x2160 pixels: %.3f ms, %.1f times the designed repaint\n",
+               median(fills), median(fills) / small);
   std::printf("board_repaint_4k ratio %.2f goal 3\n", large / small);
   return 0;
 }

@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings.player_name = first;
   settings.game_code = game->game_code;
   settings.time_trial_game = game->time_trial;
-  settings.way_to_play = game->way_to_play;
+  settings.way_to_play = static_cast<zenquo::WayToPlay>(game->way_to_play);
   std::vector<std::int16_t> scores;
   for (const auto& r : records) {
     if (r.name == first && r.game_code == game->game_code && r.time_trial == game->time_trial &&

@@ -86,8 +86,10 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
     }
     add(help, to_qstring(entry.caption), entry.command, false);
   }
-  for (const HelpEntry& entry : added_help_entries())
-    add(help, to_qstring(entry.caption), entry.command, false);
+  for (const HelpEntry& entry : added_help_entries()) {
+    QAction* action = add(help, to_qstring(entry.caption), entry.command, false);
+    if (entry.command.index == keyboard_help_topic) action->setShortcut(QKeySequence(Qt::Key_F1));
+  }
 
   // Exit sits on the bar itself, as a command rather than a menu.
   QAction* exit = bar->addAction(mnemonic(exit_menu_caption));
@@ -98,8 +100,8 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
 }
 
 // F10 opens the first menu, as on most desktops (Alt on its own reaches the bar through the
-// style); F1 opens the help topic of the keys. Both belong to the window, not to a menu, so no
-// menu shows an entry for them.
+// style). It belongs to the window, not to a menu, so no menu shows an entry for it. (F1, the
+// help topic of the keys, is the shortcut of that topic's entry in the Help menu.)
 void GameMenuBar::add_window_keys(QMenuBar* bar) {
   auto* style = new PlainMnemonicStyle;
   style->setParent(bar);
@@ -113,14 +115,6 @@ void GameMenuBar::add_window_keys(QMenuBar* bar) {
   connect(first_menu, &QAction::triggered, bar, [bar] {
     if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().constFirst());
   });
-  auto* keys_help = new QAction(window);
-  keys_help->setObjectName(QStringLiteral("keys_help"));
-  keys_help->setShortcut(QKeySequence(Qt::Key_F1));
-  keys_help->setShortcutContext(Qt::WindowShortcut);
-  window->addAction(keys_help);
-  const MenuCommand command{MenuCommand::help, keyboard_help_topic};
-  actions_[key_of(command)] = keys_help;
-  connect(keys_help, &QAction::triggered, this, [this, command] { on_command_(command); });
 }
 
 QAction* GameMenuBar::add(QMenu* menu, const QString& caption, MenuCommand command, bool checkable) {

@@ -354,6 +354,11 @@ void BoardKeyboardTest::menu_bar_from_the_keyboard() {
   QTest::keyClick(h.board().windowHandle(), Qt::Key_F1);
   QCOMPARE(h.screens.calls, (std::vector<std::string>{"show_help"}));
   QCOMPARE(int(h.settings.help_topic), keyboard_help_topic);
+  // The same page is the Help menu's last entry, which shows its key.
+  auto* help = h.board().findChild<QMenu*>(QStringLiteral("help_menu"));
+  QVERIFY(help);
+  QCOMPARE(help->actions().constLast()->text(), QStringLiteral("Playing with the keyboard"));
+  QCOMPARE(help->actions().constLast()->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 void BoardKeyboardTest::keys_with_ctrl_or_alt_do_not_answer() {

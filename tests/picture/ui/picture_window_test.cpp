@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <string>
 
 #include "app/game_settings.h"
@@ -140,10 +141,13 @@ class PictureWindowTest : public QObject {
     auto* help = board.findChild<QMenu*>(QStringLiteral("help_menu"));
     QVERIFY(help);
     const QList<QAction*> actions = help->actions();
-    QVERIFY(actions.size() >= 2);
-    QCOMPARE(actions.back()->text(), QStringLiteral("Pictures of functions"));
-    QCOMPARE(actions[actions.size() - 2]->text(), QStringLiteral("About Zenquo"));
-    actions.back()->trigger();
+    // The entry stands right below the designed ones, which end with About.
+    auto pictures = std::find_if(actions.begin(), actions.end(), [](const QAction* a) {
+      return a->text() == QStringLiteral("Pictures of functions");
+    });
+    QVERIFY(pictures != actions.end() && pictures != actions.begin());
+    QCOMPARE((*(pictures - 1))->text(), QStringLiteral("About Zenquo"));
+    (*pictures)->trigger();
     QCOMPARE(int(settings.help_topic), 23);
     QCOMPARE(screens.count("show_help"), 1);
     board.game().begin_reload();
