@@ -45,7 +45,7 @@ struct ClassHistory::FilePart {
     // A class's few hundred names come again and again, so a small table of guesses stands in
     // front of the index and saves most of its keyed hashing. A guess is always checked against
     // the name itself: names made to share a guess cost one comparison more each, no more.
-    std::vector<std::uint32_t> guesses(guess_slots);  // 1 + the player; 0 for none
+    std::vector<std::uint32_t> guesses(guess_slots);  // each the player plus one; 0 for none
     counts = for_each_history_record(path, range, [&](const HistoryRecordView& record) {
       Game game;
       const int day = history_day(record.date);
