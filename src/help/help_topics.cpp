@@ -277,7 +277,7 @@ When you chose a wrong formula in Choose Formula, the picture shows the right fo
 Close the picture with Close or the Esc key; the board is just as you left it.)";
 
 constexpr const char* keys_text =
-    R"(Every part of Zenquo can be played with the keyboard alone, and a screen reader reads the board: the squares, the formula, the hints, the instructions, the status bar and each solution step. Press F1 on the board or on the score summary to open this page.
+    R"(Every part of Zenquo can be played with the keyboard alone, and a screen reader reads the board: the squares, the formula, the hints, the instructions, the status bar and each solution step. Press F1 on the board or on the score summary, or choose Playing with the keyboard in the Help menu, to open this page.
 
 ON THE BOARD
 Enter or Space: press the start button ("start", "Next Problem", "show scores" or "Play Again").
