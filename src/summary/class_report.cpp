@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "summary/class_report.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <new>
 #include <thread>
 
 #include "app/number_text.h"
@@ -28,13 +32,63 @@ std::string plural(long count, const char* one, const char* many) {
   return plain_number(count) + " " + (count == 1 ? one : many);
 }
 
+// Memory for the games of a large history, in pages the kernel may back with huge pages. Fresh
+// memory comes a small page at a time, each on its first touch, and for the tens of megabytes a
+// large history's games take, that alone cost more than reading the file.
+class LargePages final : public std::pmr::memory_resource {
+ public:
+  static constexpr std::size_t huge_page = std::size_t{2} << 20;
+
+ private:
+  static std::size_t rounded(std::size_t bytes) { return (bytes + huge_page - 1) / huge_page * huge_page; }
+
+  void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+    if (bytes < huge_page) return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    const std::size_t size = rounded(bytes);
+    // Mapped a huge page larger, then cut back to huge-page boundaries at both ends.
+    void* mapped =
+        ::mmap(nullptr, size + huge_page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + huge_page - 1) / huge_page * huge_page;
+    if (aligned > start) ::munmap(mapped, aligned - start);
+    if (start + huge_page > aligned)
+      ::munmap(reinterpret_cast<void*>(aligned + size), start + huge_page - aligned);
+    ::madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(aligned);
+  }
+  void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override {
+    if (bytes < huge_page) return std::pmr::new_delete_resource()->deallocate(p, bytes, alignment);
+    ::munmap(p, rounded(bytes));
+  }
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+};
+
+// Makes `into`, which holds nothing, take `from`'s games and memory as they are, whatever memory
+// `into` was made with.
+template <class Games>
+void take(Games& into, Games&& from) {
+  std::destroy_at(&into);
+  std::construct_at(&into, std::move(from));
+}
+
 }  // namespace
+
+ClassHistory::ClassHistory() = default;
+ClassHistory::~ClassHistory() = default;
 
 // One stretch of a file, read on its own thread: its players in the order first met there, and
 // their games in file order.
 struct ClassHistory::FilePart {
+  // `expected_bytes`: about what the stretch's games will take, room the memory is made with.
+  explicit FilePart(std::size_t expected_bytes)
+      : pool(std::max<std::size_t>(expected_bytes, 64 << 10), &pages) {}
+
+  LargePages pages;
+  // Nothing is given back before the end of the report, so memory is only ever handed out.
+  std::pmr::monotonic_buffer_resource pool;
   std::vector<std::string> names;
-  std::vector<std::vector<Game>> games;
+  std::vector<Games> games;
   NameIndex index{names};
   // Games before the stretch's first readable date take the last one before the stretch, which
   // is known only once the stretches before it are read: until then their day is 0.
@@ -65,7 +119,7 @@ struct ClassHistory::FilePart {
         } else {
           player = names.size();
           names.emplace_back(record.name);
-          games.emplace_back();
+          games.emplace_back(&pool);
           index.add_last(place);
         }
         guess = static_cast<std::uint32_t>(player + 1);
@@ -98,8 +152,12 @@ HistoryReadCounts ClassHistory::add_file(const std::string& path, int parts) {
   // megabytes is not worth a thread.
   const std::vector<HistoryByteRange> ranges =
       split_history_file(path, parts > 0 ? parts : automatic_parts(), parts > 0 ? 0 : 8u << 20);
+  std::error_code no_size;
+  const std::uintmax_t size = std::filesystem::file_size(path, no_size);
+  // A game takes 12 bytes and its line some 50; the games' vectors grow to twice what they hold.
+  const std::size_t expected = no_size ? 0 : static_cast<std::size_t>(size / ranges.size() / 2);
   std::vector<std::unique_ptr<FilePart>> read(ranges.size());
-  for (auto& part : read) part = std::make_unique<FilePart>();
+  for (auto& part : read) part = std::make_unique<FilePart>(expected);
   {
     std::vector<std::jthread> helpers;
     for (std::size_t k = 1; k < ranges.size(); ++k) {
@@ -109,7 +167,7 @@ HistoryReadCounts ClassHistory::add_file(const std::string& path, int parts) {
   }
 
   // Games of a later file are gathered per player first, then merged into the earlier ones.
-  std::vector<std::vector<Game>> added;
+  std::vector<Games> added;
   HistoryReadCounts counts;
   counts.readable = read[0]->counts.readable;
   int carried_day = 0;
@@ -125,38 +183,39 @@ HistoryReadCounts ClassHistory::add_file(const std::string& path, int parts) {
       } else {
         player_of.push_back(names_.size());
         names_.push_back(name);
-        games_.emplace_back();
+        games_.emplace_back(&read.front()->pool);
         index_.add_last(place);
       }
     }
     for (std::size_t p = 0; p < part->games.size(); ++p) {
-      std::vector<Game>& games = part->games[p];
+      Games& games = part->games[p];
       for (Game& g : games) {
         if (g.order_day == 0) g.order_day = carried_day;
       }
-      std::vector<Game>* into = &games_[player_of[p]];
+      Games* into = &games_[player_of[p]];
       if (!first_file) {
         if (added.size() <= player_of[p]) added.resize(player_of[p] + 1);
         into = &added[player_of[p]];
       }
       if (into->empty()) {
-        *into = std::move(games);
+        take(*into, std::move(games));
       } else {
         into->insert(into->end(), games.begin(), games.end());
       }
     }
     if (part->last_good_day != 0) carried_day = part->last_good_day;
   }
+  for (auto& part : read) parts_.push_back(std::move(part));
   for (std::size_t p = 0; p < added.size(); ++p) {
-    std::vector<Game>& mine = games_[p];
-    std::vector<Game>& theirs = added[p];
+    Games& mine = games_[p];
+    Games& theirs = added[p];
     if (theirs.empty()) continue;
     if (mine.empty()) {
-      mine = std::move(theirs);
+      take(mine, std::move(theirs));
       continue;
     }
     // Each file keeps its own order; on the same day the earlier file's games come first.
-    std::vector<Game> merged;
+    Games merged(mine.get_allocator());
     merged.reserve(mine.size() + theirs.size());
     std::size_t i = 0, j = 0;
     while (i < mine.size() && j < theirs.size()) {
@@ -168,7 +227,7 @@ HistoryReadCounts ClassHistory::add_file(const std::string& path, int parts) {
     }
     merged.insert(merged.end(), mine.begin() + static_cast<std::ptrdiff_t>(i), mine.end());
     merged.insert(merged.end(), theirs.begin() + static_cast<std::ptrdiff_t>(j), theirs.end());
-    mine = std::move(merged);
+    take(mine, std::move(merged));
   }
   return counts;
 }
@@ -184,7 +243,7 @@ std::vector<ReportRow> ClassHistory::rows(const ReportFilter& filter) const {
   std::vector<ReportRow> rows;
   for (std::size_t p = 0; p < names_.size(); ++p) {
     const std::string& name = names_[p];
-    const std::vector<Game>& games = games_[p];
+    const Games& games = games_[p];
     if (name.empty()) continue;
     ReportRow row;
     const Game* last = nullptr;
@@ -236,7 +295,7 @@ std::vector<ReportRow> ClassHistory::rows(const ReportFilter& filter) const {
 
 std::vector<std::int16_t> ClassHistory::game_codes() const {
   std::vector<bool> seen(256, false);
-  for (const std::vector<Game>& games : games_) {
+  for (const Games& games : games_) {
     for (const Game& g : games) {
       if (g.game_code > 0 && static_cast<std::size_t>(g.game_code) < seen.size())
         seen[static_cast<std::size_t>(g.game_code)] = true;
@@ -251,7 +310,7 @@ std::vector<std::int16_t> ClassHistory::game_codes() const {
 
 std::pair<int, int> ClassHistory::day_range() const {
   std::pair<int, int> range{0, 0};
-  for (const std::vector<Game>& games : games_) {
+  for (const Games& games : games_) {
     for (const Game& g : games) {
       const int day = g.day();
       if (day == 0) continue;

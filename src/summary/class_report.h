@@ -5,6 +5,8 @@
 // files merge into one report (each pupil's history lives in their own home folder), and a
 // player's games from different files are put in date order.
 #include <cstdint>
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +44,8 @@ struct ReportRow {
 
 class ClassHistory {
  public:
-  ClassHistory() = default;
+  ClassHistory();
+  ~ClassHistory();
   // The name index refers to the list of names beside it.
   ClassHistory(const ClassHistory&) = delete;
   ClassHistory& operator=(const ClassHistory&) = delete;
@@ -78,11 +81,15 @@ class ClassHistory {
     int day() const { return dated ? order_day : 0; }
   };
 
+  // A player's games live in the memory of the stretch of the file they were first read from.
+  using Games = std::pmr::vector<Game>;
   struct FilePart;
   static int automatic_parts();
 
-  std::vector<std::string> names_;        // the players, in the order first met
-  std::vector<std::vector<Game>> games_;  // each player's games, parallel to names_
+  // Every stretch read, which holds the games' memory: first here, so that it goes last.
+  std::vector<std::unique_ptr<FilePart>> parts_;
+  std::vector<std::string> names_;  // the players, in the order first met
+  std::vector<Games> games_;        // each player's games, parallel to names_
   NameIndex index_{names_};
   int files_ = 0;
 };
