@@ -343,12 +343,12 @@ TEST(ClassReport, ALargeHistoryGivesTheSameReportInEveryReading) {
   std::vector<std::string> names;
   for (int n = 0; n < 300; ++n) names.push_back("Pupil " + std::to_string(n));
   std::string bytes;
-  for (int i = 0; i < 180000; ++i) {
+  for (int i = 0; i < 210000; ++i) {
     const std::string& name = names[static_cast<std::size_t>(i * 7919 % 300)];
     const std::string date =
-        "0" + std::to_string(1 + i * 9 / 180000) + "-1" + std::to_string(i % 10) + "-2026";
+        "0" + std::to_string(1 + i * 9 / 210000) + "-1" + std::to_string(i % 10) + "-2026";
     bytes +=
-        testing::history_line({name.c_str(), date.c_str(), 201 + i % 21, i % 5 == 0, i % 1400 - 200, i % 3});
+        testing::history_line({name.c_str(), date.c_str(), 202 + i % 21, i % 5 == 0, i % 1400 - 200, i % 3});
   }
   ASSERT_GT(bytes.size(), 8u << 20);
   testing::write_file(folder.file("h.txt"), bytes);
@@ -358,7 +358,7 @@ TEST(ClassReport, ALargeHistoryGivesTheSameReportInEveryReading) {
   const std::string expected = described(once.rows({}));
   ClassHistory halves;
   const HistoryReadCounts counts = halves.add_file(folder.file("h.txt"), 2);
-  EXPECT_EQ(counts.records, 180000);
+  EXPECT_EQ(counts.records, 210000);
   EXPECT_EQ(described(halves.rows({})), expected);
   // The same file again: every player's games twice, each day's from the first file first.
   halves.add_file(folder.file("h.txt"), 2);
@@ -366,7 +366,7 @@ TEST(ClassReport, ALargeHistoryGivesTheSameReportInEveryReading) {
   const std::vector<ReportRow> twice = halves.rows({});
   EXPECT_EQ(described(twice), described(once.rows({})));
   ASSERT_EQ(twice.size(), 300u);
-  EXPECT_EQ(twice[0].games_played, 1200);
+  EXPECT_EQ(twice[0].games_played, 1400);
 }
 
 TEST(ClassReport, NamesSortIgnoringLetterCaseButStayApart) {
