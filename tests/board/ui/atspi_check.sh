@@ -3,8 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The board read through the real accessibility bus: a private X server (Xvfb), a private session
 # bus with the accessibility bus on it, the board program, and a screen reader's view of it
-# (atspi_check.py). Usage: atspi_check.sh BOARD_PROGRAM. ZENQUO_XVFB_NUMBER picks the first X
-# server number to try (99 by default).
+# (atspi_check.py). Usage: atspi_check.sh BOARD_PROGRAM.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -23,6 +22,23 @@ if [ "${1:-}" = "--inside" ]; then
 fi
 
 root=$(cd "$here/../../.." && pwd)
-"$root/scripts/deps" at-spi2-core python3-pyatspi dbus-daemon
-exec xvfb-run -a -n "${ZENQUO_XVFB_NUMBER:-99}" -s "-screen 0 1024x768x24" \
-  dbus-run-session -- "$here/atspi_check.sh" --inside "$1"
+"$root/scripts/deps" at-spi2-core python3-pyatspi dbus-daemon xvfb
+# Xvfb picks a free display itself and writes its number once it accepts connections, so neither
+# another X server on the machine nor a slow start can make the board miss it.
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 300); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "atspi_check: Xvfb did not start" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
+dbus-run-session -- "$here/atspi_check.sh" --inside "$1"
