@@ -23,10 +23,11 @@ fi
 
 root=$(cd "$here/../../.." && pwd)
 "$root/scripts/deps" at-spi2-core python3-pyatspi dbus-daemon xvfb
-# Xvfb picks a free display itself and writes its number once it accepts connections, so neither
-# another X server on the machine nor a slow start can make the board miss it.
+# Xvfb picks a free display itself and writes its number once it accepts connections. It must not
+# reset when its last client leaves: the accessibility bus's launcher connects and leaves just as
+# the board connects, and a board that came during the reset found no display.
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 300); do
@@ -41,4 +42,10 @@ if [ ! -s "$work/display" ]; then
 fi
 DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
-dbus-run-session -- "$here/atspi_check.sh" --inside "$1"
+# A second attempt, on a fresh session bus, tells a start that went wrong from a fault of the board.
+for attempt in 1 2; do
+  if dbus-run-session -- "$here/atspi_check.sh" --inside "$1"; then exit 0; fi
+  echo "atspi_check: attempt $attempt failed" >&2
+done
+cat "$work/xvfb.log" >&2
+exit 1
