@@ -26,22 +26,11 @@
 #include "board/ui/board_window.h"
 #include "records/file_history_store.h"
 #include "support/stand_ins.h"
+#include "support/staying_screens.h"
 
 using namespace zenquo;
 
 namespace {
-
-class NoScreens final : public Screens {
- public:
-  void reload_board() override {}
-  void show_score_summary() override {}
-  void show_help() override {}
-  void show_about(QWidget*) override {}
-  void show_sign_in() override {}
-  void show_board_after_sign_in() override {}
-  void show_goodbye() override {}
-  void end_program() override {}
-};
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -80,7 +69,7 @@ int main(int argc, char** argv) {
   tools::StillClock clock(1000, {2026, 12, 13});
   GameRandom random(20261214);
   tools::SilentSound sound;
-  NoScreens screens;
+  tools::StayingScreens screens;
   FileHistoryStore history;
   AppContext context{settings, sound, clock, random, screens, history};
 

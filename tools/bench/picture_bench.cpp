@@ -31,22 +31,11 @@
 #include "picture/ui/picture_window.h"
 #include "records/file_history_store.h"
 #include "support/stand_ins.h"
+#include "support/staying_screens.h"
 
 using namespace zenquo;
 
 namespace {
-
-class NoScreens final : public Screens {
- public:
-  void reload_board() override {}
-  void show_score_summary() override {}
-  void show_help() override {}
-  void show_about(QWidget*) override {}
-  void show_sign_in() override {}
-  void show_board_after_sign_in() override {}
-  void show_goodbye() override {}
-  void end_program() override {}
-};
 
 // Counts the paint events a window receives.
 class PaintSeen : public QObject {
@@ -78,7 +67,7 @@ int main(int argc, char** argv) {
   tools::StillClock clock{1000, {2026, 12, 13}};
   GameRandom random(2026);
   tools::SilentSound sound;
-  NoScreens screens;
+  tools::StayingScreens screens;
   FileHistoryStore history;
   AppContext context{settings, sound, clock, random, screens, history};
 

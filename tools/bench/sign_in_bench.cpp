@@ -40,6 +40,7 @@
 #include "records/history_file.h"
 #include "records/ui/sign_in_window.h"
 #include "support/stand_ins.h"
+#include "support/staying_screens.h"
 
 namespace {
 
@@ -49,18 +50,6 @@ constexpr int runs = 5;
   std::fprintf(stderr, "sign_in_bench: %s\n", why);
   std::exit(1);
 }
-
-class NowhereToGo final : public zenquo::Screens {
- public:
-  void reload_board() override {}
-  void show_score_summary() override {}
-  void show_help() override {}
-  void show_about(QWidget*) override {}
-  void show_sign_in() override {}
-  void show_board_after_sign_in() override {}
-  void show_goodbye() override {}
-  void end_program() override {}
-};
 
 // Names as a school might have them: a first name and a surname of letters, then a number that
 // keeps them apart.
@@ -99,7 +88,7 @@ void write_history(const std::filesystem::path& file, int players) {
   const auto screen = std::chrono::steady_clock::now();
   zenquo::tools::SilentSound sound;
   zenquo::tools::StillClock clock{0, {2001, 3, 7}};
-  NowhereToGo screens;
+  zenquo::tools::StayingScreens screens;
   zenquo::FileHistoryStore history;
   zenquo::AppContext context{settings, sound, clock, random, screens, history};
   zenquo::SignInWindow window(context);

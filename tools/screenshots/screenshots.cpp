@@ -40,30 +40,18 @@
 #include "summary/ui/progress_window.h"
 #include "summary/ui/score_summary_window.h"
 #include "support/stand_ins.h"
+#include "support/staying_screens.h"
 
 using namespace zenquo;
 
 namespace {
-
-// Screens that stay where they are: every picture is of one screen alone.
-class StayingScreens final : public Screens {
- public:
-  void reload_board() override {}
-  void show_score_summary() override {}
-  void show_help() override {}
-  void show_about(QWidget*) override {}
-  void show_sign_in() override {}
-  void show_board_after_sign_in() override {}
-  void show_goodbye() override {}
-  void end_program() override {}
-};
 
 struct World {
   GameSettings settings;
   tools::StillClock clock{5000, {2026, 12, 13}};
   GameRandom random{20261213};
   tools::SilentSound sound;
-  StayingScreens screens;
+  tools::StayingScreens screens;
   FileHistoryStore history;
   AppContext context{settings, sound, clock, random, screens, history};
 };
