@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The words the rules put on screen, in the player's language.
+//
+// Every text a player reads is declared with ZQ_TEXT(context, source): the English source, exactly
+// as it is shown (every blank kept), and the context that groups it for the translators. A text
+// that holds numbers or names is a template: "%1" to "%9" stand for its arguments, so that a
+// translation may put them where its grammar wants them. Numbers reach a template already written
+// in their designed form (app/number_text.h), the same in every language.
+//
+// The rules never pick a language themselves. They are handed a TextCatalogue the way they are
+// handed the clock and the sound: the English one returns every source unchanged, and the windows
+// hand over one that asks Qt's translators (app/ui/qt_text_catalogue.h).
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace zenquo {
+
+struct Text {
+  const char* context;
+  const char* source;
+};
+
+// The translators' tools find every ZQ_TEXT by name (lupdate is told it is QT_TRANSLATE_NOOP), so
+// both of its arguments must be plain string literals.
+#define ZQ_TEXT(context, source) \
+  ::zenquo::Text { context, source }
+
+class TextCatalogue {
+ public:
+  virtual ~TextCatalogue() = default;
+  // The text in this catalogue's language, or its source where it has none.
+  virtual std::string text(const Text& text) const = 0;
+};
+
+// English: every text is its own source.
+const TextCatalogue& english_texts();
+
+// `pattern` with each "%1" to "%9" replaced by the argument of that number; a marker without an
+// argument, and every other '%', stay as they are. An argument is never read for markers.
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
+// The text of `text` in `texts`, filled with `arguments`.
+inline std::string say(const TextCatalogue& texts, const Text& text,
+                       std::initializer_list<std::string_view> arguments = {}) {
+  return fill(texts.text(text), arguments);
+}
+
+}  // namespace zenquo
