@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ui/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+#include <memory>
+
+namespace zenquo {
+
+namespace {
+
+const QString language_key = QStringLiteral("screen/language");
+
+struct LanguageState {
+  std::unique_ptr<QSettings> store;
+  QStringList folders;
+  QString chosen;
+  QString in_use = QStringLiteral("en");
+  std::unique_ptr<QTranslator> program;
+  std::unique_ptr<QTranslator> qt_dialogs;
+};
+
+LanguageState& state() {
+  static LanguageState s;
+  return s;
+}
+
+bool speaks(const QString& code) {
+  for (const SpokenLanguage& l : spoken_languages())
+    if (l.code == code) return true;
+  return false;
+}
+
+// Takes the translators of the language before away and puts those of `code` in place. Qt tells
+// every window of each change.
+void install(const QString& code) {
+  LanguageState& s = state();
+  if (s.program) QCoreApplication::removeTranslator(s.program.get());
+  if (s.qt_dialogs) QCoreApplication::removeTranslator(s.qt_dialogs.get());
+  s.program.reset();
+  s.qt_dialogs.reset();
+  s.in_use = QStringLiteral("en");
+  // English needs no translator; removing one has already told every window.
+  if (code == QStringLiteral("en")) return;
+  auto program = std::make_unique<QTranslator>();
+  bool found = false;
+  for (const QString& folder : s.folders) {
+    if (program->load(QStringLiteral("zenquo_") + code, folder)) {
+      found = true;
+      break;
+    }
+  }
+  if (!found) return;
+  auto qt_dialogs = std::make_unique<QTranslator>();
+  if (qt_dialogs->load(QStringLiteral("qtbase_") + code,
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt_dialogs.get());
+    s.qt_dialogs = std::move(qt_dialogs);
+  }
+  QCoreApplication::installTranslator(program.get());
+  s.program = std::move(program);
+  s.in_use = code;
+}
+
+QString wanted(const QString& chosen) {
+  return chosen.isEmpty() ? desktop_language(QLocale::system().uiLanguages()) : chosen;
+}
+
+class ScreenTexts final : public TextCatalogue {
+ public:
+  std::string text(const Text& text) const override {
+    return QCoreApplication::translate(text.context, text.source).toStdString();
+  }
+};
+
+}  // namespace
+
+const QList<SpokenLanguage>& spoken_languages() {
+  static const QList<SpokenLanguage> languages{
+      {QStringLiteral("en"), QStringLiteral("English")},
+      {QStringLiteral("de"), QStringLiteral("Deutsch")},
+      {QStringLiteral("es"), QString::fromUtf8("Espa\u00f1ol")},
+  };
+  return languages;
+}
+
+QString desktop_language(const QStringList& ui_languages) {
+  for (const QString& tag : ui_languages) {
+    const QString code = tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+    if (speaks(code)) return code;
+  }
+  return QStringLiteral("en");
+}
+
+QStringList translation_folders() {
+  const QDir program_dir(QCoreApplication::applicationDirPath());
+  return {program_dir.filePath(QStringLiteral("translations")),
+          QDir::cleanPath(program_dir.filePath(QStringLiteral("../share/zenquo/translations")))};
+}
+
+void keep_language_preference(const QString& settings_file, const QStringList& folders) {
+  LanguageState& s = state();
+  s.store = settings_file.isEmpty()
+                ? std::make_unique<QSettings>(QStringLiteral("Zenquo"), QStringLiteral("Zenquo"))
+                : std::make_unique<QSettings>(settings_file, QSettings::IniFormat);
+  s.folders = folders;
+  const QString kept = s.store->value(language_key).toString();
+  s.chosen = speaks(kept) ? kept : QString();
+  install(wanted(s.chosen));
+}
+
+QString chosen_language() { return state().chosen; }
+
+void choose_language(const QString& code) {
+  LanguageState& s = state();
+  s.chosen = speaks(code) ? code : QString();
+  if (s.store) {
+    if (s.chosen.isEmpty())
+      s.store->remove(language_key);
+    else
+      s.store->setValue(language_key, s.chosen);
+    s.store->sync();
+  }
+  install(wanted(s.chosen));
+}
+
+QString language_in_use() { return state().in_use; }
+
+const TextCatalogue& screen_texts() {
+  static const ScreenTexts texts;
+  return texts;
+}
+
+}  // namespace zenquo
