@@ -7,11 +7,12 @@
 
 #include "app/game_settings.h"
 #include "app/ui/keyboard_access.h"
+#include "app/ui/language.h"
 
 namespace zenquo {
 
 bool confirm_quit(QWidget* parent) {
-  QMessageBox box(QMessageBox::Question, quit_question_title, quit_question_text,
+  QMessageBox box(QMessageBox::Question, screen_text(quit_title), screen_text(quit_question),
                   QMessageBox::Yes | QMessageBox::No, parent);
   box.setDefaultButton(QMessageBox::No);
   show_focus_ring(box);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/sound.h"
+#include "app/text_catalogue.h"
 
 class QCloseEvent;
 class QWidget;
@@ -68,8 +69,10 @@ bool close_or_ask_to_quit(QWidget& screen, QCloseEvent& event, bool leaving, Scr
 // Plays `cue` when the Sound setting is on.
 void play_if_sound_on(const AppContext& context, Cue cue);
 
-// Texts of the quit question, for tests that answer the box.
-inline const QString quit_question_text = QStringLiteral("Are You Sure You Want To Quit?");
-inline const QString quit_question_title = QStringLiteral("Quit?");
+// Texts of the quit question; the English ones for tests that answer the box.
+inline constexpr Text quit_question = ZQ_TEXT("Quit", "Are You Sure You Want To Quit?");
+inline constexpr Text quit_title = ZQ_TEXT("Quit", "Quit?");
+inline const QString quit_question_text = QString::fromUtf8(quit_question.source);
+inline const QString quit_question_title = QString::fromUtf8(quit_title.source);
 
 }  // namespace zenquo

@@ -131,6 +131,8 @@ void choose_language(const QString& code) {
 
 QString language_in_use() { return state().in_use; }
 
+QString screen_text(const Text& text) { return QCoreApplication::translate(text.context, text.source); }
+
 const TextCatalogue& screen_texts() {
   static const ScreenTexts texts;
   return texts;

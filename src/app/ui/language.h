@@ -45,6 +45,9 @@ void choose_language(const QString& code);
 // The language the screens speak now.
 QString language_in_use();
 
+// A text in the language in use.
+QString screen_text(const Text& text);
+
 // The catalogue the rules are handed: the texts of the language in use, asked of Qt's translators
 // each time, so that texts composed after a change of language come in the new one.
 const TextCatalogue& screen_texts();

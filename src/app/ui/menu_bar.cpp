@@ -3,10 +3,13 @@
 #include "app/ui/menu_bar.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 
+#include "app/ui/language.h"
 #include "app/ui/qt_values.h"
 #include "app/ui/scaled_screen.h"
 
@@ -27,7 +30,14 @@ class PlainMnemonicStyle final : public QProxyStyle {
   }
 };
 
-QString mnemonic(const char* caption) { return QLatin1Char('&') + QString::fromUtf8(caption); }
+QString mnemonic(const QString& caption) { return QLatin1Char('&') + caption; }
+
+// A caption that is the same in every language.
+std::function<QString()> fixed(const QString& caption) {
+  return [caption] { return caption; };
+}
+std::function<QString()> fixed(const char* caption) { return fixed(QString::fromUtf8(caption)); }
+std::function<QString()> fixed(const std::string& caption) { return fixed(to_qstring(caption)); }
 
 }  // namespace
 
@@ -35,64 +45,66 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
     : QObject(bar), on_command_(std::move(on_command)) {
   const bool board = screen == MenuScreen::board;
 
-  QMenu* level = bar->addMenu(mnemonic(level_menu_caption));
+  QMenu* level = add_menu(bar, [] { return mnemonic(QString::fromUtf8(level_menu_caption)); });
   level->setObjectName(board ? QStringLiteral("level_menu") : QStringLiteral("Level_menu"));
-  QMenu* algebra = level->addMenu(QString::fromUtf8(algebra_game_menu_caption));
+  QMenu* algebra = add_menu(level, fixed(algebra_game_menu_caption));
   algebra->setObjectName(QStringLiteral("algebra_game_menu"));
-  for (int n = 1; n <= 21; ++n)
-    add(algebra, to_qstring(level_caption(screen, n)), {MenuCommand::level, n}, true);
-  individual_menu_ = level->addMenu(QString::fromUtf8(individual_menu_caption));
+  for (int n = 1; n <= 21; ++n) add(algebra, fixed(level_caption(screen, n)), {MenuCommand::level, n}, true);
+  individual_menu_ = add_menu(level, fixed(individual_menu_caption));
   individual_menu_->setObjectName(QStringLiteral("individualxy_menu"));
   for (int i = 0; i <= 20; ++i)
-    add(individual_menu_, to_qstring(function_caption(i)), {MenuCommand::function, i}, true);
+    add(individual_menu_, fixed(function_caption(i)), {MenuCommand::function, i}, true);
 
-  QMenu* ways = bar->addMenu(mnemonic(ways_menu_caption));
+  QMenu* ways = add_menu(bar, [] { return mnemonic(QString::fromUtf8(ways_menu_caption)); });
   ways->setObjectName(QStringLiteral("ways_menu"));
-  for (int i = 0; i < 3; ++i) add(ways, to_qstring(way_caption(i)), {MenuCommand::way, i}, true);
+  for (int i = 0; i < 3; ++i) add(ways, fixed(way_caption(i)), {MenuCommand::way, i}, true);
 
-  QMenu* options = bar->addMenu(mnemonic(options_menu_caption));
+  QMenu* options = add_menu(bar, [] { return mnemonic(QString::fromUtf8(options_menu_caption)); });
   options->setObjectName(QStringLiteral("Options_menu"));
-  add(options, QString::fromUtf8(ten_problem_caption), {MenuCommand::ten_problem}, true);
-  add(options, QString::fromUtf8(time_trial_caption), {MenuCommand::time_trial}, true);
-  add(options, QString::fromUtf8(combat_caption), {MenuCommand::combat}, true);
+  add(options, fixed(ten_problem_caption), {MenuCommand::ten_problem}, true);
+  add(options, fixed(time_trial_caption), {MenuCommand::time_trial}, true);
+  add(options, fixed(combat_caption), {MenuCommand::combat}, true);
   options->addSeparator();
-  add(options, QString::fromUtf8(progress_caption), {MenuCommand::progress}, false);
-  add(options, QString::fromUtf8(class_report_caption), {MenuCommand::class_report}, false);
+  add(options, fixed(progress_caption), {MenuCommand::progress}, false);
+  add(options, fixed(class_report_caption), {MenuCommand::class_report}, false);
 
-  QMenu* settings = bar->addMenu(mnemonic(settings_menu_caption));
+  QMenu* settings = add_menu(bar, [] { return mnemonic(QString::fromUtf8(settings_menu_caption)); });
   settings->setObjectName(QStringLiteral("settings_menu"));
-  QMenu* sound = settings->addMenu(QString::fromUtf8(sound_menu_caption));
+  QMenu* sound = add_menu(settings, fixed(sound_menu_caption));
   sound->setObjectName(QStringLiteral("sound_menu"));
-  add(sound, to_qstring(sound_caption(0)), {MenuCommand::sound_on}, true);
-  add(sound, to_qstring(sound_caption(1)), {MenuCommand::sound_off}, true);
-  hint_delay_menu_ = settings->addMenu(QString::fromUtf8(hint_delay_menu_caption));
+  add(sound, fixed(sound_caption(0)), {MenuCommand::sound_on}, true);
+  add(sound, fixed(sound_caption(1)), {MenuCommand::sound_off}, true);
+  hint_delay_menu_ = add_menu(settings, fixed(hint_delay_menu_caption));
   hint_delay_menu_->setObjectName(QStringLiteral("hint_delay_list"));
   for (int i = 0; i <= 12; ++i)
-    add(hint_delay_menu_, to_qstring(hint_delay_caption(screen, i)), {MenuCommand::hint_delay, i}, true);
+    add(hint_delay_menu_, fixed(hint_delay_caption(screen, i)), {MenuCommand::hint_delay, i}, true);
   settings->addSeparator();
   for (const auto& [kind, caption] : {std::pair{MenuCommand::zoom_in, zoom_in_caption},
                                       {MenuCommand::zoom_out, zoom_out_caption},
                                       {MenuCommand::actual_size, actual_size_caption},
                                       {MenuCommand::full_screen, full_screen_caption}})
-    add(settings, QString::fromLatin1(caption), {kind}, false)->setShortcuts(screen_size_keys(kind));
+    add(settings, fixed(caption), {kind}, false)->setShortcuts(screen_size_keys(kind));
+  add_language_menu(settings);
 
-  QMenu* help = bar->addMenu(mnemonic(help_menu_caption));
+  QMenu* help = add_menu(bar, [] { return mnemonic(QString::fromUtf8(help_menu_caption)); });
   help->setObjectName(board ? QStringLiteral("help_menu") : QStringLiteral("Help_menu"));
   for (const HelpEntry& entry : help_entries(screen)) {
     if (entry.command.kind == MenuCommand::about && board) {
-      QMenu* glossary = help->addMenu(QString::fromUtf8(glossary_menu_caption));
+      QMenu* glossary = add_menu(help, fixed(glossary_menu_caption));
       glossary->setObjectName(QStringLiteral("glossary_menu"));
-      for (const HelpEntry& g : glossary_entries()) add(glossary, to_qstring(g.caption), g.command, false);
+      for (const HelpEntry& g : glossary_entries()) add(glossary, fixed(g.caption), g.command, false);
     }
-    add(help, to_qstring(entry.caption), entry.command, false);
+    add(help, fixed(entry.caption), entry.command, false);
   }
   for (const HelpEntry& entry : added_help_entries()) {
-    QAction* action = add(help, to_qstring(entry.caption), entry.command, false);
+    QAction* action = add(help, fixed(entry.caption), entry.command, false);
     if (entry.command.index == keyboard_help_topic) action->setShortcut(QKeySequence(Qt::Key_F1));
   }
 
   // Exit sits on the bar itself, as a command rather than a menu.
-  QAction* exit = bar->addAction(mnemonic(exit_menu_caption));
+  const Caption exit_caption = [] { return mnemonic(QString::fromUtf8(exit_menu_caption)); };
+  QAction* exit = bar->addAction(exit_caption());
+  captions_.emplace_back(exit, exit_caption);
   exit->setObjectName(board ? QStringLiteral("exit_menu") : QStringLiteral("Exit_menu"));
   actions_[key_of({MenuCommand::exit})] = exit;
   connect(exit, &QAction::triggered, this, [this] { on_command_({MenuCommand::exit}); });
@@ -117,8 +129,55 @@ void GameMenuBar::add_window_keys(QMenuBar* bar) {
   });
 }
 
-QAction* GameMenuBar::add(QMenu* menu, const QString& caption, MenuCommand command, bool checkable) {
-  QAction* action = menu->addAction(caption);
+QMenu* GameMenuBar::add_menu(QMenu* menu, Caption caption) {
+  QMenu* added = menu->addMenu(caption());
+  captions_.emplace_back(added->menuAction(), std::move(caption));
+  return added;
+}
+
+QMenu* GameMenuBar::add_menu(QMenuBar* bar, Caption caption) {
+  QMenu* added = bar->addMenu(caption());
+  captions_.emplace_back(added->menuAction(), std::move(caption));
+  return added;
+}
+
+void GameMenuBar::add_language_menu(QMenu* settings) {
+  language_menu_ = add_menu(settings, [] { return tr("Language"); });
+  language_menu_->setObjectName(QStringLiteral("language_menu"));
+  languages_ = new QActionGroup(language_menu_);
+  auto add_choice = [this](const QString& code, Caption caption) {
+    QAction* choice = language_menu_->addAction(caption());
+    captions_.emplace_back(choice, std::move(caption));
+    choice->setCheckable(true);
+    choice->setData(code);
+    choice->setObjectName(QStringLiteral("language_") + (code.isEmpty() ? QStringLiteral("desktop") : code));
+    languages_->addAction(choice);
+    connect(choice, &QAction::triggered, this, [code] { choose_language(code); });
+  };
+  add_choice(QString(), [] { return tr("Desktop language"); });
+  language_menu_->addSeparator();
+  for (const SpokenLanguage& language : spoken_languages()) add_choice(language.code, fixed(language.name));
+  show_language_choice();
+}
+
+void GameMenuBar::show_language_choice() {
+  const QString chosen = chosen_language();
+  for (QAction* choice : languages_->actions()) choice->setChecked(choice->data().toString() == chosen);
+}
+
+void GameMenuBar::redo_captions() {
+  for (const auto& [action, caption] : captions_) action->setText(caption());
+  show_language_choice();
+}
+
+bool GameMenuBar::event(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) redo_captions();
+  return QObject::event(event);
+}
+
+QAction* GameMenuBar::add(QMenu* menu, Caption caption, MenuCommand command, bool checkable) {
+  QAction* action = menu->addAction(caption());
+  captions_.emplace_back(action, std::move(caption));
   action->setCheckable(checkable);
   actions_[key_of(command)] = action;
   // The check marks follow the settings through apply(), never the click itself.

@@ -3,13 +3,16 @@
 #pragma once
 // The menu bar of the board and of the score summary, built from the shared menu rules.
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "app/menus.h"
 #include "app/ui/app_context.h"
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QMenuBar;
 
@@ -25,12 +28,29 @@ class GameMenuBar : public QObject {
   // The action of a command, for tests that pick menu entries.
   QAction* action(const MenuCommand& command) const;
   QMenu* individual_menu() const { return individual_menu_; }
+  // The Language menu, below the designed entries of Settings: the desktop's language, then each
+  // language the program speaks, named in itself.
+  QMenu* language_menu() const { return language_menu_; }
+
+ protected:
+  // A change of language redoes every caption.
+  bool event(QEvent* event) override;
 
  private:
-  QAction* add(QMenu* menu, const QString& caption, MenuCommand command, bool checkable);
+  using Caption = std::function<QString()>;
+  QAction* add(QMenu* menu, Caption caption, MenuCommand command, bool checkable);
+  QMenu* add_menu(QMenu* menu, Caption caption);
+  QMenu* add_menu(QMenuBar* bar, Caption caption);
+  void add_language_menu(QMenu* settings);
+  void show_language_choice();
+  void redo_captions();
   void add_window_keys(QMenuBar* bar);
   std::function<void(const MenuCommand&)> on_command_;
   std::map<std::pair<int, int>, QAction*> actions_;
+  // Every caption with the action that shows it, in the order they were made.
+  std::vector<std::pair<QAction*, Caption>> captions_;
+  QMenu* language_menu_ = nullptr;
+  QActionGroup* languages_ = nullptr;
   QMenu* individual_menu_ = nullptr;
   QMenu* hint_delay_menu_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ui/cue_player.h"
+#include "app/ui/language.h"
 #include "app/ui/scaled_screen.h"
 #include "app/version.h"
 #include "board/board_view.h"
@@ -25,6 +26,8 @@ extern "C" __attribute__((visibility("default"))) int zenquo_run_game(int argc, 
   // platform's settings store, beside and apart from the history file.
   zenquo::keep_zoom_preference();
   zenquo::choose_first_zoom(zenquo::board_height);
+  // The language, like the size, belongs to this computer; the desktop's unless the player chose.
+  zenquo::keep_language_preference();
   // The installed desktop entry's name: Wayland matches windows to their icon by it.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZENQUO_APP_ID));
   zenquo::CuePlayer sound;
