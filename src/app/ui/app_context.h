@@ -8,6 +8,7 @@
 
 #include "app/sound.h"
 #include "app/text_catalogue.h"
+#include "app/ui/language.h"
 
 class QCloseEvent;
 class QWidget;
@@ -53,6 +54,8 @@ struct AppContext {
   RandomSource& random;
   Screens& screens;
   HistoryStore& history;
+  // The words of the rules, in the language of the screens.
+  const TextCatalogue& texts = screen_texts();
 };
 
 // "Are You Sure You Want To Quit?", title "Quit?", question icon, Yes/No with No the default.
