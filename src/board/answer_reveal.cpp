@@ -94,7 +94,7 @@ void BoardGame::click_skip() {
     player_label(side).visible = false;
     player_score_label(side).visible = false;
   }
-  v.instruction_label.caption = board_texts::click_next_problem;
+  instruct(board_words::click_next_problem);
   show_next_problem_button();
   reveal_answer();
   if (settings_.way_to_play == choose_formula) {

@@ -7,7 +7,7 @@
 
 namespace zenquo {
 
-namespace texts = board_texts;
+namespace words = board_words;
 
 void BoardGame::click_square(int i) {
   if (i < 0 || i > last_answer_square || !s_.view.puzzle_square[i].visible) return;
@@ -66,7 +66,7 @@ void BoardGame::frame_right_square_beside(int chosen) {
     if (square_holds_answer(k)) {
       frame_answer_square(k);
       beep();
-      s_.view.instruction_label.caption = texts::click_next_problem;
+      instruct(words::click_next_problem);
       show_next_problem_button();
     } else if (k != chosen) {
       hide_answer_square(k);
@@ -77,8 +77,8 @@ void BoardGame::frame_right_square_beside(int chosen) {
 void BoardGame::charge_wrong_answer() {
   s_.problem_points = -20;
   if (!one_player()) return;
-  s_.view.time_bonus.caption = texts::time_bonus_zero;
-  s_.view.score_label.caption = texts::score_prefix + signed_number(s_.problem_points);
+  show_text(s_.view.time_bonus, words::time_bonus, {plain_number(0)});
+  show_score(s_.problem_points);
 }
 
 // A right answer stops the bonus, which makes the next Timer1 tick end the problem.
@@ -93,7 +93,7 @@ void BoardGame::right_square(int i) {
   s_.bonus_running = false;
   s_.problem_solved = true;
   v.correct_image.visible = true;
-  v.instruction_label.caption = texts::click_next_problem;
+  instruct(words::click_next_problem);
   for (int k = first_answer_square; k <= last_answer_square; ++k) {
     if (k != i) hide_answer_square(k);
   }
@@ -129,7 +129,7 @@ void BoardGame::right_formula_choice() {
   s_.bonus_running = false;
   s_.problem_solved = true;
   v.correct_image.visible = true;
-  v.instruction_label.caption = texts::click_next_problem;
+  instruct(words::click_next_problem);
   v.q_combat_instructions_label.visible = false;
   v.p_combat_instructions_label.visible = false;
   v.skip_problem_command.visible = false;
@@ -159,7 +159,7 @@ void BoardGame::wrong_formula_choice(int i) {
   hide_formula_lines_1_to_4();
   v.X_label.visible = false;
   v.Y_label.visible = false;
-  v.instruction_label.caption = texts::click_next_problem;
+  instruct(words::click_next_problem);
   show_next_problem_button();
 }
 

@@ -7,13 +7,14 @@
 #include "app/number_text.h"
 #include "board/board_texts.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/hints.h"
 
 namespace zenquo {
 
 BoardGame::BoardGame(GameSettings& settings, SoundSink& sound, const Clock& clock, RandomSource& random,
-                     HistoryStore& history)
-    : settings_(settings), sound_(sound), clock_(clock), random_(random), history_(history) {
-  s_.view = designed_board_view();
+                     HistoryStore& history, const TextCatalogue& texts)
+    : settings_(settings), sound_(sound), clock_(clock), random_(random), history_(history), texts_(texts) {
+  s_.view = designed_board_view(texts_);
 }
 
 std::vector<BoardOutcome> BoardGame::take_outcomes() { return std::exchange(outcomes_, {}); }
@@ -30,6 +31,8 @@ void BoardGame::resume() {
 }
 
 namespace {
+
+namespace words = board_words;
 
 // The welcome text greets a new player's first one-player game of function 1.
 void show_welcome_text(BoardView& v) {
@@ -53,7 +56,7 @@ void place_solution_lines(BoardView& v) {
 
 // Each player's score sits under the name and the border frames both; the buzz instructions stand
 // one under the other.
-void place_player_labels(BoardView& v, WayToPlay way) {
+void place_player_labels(BoardView& v, WayToPlay way, const TextCatalogue& texts) {
   v.q_player_label.left = 152;
   v.q_player_label.top = 202;
   v.p_player_label.left = 411;
@@ -73,7 +76,7 @@ void place_player_labels(BoardView& v, WayToPlay way) {
   for (const auto& player : players) {
     player.score.left = player.name.left;
     player.score.top = player.name.top + 36;
-    player.score.caption = std::string(board_texts::player_score_prefix) + "0";
+    show_text(player.score, texts, words::score, {plain_number(0)});
     player.border.left = player.name.left;
     player.border.top = player.name.top - 4;
   }
@@ -143,14 +146,16 @@ std::int16_t time_trial_length(const GameSettings& settings) {
 }
 
 // The Combat game shows the players' points where a one-player game shows its total and bonus.
-void write_status_bar_start(BoardView& v, bool combat) {
+void write_status_bar_start(BoardView& v, bool combat, const TextCatalogue& texts) {
   if (combat) {
-    v.total_game_score_label.caption = std::string(board_texts::p_status_prefix) + "0";
+    show_text(v.total_game_score_label, texts, words::p_status, {plain_number(0)});
     v.total_game_score_label.visible = true;
-    v.time_bonus.caption = std::string(board_texts::q_status_prefix) + "0";
+    show_text(v.time_bonus, texts, words::q_status, {plain_number(0)});
   } else {
-    v.total_game_score_label.caption.clear();
-    v.time_bonus.caption.clear();
+    for (Control* c : {&v.total_game_score_label, &v.time_bonus}) {
+      c->caption.clear();
+      c->wording = {};
+    }
   }
 }
 
@@ -181,7 +186,9 @@ void place_square_frames(BoardView& v) {
 // Placing the window on the screen and running the two timers are the window's business.
 void BoardGame::load() {
   BoardView& v = s_.view;
-  v = designed_board_view();
+  v = designed_board_view(texts_);
+  s_.start_action = StartAction::start;
+  s_.shown_score = 0;
   const bool combat = settings_.combat_game;
   const WayToPlay way = settings_.way_to_play;
 
@@ -193,7 +200,7 @@ void BoardGame::load() {
   s_.answer_limit = 7;
   s_.steal_limit = 150;  // seconds: the long steal window is designed
   if (combat) v.time_bonus.visible = true;
-  place_player_labels(v, way);
+  place_player_labels(v, way, texts_);
   s_.p_player_score = 0;
   s_.q_player_score = 0;
 
@@ -206,16 +213,18 @@ void BoardGame::load() {
   hide_status_scores(v);
   s_.total_score = 0;
   settings_.time_trial_seconds = time_trial_length(settings_);
-  v.advanced_well_done_label.caption =
-      std::string(board_texts::well_done_prefix) + settings_.first_name + board_texts::well_done_player_end;
+  s_.problem_count = combat                      ? ProblemCount::combat
+                     : settings_.time_trial_game ? ProblemCount::time_left
+                                                 : ProblemCount::of_ten;
+  show_text(v.advanced_well_done_label, words::well_done_player, {settings_.first_name});
   s_.elapsed_seconds = 0;
   s_.clock_running = false;
   s_.game_over_ticks = 0;
 
   settings_.game_title = game_title(settings_);
   v.caption = window_caption(settings_);
-  write_status_bar_start(v, combat);
-  v.game_level_label.caption = board_texts::level_prefix + plain_number(level_number(settings_.game_code));
+  write_status_bar_start(v, combat, texts_);
+  show_text(v.game_level_label, words::level, {plain_number(level_number(settings_.game_code))});
 
   place_start_dark_and_chalk_board(v);
   s_.problem_number = 0;
@@ -230,6 +239,39 @@ void BoardGame::cue(Cue c) {
 
 void BoardGame::beep() {
   if (settings_.sound_on) sound_.beep();
+}
+
+void BoardGame::show_text(Control& c, const Text& text, std::vector<Wording::Argument> arguments) {
+  zenquo::show_text(c, texts_, text, std::move(arguments));
+}
+
+void BoardGame::clear_text(Control& c) {
+  c.caption.clear();
+  c.wording = {};
+}
+
+void BoardGame::set_start_action(StartAction action) {
+  static constexpr const Text* captions[] = {&words::start, &words::next_problem, &words::show_scores,
+                                             &words::play_again};
+  s_.start_action = action;
+  show_text(s_.view.start_label, *captions[static_cast<int>(action)]);
+}
+
+void BoardGame::show_score(long points) {
+  s_.shown_score = points;
+  show_text(s_.view.score_label, words::score, {signed_number(points)});
+}
+
+void BoardGame::retranslate() {
+  BoardView& v = s_.view;
+  for_each_control(v, [this](Control& c) {
+    if (c.wording.text) c.caption = say(texts_, c.wording);
+  });
+  v.caption = window_caption(settings_);
+  // The tutorials' texts depend on nothing but the language; a box never filled stays empty.
+  Control* tutorials = v.initial_instructions_textbox.data();
+  if (!tutorials[0].caption.empty()) tutorials[0].caption = welcome_tutorial_text();
+  if (!tutorials[1].caption.empty()) tutorials[1].caption = figure_tutorial_text();
 }
 
 SquareCaptions BoardGame::square_captions() const {
@@ -286,7 +328,7 @@ void BoardGame::hide_formula_lines_1_to_4() {
 void BoardGame::show_next_problem_button() {
   BoardView& v = s_.view;
   v.start_label.font_size = 12;
-  v.start_label.caption = board_texts::next_problem;
+  set_start_action(StartAction::next_problem);
   v.start_label.visible = true;
   v.start_image.visible = true;
   v.start_background_panel.visible = true;

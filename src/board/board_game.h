@@ -14,6 +14,7 @@
 #include "app/menus.h"
 #include "app/random_source.h"
 #include "app/sound.h"
+#include "app/text_catalogue.h"
 #include "board/board_state.h"
 #include "board/board_view.h"
 
@@ -30,9 +31,9 @@ enum class BoardOutcome {
 
 class BoardGame {
  public:
-  // A finished one-player game goes to `history`.
+  // A finished one-player game goes to `history`. The board words everything it shows in `texts`.
   BoardGame(GameSettings& settings, SoundSink& sound, const Clock& clock, RandomSource& random,
-            HistoryStore& history);
+            HistoryStore& history, const TextCatalogue& texts = english_texts());
 
   // Sets the board up for a fresh game of the selected kind, from the designed board.
   void load();
@@ -80,6 +81,12 @@ class BoardGame {
   const BoardState& state() const { return s_; }
   const MenuState& menus() const { return s_.menus; }
   MenuState& menus() { return s_.menus; }
+
+  // The catalogue's language has changed: every caption that is one of the board's texts is said
+  // again, and so are the window's caption and the first-time tutorials. Hints, formulas and
+  // solution steps already on show keep their words until the next problem. Nothing the game
+  // decides on changes.
+  void retranslate();
 
   // The outcomes raised since the last call, oldest first.
   std::vector<BoardOutcome> take_outcomes();
@@ -178,12 +185,20 @@ class BoardGame {
   void store_square_captions(const SquareCaptions& squares);
   void cue(Cue c);
   void beep();
+  // Puts one of the board's texts on a control and keeps its wording for retranslate().
+  void show_text(Control& c, const Text& text, std::vector<Wording::Argument> arguments = {});
+  // Takes the text off a control.
+  static void clear_text(Control& c);
+  void instruct(const Text& text) { show_text(s_.view.instruction_label, text); }
+  void set_start_action(StartAction action);
+  void show_score(long points);
 
   GameSettings& settings_;
   SoundSink& sound_;
   const Clock& clock_;
   RandomSource& random_;
   HistoryStore& history_;
+  const TextCatalogue& texts_;
   BoardState s_;
   std::vector<BoardOutcome> outcomes_;
   int pause_depth_ = 0;

@@ -12,10 +12,10 @@ namespace zenquo {
 
 namespace speech = board_speech;
 
-std::string spoken_caption(const std::string& caption) {
-  if (caption == "?") return speech::question_mark;
+std::string spoken_caption(const std::string& caption, const TextCatalogue& texts) {
+  if (caption == "?") return say(texts, speech::question_mark);
   if (caption.size() > 1 && caption[0] == '-' && caption[1] >= '0' && caption[1] <= '9')
-    return speech::minus + caption.substr(1);
+    return say(texts, speech::minus, {caption.substr(1)});
   return caption;
 }
 
@@ -40,43 +40,47 @@ bool became_visible(const Control& before, const Control& after) {
 
 }  // namespace
 
-std::string square_name(const BoardView& v, int i) {
-  const std::string value = spoken_caption(v.puzzle_square[i].caption);
-  if (i < first_answer_square) return std::string(1, row_of(i)) + speech::equals + value;
+std::string square_name(const BoardView& v, int i, const TextCatalogue& texts) {
+  const std::string value = spoken_caption(v.puzzle_square[i].caption, texts);
+  if (i < first_answer_square) return say(texts, speech::equals, {std::string(1, row_of(i)), value});
   const std::vector<int> order = answer_squares_in_reading_order(v);
   const auto at = std::find(order.begin(), order.end(), i);
-  std::string name = speech::answer;
-  if (at != order.end()) name += " " + std::to_string(at - order.begin() + 1);
-  name += ": " + value;
-  if (v.Big_red_X[answer_position(i)].visible) name += speech::crossed_out;
-  if (framed(v, i)) name += speech::right_answer_mark;
+  std::string name = at != order.end()
+                         ? say(texts, speech::numbered_answer, {plain_number(at - order.begin() + 1), value})
+                         : say(texts, speech::answer, {value});
+  if (v.Big_red_X[answer_position(i)].visible) name += say(texts, speech::crossed_out);
+  if (framed(v, i)) name += say(texts, speech::right_answer_mark);
   return name;
 }
 
-std::string square_description(int i) {
+std::string square_description(int i, const TextCatalogue& texts) {
   if (i >= first_answer_square) return {};
-  return speech::column + std::to_string(i % column_count + 1);
+  return say(texts, speech::column, {plain_number(i % column_count + 1)});
 }
 
-std::string row_title_name(char row) { return std::string(1, row) + speech::row; }
-
-std::string formula_line_name(const BoardView& v, bool hints) {
-  return (hints ? speech::hint : speech::formula) + v.formula_label.caption;
+std::string row_title_name(char row, const TextCatalogue& texts) {
+  return say(texts, speech::row, {std::string(1, row)});
 }
 
-std::string formula_choice_name(const BoardView& v, int i) {
+std::string formula_line_name(const BoardView& v, bool hints, const TextCatalogue& texts) {
+  return say(texts, hints ? speech::hint : speech::formula, {v.formula_label.caption});
+}
+
+std::string formula_choice_name(const BoardView& v, int i, const TextCatalogue& texts) {
   const std::vector<int> order = formula_choices_in_reading_order(v);
   const auto at = std::find(order.begin(), order.end(), i);
-  std::string name = speech::formula_choice;
-  if (at != order.end()) name += " " + std::to_string(at - order.begin() + 1);
-  name += ": " + v.function_choice_label[i].caption;
-  if (v.function_choice_label[i].fore == grey_out) name += speech::wrong_choice;
+  const std::string& formula = v.function_choice_label[i].caption;
+  std::string name = at != order.end() ? say(texts, speech::numbered_formula,
+                                             {plain_number(at - order.begin() + 1), formula})
+                                       : say(texts, speech::formula, {formula});
+  if (v.function_choice_label[i].fore == grey_out) name += say(texts, speech::wrong_choice);
   return name;
 }
 
 std::string start_button_name(const BoardView& v) { return v.start_label.caption; }
 
-std::vector<std::string> board_announcements(const BoardState& before, const BoardState& after, bool hints) {
+std::vector<std::string> board_announcements(const BoardState& before, const BoardState& after, bool hints,
+                                             const TextCatalogue& texts) {
   const BoardView& b = before.view;
   const BoardView& a = after.view;
   std::vector<std::string> said;
@@ -85,11 +89,10 @@ std::vector<std::string> board_announcements(const BoardState& before, const Boa
 
   if (new_problem) {
     // A Time Trial shows its countdown where the problem number would stand.
-    const std::string& number = a.Problem_number_label.caption;
-    said.push_back(number.rfind(board_texts::problem_prefix, 0) == 0
-                       ? number
-                       : board_texts::problem_prefix + plain_number(after.problem_number));
-    if (a.formula_label.visible) said.push_back(formula_line_name(a, hints));
+    said.push_back(after.problem_count == ProblemCount::time_left
+                       ? say(texts, board_words::problem_number, {plain_number(after.problem_number)})
+                       : a.Problem_number_label.caption);
+    if (a.formula_label.visible) said.push_back(formula_line_name(a, hints, texts));
     for (const Control* c : {&a.q_combat_instructions_label, &a.p_combat_instructions_label})
       if (c->visible) said.push_back(c->caption);
   }
@@ -98,18 +101,18 @@ std::vector<std::string> board_announcements(const BoardState& before, const Boa
     const bool right = a.correct_image.visible && !b.correct_image.visible;
     const bool wrong = a.incorrect_image.visible && !b.incorrect_image.visible;
     if (right || wrong) {
-      std::string verdict = right ? speech::right : speech::wrong;
-      if (!combat) verdict += a.score_label.caption;
-      said.push_back(verdict);
+      said.push_back(
+          say(texts, right ? speech::right : speech::wrong, {combat ? "" : a.score_label.caption}));
     }
     if (a.q_player_score_label.caption != b.q_player_score_label.caption)
-      said.push_back(speech::player_q + a.q_player_score_label.caption);
+      said.push_back(say(texts, speech::player_q, {a.q_player_score_label.caption}));
     if (a.p_player_score_label.caption != b.p_player_score_label.caption)
-      said.push_back(speech::player_p + a.p_player_score_label.caption);
+      said.push_back(say(texts, speech::player_p, {a.p_player_score_label.caption}));
   }
   if (a.advanced_game_over.visible && !b.advanced_game_over.visible) {
     said.push_back(a.game_over_label.caption + a.advanced_well_done_label.caption);
-    if (a.time_bonus.caption.rfind("Q's", 0) == 0) said.push_back(a.time_bonus.caption);
+    // The two-player game ends with both players' points.
+    if (after.problem_count == ProblemCount::combat) said.push_back(a.time_bonus.caption);
     said.push_back(a.total_game_score_label.caption);
   }
   if (became_visible(b.instruction_label, a.instruction_label)) said.push_back(a.instruction_label.caption);
@@ -117,7 +120,7 @@ std::vector<std::string> board_announcements(const BoardState& before, const Boa
     // The other Combat player may steal.
     for (auto member : {&BoardView::q_combat_instructions_label, &BoardView::p_combat_instructions_label})
       if (became_visible(b.*member, a.*member)) said.push_back((a.*member).caption);
-    if (became_visible(b.formula_label, a.formula_label)) said.push_back(formula_line_name(a, hints));
+    if (became_visible(b.formula_label, a.formula_label)) said.push_back(formula_line_name(a, hints, texts));
   }
   for (std::size_t k = 0; k < a.correct_step_label.size(); ++k)
     if (became_visible(b.correct_step_label[k], a.correct_step_label[k]))

@@ -13,6 +13,12 @@
 
 namespace zenquo {
 
+// What a click on the start button does. Its caption only shows this, in the player's language.
+enum class StartAction { start, next_problem, show_scores, play_again };
+
+// What the status bar's problem slot counts, and how the screen reader names a new problem.
+enum class ProblemCount { of_ten, combat, time_left };
+
 struct BoardState {
   // Game progress.
   bool reloading = false;             // load: false
@@ -30,6 +36,10 @@ struct BoardState {
   // Never reset, and only its remainder modulo 8 matters, so it is kept as that remainder: a
   // plain count would run out of 16 bits after an hour of a blinking button.
   std::int16_t blink_ticks = 0;
+  StartAction start_action = StartAction::start;      // load: start
+  ProblemCount problem_count = ProblemCount::of_ten;  // load: from the kind of game
+  // The points the score label shows, which a problem that ends adds to the total; load: 0.
+  long shown_score = 0;
 
   // The two-player game.
   std::int16_t p_player_score = 0;  // load: 0

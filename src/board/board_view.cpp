@@ -2,11 +2,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/board_view.h"
 
+#include "app/number_text.h"
 #include "board/board_texts.h"
 
 namespace zenquo {
 
+std::string say(const TextCatalogue& texts, const Wording& wording) {
+  if (wording.text == nullptr) return {};
+  std::vector<std::string> shown;
+  for (const Wording::Argument& a : wording.arguments)
+    shown.push_back(a.text ? texts.text(*a.text) : a.shown);
+  std::string pattern = texts.text(*wording.text);
+  // No text of the board takes more than three arguments.
+  switch (shown.size()) {
+    case 0: return fill(pattern, {});
+    case 1: return fill(pattern, {shown[0]});
+    case 2: return fill(pattern, {shown[0], shown[1]});
+    default: return fill(pattern, {shown[0], shown[1], shown[2]});
+  }
+}
+
+void show_text(Control& c, const TextCatalogue& texts, const Text& text,
+               std::vector<Wording::Argument> arguments) {
+  c.wording = Wording{&text, std::move(arguments)};
+  c.caption = say(texts, c.wording);
+}
+
 namespace {
+
+namespace words = board_words;
 
 constexpr int twips(int t) { return t / 15; }
 
@@ -125,12 +149,13 @@ void design_formula_choices(BoardView& v) {
   }
 }
 
-void design_start_button(BoardView& v) {
+void design_start_button(BoardView& v, const TextCatalogue& texts) {
   v.start_image = picture(Picture::start_button, twips(510), twips(615), twips(630), twips(630));
   v.start_image.visible = true;
   v.start_image.pointer = Pointer::hand;
-  // "start" in lower case is the designed caption, and the caption is the button's state.
-  v.start_label = label(4, 12, 102, 22, board_texts::start);
+  // "start" in lower case is the designed caption.
+  v.start_label = label(4, 12, 102, 22);
+  show_text(v.start_label, texts, words::start);
   v.start_label.visible = true;
   v.start_label.centred = true;
   v.start_label.font_size = 14.25;
@@ -143,16 +168,18 @@ void design_start_button(BoardView& v) {
   v.start_dark.transparent = false;
 }
 
-void design_skip_button(BoardView& v) {
-  v.skip_problem_command = label(293, 351, 100, 25, "Skip Problem");
+void design_skip_button(BoardView& v, const TextCatalogue& texts) {
+  v.skip_problem_command = label(293, 351, 100, 25);
+  show_text(v.skip_problem_command, texts, words::skip_problem);
   v.skip_problem_command.kind = ControlKind::button;
   v.skip_problem_command.bold = false;
 }
 
 // In the bottom-left corner, which no designed control uses once a problem is over; the game-over
 // panel, made later, lies over it.
-void design_picture_button(BoardView& v) {
-  v.picture_command = label(8, 352, 96, 25, board_texts::picture_button);
+void design_picture_button(BoardView& v, const TextCatalogue& texts) {
+  v.picture_command = label(8, 352, 96, 25);
+  show_text(v.picture_command, texts, words::picture_button);
   v.picture_command.kind = ControlKind::button;
   v.picture_command.bold = false;
   v.picture_command.pointer = Pointer::hand;
@@ -160,8 +187,9 @@ void design_picture_button(BoardView& v) {
 
 // Only 17 pixels lie between the line's top and the column backdrops (top 23): a 15-pixel line
 // keeps its descenders two pixels clear of them.
-void design_instruction_line(BoardView& v) {
-  v.instruction_label = label(twips(2085), twips(90), 480, 15, "Click on the start button to begin.");
+void design_instruction_line(BoardView& v, const TextCatalogue& texts) {
+  v.instruction_label = label(twips(2085), twips(90), 480, 15);
+  show_text(v.instruction_label, texts, words::click_start);
   v.instruction_label.visible = true;
   v.instruction_label.font_size = 10;
 }
@@ -193,9 +221,10 @@ void design_solution_lines(BoardView& v) {
 }
 
 // The game-over display sits inside the chalk board; its places are relative to the board.
-void design_chalk_board(BoardView& v) {
+void design_chalk_board(BoardView& v, const TextCatalogue& texts) {
   v.chalk_board = picture(Picture::chalk_board, 6, 187, 620, 190);
-  v.solutions_label = label(200, 3, 220, 24, "SOLUTIONS");
+  v.solutions_label = label(200, 3, 220, 24);
+  show_text(v.solutions_label, texts, words::solutions);
   v.solutions_label.fore = {255, 255, 255};
   v.solutions_label.font_size = 14.25;
   v.solutions_label.centred = true;
@@ -209,8 +238,8 @@ void design_chalk_board(BoardView& v) {
   v.advanced_well_done_label.visible = true;
   v.game_over_face = picture(Picture::smiling_face, 280, 60, 60, 60);
   v.game_over_face.visible = true;
-  // The blank after "Game Over" is designed.
-  v.game_over_label = label(20, 120, 580, 30, "Game Over ");
+  v.game_over_label = label(20, 120, 580, 30);
+  show_text(v.game_over_label, texts, words::game_over);
   v.game_over_label.fore = {255, 255, 255};
   v.game_over_label.font_size = 18;
   v.game_over_label.centred = true;
@@ -238,11 +267,15 @@ void design_status_bar(BoardView& v) {
   }
 }
 
-void design_player_panel(BoardView& v) {
-  v.q_player_label = label(152, 202, 84, 20, "Q Player");
-  v.p_player_label = label(411, 202, 84, 20, "P Player");
-  v.q_player_score_label = label(152, 238, 84, 20, "Score 0");
-  v.p_player_score_label = label(411, 238, 84, 20, "Score 0");
+void design_player_panel(BoardView& v, const TextCatalogue& texts) {
+  v.q_player_label = label(152, 202, 84, 20);
+  show_text(v.q_player_label, texts, words::q_player);
+  v.p_player_label = label(411, 202, 84, 20);
+  show_text(v.p_player_label, texts, words::p_player);
+  v.q_player_score_label = label(152, 238, 84, 20);
+  v.p_player_score_label = label(411, 238, 84, 20);
+  for (Control* c : {&v.q_player_score_label, &v.p_player_score_label})
+    show_text(*c, texts, words::score, {plain_number(0)});
   for (Control* c :
        {&v.q_player_label, &v.p_player_label, &v.q_player_score_label, &v.p_player_score_label}) {
     c->transparent = false;
@@ -253,17 +286,16 @@ void design_player_panel(BoardView& v) {
   }
   v.q_player_border_shape = shape(152, 198, 84, 64, {0, 200, 0});
   v.p_player_border_shape = shape(411, 198, 84, 64, {0, 200, 0});
-  // Both buzz instructions end in a blank, as designed.
-  v.q_combat_instructions_label =
-      label(152, 303, 440, 20, "Q Player - if you see the answer, press the \"Q\" key. ");
-  v.p_combat_instructions_label =
-      label(152, 327, 440, 20, "P Player - if you see the answer, press the \"P\" key. ");
-  v.combat_answer_explanation = label(
-      130, 170, 470, 20, "The correct answer is shown above.  Please click on the next problem button.");
+  v.q_combat_instructions_label = label(152, 303, 440, 20);
+  show_text(v.q_combat_instructions_label, texts, words::q_buzz);
+  v.p_combat_instructions_label = label(152, 327, 440, 20);
+  show_text(v.p_combat_instructions_label, texts, words::p_buzz);
+  v.combat_answer_explanation = label(130, 170, 470, 20);
+  show_text(v.combat_answer_explanation, texts, words::answer_shown);
 }
 
 // Box 0 and 1 are the first-time tutorials, whose texts come with the problem; box 2 the welcome.
-void design_tutorial_boxes(BoardView& v) {
+void design_tutorial_boxes(BoardView& v, const TextCatalogue& texts) {
   for (int i = 0; i < 3; ++i) {
     Control& box = v.initial_instructions_textbox[i];
     box = label(0, 0, 560, 90);
@@ -276,15 +308,12 @@ void design_tutorial_boxes(BoardView& v) {
   }
   v.initial_instructions_textbox[1].height = 150;
   v.initial_instructions_textbox[2].width = 600;
-  v.initial_instructions_textbox[2].caption =
-      "Welcome to Zenquo!  Each problem is a table of x, y and z values made by one function "
-      "z = f(x, y).  Click on the start button at the top left to see your first problem.  "
-      "The Help menu explains the games, the ways to play and the scoring.";
+  show_text(v.initial_instructions_textbox[2], texts, words::welcome);
 }
 
 }  // namespace
 
-BoardView designed_board_view() {
+BoardView designed_board_view(const TextCatalogue& texts) {
   BoardView v;
   design_puzzle_squares(v);
   design_column_backdrops(v);
@@ -292,17 +321,17 @@ BoardView designed_board_view() {
   design_question_mark(v);
   design_formula_label(v);
   design_formula_choices(v);
-  design_start_button(v);
-  design_skip_button(v);
-  design_picture_button(v);
-  design_instruction_line(v);
+  design_start_button(v, texts);
+  design_skip_button(v, texts);
+  design_picture_button(v, texts);
+  design_instruction_line(v, texts);
   design_answer_pictures(v);
   design_square_highlights(v);
   design_solution_lines(v);
-  design_chalk_board(v);
+  design_chalk_board(v, texts);
   design_status_bar(v);
-  design_player_panel(v);
-  design_tutorial_boxes(v);
+  design_player_panel(v, texts);
+  design_tutorial_boxes(v, texts);
   return v;
 }
 

@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/colour.h"
 #include "app/picture.h"
+#include "app/text_catalogue.h"
 #include "catalogue/problem.h"
 
 namespace zenquo {
@@ -35,6 +37,27 @@ enum class Pointer { arrow, hand, no_drop, hourglass };
 
 enum class ControlKind { label, image, shape, check_box, button, text_box, panel };
 
+// How a caption that is one of the board's own texts was said: the text, and what filled its
+// markers, each argument either as shown (a number, a name) or itself a text. With it the caption
+// can be said again in another language. Captions the board does not word itself (the numbers of
+// the table, formulas, hints, solution steps) have none.
+struct Wording {
+  struct Argument {
+    Argument(std::string shown_text) : shown(std::move(shown_text)) {}
+    Argument(const Text& text_argument) : text(&text_argument) {}
+    std::string shown;
+    const Text* text = nullptr;  // one of the board's texts, which live as long as the program
+    bool operator==(const Argument&) const = default;
+  };
+  const Text* text = nullptr;
+  std::vector<Argument> arguments;
+
+  bool operator==(const Wording&) const = default;
+};
+
+// The caption `wording` gives in `texts`; empty where there is no wording.
+std::string say(const TextCatalogue& texts, const Wording& wording);
+
 struct Control {
   ControlKind kind = ControlKind::label;
   bool visible = false;
@@ -52,6 +75,7 @@ struct Control {
   bool italic = false;
   bool centred = false;
   Picture picture = Picture::none;
+  Wording wording;  // how the caption was said, where it is one of the board's texts
 
   bool operator==(const Control&) const = default;
 };
@@ -94,9 +118,59 @@ struct BoardView {
   bool operator==(const BoardView&) const = default;
 };
 
+// Puts `text`, filled with `arguments`, on `c` in the language of `texts`, and keeps its wording.
+// A text argument must be one of the board's own texts, which outlive every board.
+void show_text(Control& c, const TextCatalogue& texts, const Text& text,
+               std::vector<Wording::Argument> arguments = {});
+
 // The board as designed, before the load step moves anything: sizes and places in pixels
-// (twips divided by 15), designed captions, fonts, colours and visibility.
-BoardView designed_board_view();
+// (twips divided by 15), designed captions in the language of `texts`, fonts, colours and
+// visibility.
+BoardView designed_board_view(const TextCatalogue& texts = english_texts());
+
+// Calls f on every control of the board, the window's caption aside.
+template <class View, class F>
+void for_each_control(View& v, F f) {
+  for (auto* row : {&v.puzzle_square, &v.puzzle_square_background})
+    for (auto& c : *row) f(c);
+  for (auto& c : v.xy_back_shape) f(c);
+  for (auto* c : {&v.X_label, &v.Y_label, &v.z_label, &v.equal_sign_label, &v.Q_label, &v.Q_background_image,
+                  &v.formula_label})
+    f(*c);
+  for (auto* row : {&v.function_choice_command, &v.function_choice_label})
+    for (auto& c : *row) f(c);
+  for (auto* c :
+       {&v.start_image, &v.start_label, &v.start_background_panel, &v.start_dark, &v.skip_problem_command,
+        &v.picture_command, &v.instruction_label, &v.correct_image, &v.incorrect_image})
+    f(*c);
+  for (auto& c : v.Big_red_X) f(c);
+  for (auto* c : {&v.puzzle_square_yellow, &v.puzzle_square_yellow_combat}) f(*c);
+  for (auto& c : v.correct_step_label) f(c);
+  for (auto* c : {&v.chalk_board,
+                  &v.solutions_label,
+                  &v.advanced_game_over,
+                  &v.advanced_well_done_label,
+                  &v.game_over_face,
+                  &v.game_over_label,
+                  &v.status_bar_image,
+                  &v.game_level_label,
+                  &v.Problem_number_label,
+                  &v.average_score_label,
+                  &v.time_bonus,
+                  &v.score_label,
+                  &v.total_game_score_label,
+                  &v.q_player_label,
+                  &v.p_player_label,
+                  &v.q_player_score_label,
+                  &v.p_player_score_label,
+                  &v.q_player_border_shape,
+                  &v.p_player_border_shape,
+                  &v.q_combat_instructions_label,
+                  &v.p_combat_instructions_label,
+                  &v.combat_answer_explanation})
+    f(*c);
+  for (auto& c : v.initial_instructions_textbox) f(c);
+}
 
 inline constexpr int board_width = 632;  // client area, pixels
 inline constexpr int board_height = 408;

@@ -9,7 +9,7 @@
 
 namespace zenquo {
 
-namespace texts = board_texts;
+namespace words = board_words;
 
 BoardGame::Side BoardGame::other_side(Side side) { return side == Side::q ? Side::p : Side::q; }
 
@@ -49,11 +49,11 @@ void BoardGame::set_player_back(Side side, Rgb colour) {
 
 void BoardGame::write_player_score(Side side) {
   const std::string shown = plain_number(points(side));
-  player_score_label(side).caption = texts::player_score_prefix + shown;
+  show_text(player_score_label(side), words::score, {shown});
   if (side == Side::p) {
-    s_.view.total_game_score_label.caption = texts::p_status_prefix + shown;
+    show_text(s_.view.total_game_score_label, words::p_status, {shown});
   } else {
-    s_.view.time_bonus.caption = texts::q_status_prefix + shown;
+    show_text(s_.view.time_bonus, words::q_status, {shown});
   }
 }
 
@@ -91,7 +91,7 @@ void BoardGame::buzz_in(Side side) {
   border_shape(side).visible = true;
   set_player_back(other, shut_out);
   v.instruction_label.visible = true;
-  v.instruction_label.caption = side == Side::q ? texts::q_answer_now : texts::p_answer_now;
+  instruct(side == Side::q ? words::q_answer_now : words::p_answer_now);
   v.q_combat_instructions_label.visible = false;
   v.p_combat_instructions_label.visible = false;
   set_answer_squares_clickable(true);
@@ -137,7 +137,7 @@ void BoardGame::combat_reveal(TurnEnd how, int chosen_square) {
     player_label(side).visible = false;
     player_score_label(side).visible = false;
   }
-  v.instruction_label.caption = texts::click_next_problem;
+  instruct(words::click_next_problem);
   show_next_problem_button();
 
   switch (how) {
@@ -181,17 +181,16 @@ void BoardGame::answer_countdown() {
   }
   s_.answer_elapsed = saturate16(round_half_even(seconds_since(s_.buzz_time)));
   if (s_.answer_elapsed > s_.answer_limit) {
-    v.instruction_label.caption = *answering == Side::q ? texts::q_too_slow : texts::p_too_slow;
+    instruct(*answering == Side::q ? words::q_too_slow : words::p_too_slow);
     end_turn(TurnEnd::time_out, -1);
   }
-  v.average_score_label.caption =
-      texts::answer_time_prefix + plain_number(s_.answer_limit - s_.answer_elapsed);
+  show_text(v.average_score_label, words::answer_time, {plain_number(s_.answer_limit - s_.answer_elapsed)});
 }
 
 void BoardGame::steal_countdown() {
   BoardView& v = s_.view;
   s_.steal_elapsed = saturate16(round_half_even(seconds_since(s_.steal_start_time)));
-  v.average_score_label.caption = texts::steal_time_prefix + plain_number(s_.steal_limit - s_.steal_elapsed);
+  show_text(v.average_score_label, words::steal_time, {plain_number(s_.steal_limit - s_.steal_elapsed)});
   v.average_score_label.visible = true;
   if (s_.steal_elapsed <= s_.steal_limit) return;
 

@@ -12,31 +12,12 @@
 
 namespace zenquo {
 
-namespace texts = board_texts;
+namespace words = board_words;
 
 namespace {
 
 // Whole seconds of a duration, fraction dropped, kept within 16 bits.
 std::int16_t whole_seconds(double t) { return saturate16(truncate_toward_zero(t)); }
-
-// The number a status caption shows after its fixed prefix.
-long shown_number(const std::string& caption, const char* prefix) {
-  const std::string p = prefix;
-  const std::string_view rest = caption.compare(0, p.size(), p) == 0
-                                    ? std::string_view(caption).substr(p.size())
-                                    : std::string_view(caption);
-  return round_half_even(caption_value(rest));
-}
-
-// "show scores" leads a one-player game to its summary, "Play Again" a Combat game to a new one.
-void show_game_end_button(BoardView& v, bool combat) {
-  v.start_label.caption = combat ? texts::play_again : texts::show_scores;
-  v.instruction_label.caption = combat ? texts::click_play_again : texts::click_show_scores;
-  v.start_label.font_size = 12;
-  v.start_label.visible = true;
-  v.start_image.visible = true;
-  v.start_background_panel.visible = true;
-}
 
 // The chalk board comes to the front with the well-done line, the face and "Game Over ".
 void show_game_over_panel(BoardView& v) {
@@ -81,8 +62,7 @@ void BoardGame::show_open_problem() {
 
 void BoardGame::show_time_left(double t) {
   const long remaining = long{settings_.time_trial_seconds} - s_.elapsed_seconds - whole_seconds(t);
-  s_.view.Problem_number_label.caption =
-      remaining > 0 ? texts::time_left_prefix + signed_number(remaining) : std::string(texts::time_left_zero);
+  show_text(s_.view.Problem_number_label, words::time_left, {signed_number(remaining > 0 ? remaining : 0)});
 }
 
 void BoardGame::reveal_hints() {
@@ -125,16 +105,15 @@ void BoardGame::end_problem(double t) {
 // score.
 void BoardGame::add_problem_points() {
   BoardView& v = s_.view;
-  s_.total_score =
-      saturate16(long{s_.total_score} + shown_number(v.score_label.caption, texts::score_prefix));
-  v.total_game_score_label.caption = texts::total_prefix + signed_number(s_.total_score);
+  s_.total_score = saturate16(long{s_.total_score} + s_.shown_score);
+  show_text(v.total_game_score_label, words::total_score, {signed_number(s_.total_score)});
 }
 
 void BoardGame::show_average_score() {
   BoardView& v = s_.view;
   v.average_score_label.visible = true;
   const long average = round_down(static_cast<double>(s_.total_score) / s_.problem_number);
-  v.average_score_label.caption = texts::average_prefix + signed_number(average);
+  show_text(v.average_score_label, words::average_score, {signed_number(average)});
 }
 
 bool BoardGame::game_is_over() const {
@@ -146,12 +125,17 @@ bool BoardGame::game_is_over() const {
 void BoardGame::end_game() {
   BoardView& v = s_.view;
   const bool combat = settings_.combat_game;
-  show_game_end_button(v, combat);
+  // "show scores" leads a one-player game to its summary, "Play Again" a Combat game to a new one.
+  set_start_action(combat ? StartAction::play_again : StartAction::show_scores);
+  instruct(combat ? words::click_play_again : words::click_show_scores);
+  v.start_label.font_size = 12;
+  v.start_label.visible = true;
+  v.start_image.visible = true;
+  v.start_background_panel.visible = true;
   put_away_player_panel();
   if (combat) {
-    const char* winner = s_.p_player_score < s_.q_player_score ? texts::player_q : texts::player_p;
-    v.advanced_well_done_label.caption =
-        std::string(texts::well_done_prefix) + winner + texts::well_done_combat_end;
+    const Text& winner = s_.p_player_score < s_.q_player_score ? words::player_q : words::player_p;
+    show_text(v.advanced_well_done_label, words::well_done_combat, {winner});
   }
   show_game_over_panel(v);
   // Only a one-player game leaves a record.
@@ -181,8 +165,8 @@ void BoardGame::update_time_bonus(double t) {
   } else if (t < 20) {
     s_.time_bonus = saturate16(round_half_even(1.6 * (20 - t)));
   }
-  v.time_bonus.caption = texts::time_bonus_prefix + signed_number(s_.time_bonus);
-  v.score_label.caption = texts::score_prefix + signed_number(100 + s_.time_bonus);
+  show_text(v.time_bonus, words::time_bonus, {signed_number(s_.time_bonus)});
+  show_score(100 + s_.time_bonus);
 }
 
 void BoardGame::blink_and_game_over_panel() {

@@ -14,7 +14,7 @@
 
 namespace zenquo {
 
-namespace texts = board_texts;
+namespace words = board_words;
 
 namespace {
 
@@ -77,9 +77,10 @@ void BoardGame::click_start() {
 
   hide_answer_pictures(v);
   s_.flash_ticks = 0;
-  if (v.start_label.caption == texts::play_again) start_new_combat_game();
+  const StartAction action = s_.start_action;
+  if (action == StartAction::play_again) start_new_combat_game();
   clear_last_problem();
-  if (v.start_label.caption == texts::show_scores) {
+  if (action == StartAction::show_scores) {
     leave_for_score_summary();
     return;
   }
@@ -97,7 +98,8 @@ void BoardGame::start_new_combat_game() {
 }
 
 void BoardGame::leave_for_score_summary() {
-  if (settings_.time_trial_game) s_.view.Problem_number_label.caption = texts::time_left_zero;
+  if (settings_.time_trial_game)
+    show_text(s_.view.Problem_number_label, words::time_left, {signed_number(0)});
   s_.reloading = true;
   outcomes_.push_back(BoardOutcome::open_score_summary);
 }
@@ -115,7 +117,7 @@ void BoardGame::clear_last_problem() {
   cue(Cue::click);
   hide_problem_table(v);
   count_problem();
-  if (!settings_.combat_game) v.time_bonus.caption = texts::time_bonus_start;
+  if (!settings_.combat_game) show_text(v.time_bonus, words::time_bonus, {plain_number(25)});
   start_problem_clock();
 }
 
@@ -144,10 +146,10 @@ void BoardGame::count_problem() {
   ++s_.problem_number;
   for (Control& square : v.puzzle_square) square.pointer = Pointer::no_drop;
   if (settings_.time_trial_game) {
-    if (s_.problem_number == 1) v.Problem_number_label.caption.clear();
+    if (s_.problem_number == 1) clear_text(v.Problem_number_label);
   } else {
-    v.Problem_number_label.caption = texts::problem_prefix + signed_number(s_.problem_number);
-    if (!settings_.combat_game) v.Problem_number_label.caption += texts::of_ten;
+    show_text(v.Problem_number_label, settings_.combat_game ? words::problem_number : words::problem_of_ten,
+              {signed_number(s_.problem_number)});
   }
   v.Problem_number_label.visible = true;
   hide_start_button(v);
@@ -171,10 +173,10 @@ void BoardGame::open_problem() {
   s_.problem_start_time = now();
   v.chalk_board.visible = false;
   if (settings_.way_to_play == choose_formula) {
-    v.instruction_label.caption = texts::answer_from_checkboxes;
+    instruct(words::answer_from_checkboxes);
     s_.problem.correct_formula_text = correct_formula_caption(settings_, s_.problem.variant_number);
   } else {
-    v.instruction_label.caption = texts::answer_from_squares;
+    instruct(words::answer_from_squares);
   }
   v.X_label.visible = true;
   v.Y_label.visible = true;

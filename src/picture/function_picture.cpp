@@ -11,6 +11,7 @@
 #include "app/rounding.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/generator.h"
+#include "picture/picture_texts.h"
 
 namespace zenquo {
 
@@ -32,17 +33,35 @@ int square_value(const SquareCaptions& squares, int index) {
   return saturate16(round_half_even(caption_value(squares[static_cast<std::size_t>(index)])));
 }
 
-std::string point_text(const PicturePoint& p) {
-  std::string text = "column " + plain_number(p.column);
-  if (p.asked) text += " (asked)";
-  return text + ": x = " + plain_number(p.x) + ", y = " + plain_number(p.y) + ", z = " + plain_number(p.z);
+namespace words = picture_words;
+
+std::string point_text(const PicturePoint& p, const TextCatalogue& texts) {
+  return say(texts, p.asked ? words::asked_point : words::point,
+             {plain_number(p.column), plain_number(p.x), plain_number(p.y), plain_number(p.z)});
 }
 
-std::string range_text(const FunctionPicture& f) {
+std::string range_text(const FunctionPicture& f, const TextCatalogue& texts) {
   const GridRange& r = f.grid.range;
-  return "Over x from " + plain_number(r.x_min) + " to " + plain_number(r.x_max) + " and y from " +
-         plain_number(r.y_min) + " to " + plain_number(r.y_max) + ", z runs from " +
-         plain_number(f.grid.z_min) + " to " + plain_number(f.grid.z_max) + ".";
+  return say(texts, words::z_range,
+             {plain_number(r.x_min), plain_number(r.x_max), plain_number(r.y_min), plain_number(r.y_max),
+              plain_number(f.grid.z_min), plain_number(f.grid.z_max)});
+}
+
+// The formula's caption, the range of z over the grid, and the columns the formula misses.
+std::string formula_text(const ProblemPicture& picture, std::size_t i, const TextCatalogue& texts) {
+  const FunctionPicture& f = picture.formulas[i];
+  const std::string range = range_text(f, texts);
+  std::string text = !picture.side_by_side() ? f.caption + ". " + range
+                     : i == 0                ? say(texts, words::right_formula_line, {f.caption, range})
+                                             : say(texts, words::chosen_formula_line, {f.caption, range});
+  if (!f.missed_columns.empty()) {
+    std::string columns;
+    for (std::size_t k = 0; k < f.missed_columns.size(); ++k)
+      columns += (k == 0 ? "" : ", ") + plain_number(f.missed_columns[k]);
+    text += " " +
+            say(texts, f.missed_columns.size() > 1 ? words::misses_columns : words::misses_column, {columns});
+  }
+  return text;
 }
 
 // The values the generator can give each parameter of a variant at a game code, in drawing order.
@@ -200,7 +219,8 @@ Parameters closest_parameters(int variant, int game_code, const std::vector<Pict
 }
 
 ProblemPicture picture_of_problem(const GameSettings& settings, const ProblemFields& problem,
-                                  const SquareCaptions& squares, const std::string& wrong_formula_text) {
+                                  const SquareCaptions& squares, const std::string& wrong_formula_text,
+                                  const TextCatalogue& texts) {
   ProblemPicture picture;
   picture.points = table_points(settings.way_to_play, problem, squares);
   const GridRange range = picture_range(problem, picture.points);
@@ -236,21 +256,9 @@ ProblemPicture picture_of_problem(const GameSettings& settings, const ProblemFie
   for (FunctionPicture& f : picture.formulas) f.levels = contour_levels(picture.z_min, picture.z_max);
 
   std::string text;
-  for (std::size_t i = 0; i < picture.formulas.size(); ++i) {
-    const FunctionPicture& f = picture.formulas[i];
-    if (picture.side_by_side()) text += i == 0 ? "Right formula: " : "Your choice: ";
-    text += f.caption + ". " + range_text(f);
-    if (!f.missed_columns.empty()) {
-      text += " It misses the table's z in column";
-      text += f.missed_columns.size() > 1 ? "s" : "";
-      for (std::size_t k = 0; k < f.missed_columns.size(); ++k)
-        text += (k == 0 ? " " : ", ") + plain_number(f.missed_columns[k]);
-      text += ".";
-    }
-    text += "\n";
-  }
-  text += "The table's points:";
-  for (const PicturePoint& p : picture.points) text += "\n" + point_text(p);
+  for (std::size_t i = 0; i < picture.formulas.size(); ++i) text += formula_text(picture, i, texts) + "\n";
+  text += say(texts, words::points);
+  for (const PicturePoint& p : picture.points) text += "\n" + point_text(p, texts);
   picture.text_alternative = text;
   return picture;
 }

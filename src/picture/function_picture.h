@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of a problem's function: z over the x and y the generator draws from, the table's
-// eight points, contour levels and the words a screen reader speaks. Plain data, no Qt, so that
-// the windows only draw what this decides.
+// eight points, contour levels and the words a screen reader speaks (in the language the caller
+// hands over). Plain data, no Qt, so that the windows only draw what this decides.
 #include <string>
 #include <vector>
 
 #include "app/colour.h"
 #include "app/game_settings.h"
+#include "app/text_catalogue.h"
 #include "catalogue/problem.h"
 
 namespace zenquo {
@@ -97,7 +98,8 @@ Parameters closest_parameters(int variant, int game_code, const std::vector<Pict
 // Everything the picture window shows for the problem just over. wrong_formula_text is the
 // caption of a wrong Choose Formula answer, empty otherwise.
 ProblemPicture picture_of_problem(const GameSettings& settings, const ProblemFields& problem,
-                                  const SquareCaptions& squares, const std::string& wrong_formula_text);
+                                  const SquareCaptions& squares, const std::string& wrong_formula_text,
+                                  const TextCatalogue& texts = english_texts());
 
 }  // namespace zenquo
 
