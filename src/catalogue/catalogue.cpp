@@ -23,11 +23,10 @@ struct VariantEntry {
 // The texts are what the player reads in the titles, the check boxes and the hints, down to the
 // doubled and missing blanks; changing a blank here changes what a Choose Formula answer matches.
 // Entry 0 of both tables is empty so that entry n is family n or variant n; nothing reads it.
-//: A formula as the player reads it in a title, a hint or a Choose Formula check box. Keep the
-//: blanks as they are: a doubled blank before "or" or "drop remainder" is part of the design.
-//: Formulas without a word stay as they are.
 constexpr std::array<FamilyEntry, function_count + 1> families = {{
     {{}, 0},
+    //: Read in a title, a hint and a Choose Formula check box. Keep the blanks as they are, here and
+    //: in the other formulas: a doubled blank before "or" or "drop remainder" is part of the design.
     {ZQ_TEXT("Formulas", "z = Maximum(x,y) or z = Minimum(x,y)"), 2},
     {ZQ_TEXT("Formulas", "z = Maximum( |x|,|y| ) or z = Minimum( |x|,|y| )"), 4},
     {ZQ_TEXT("Formulas", "z = (x + y)/2  drop remainder"), 5},

@@ -309,15 +309,17 @@ struct WordedFormula {
   Text with_a;
 };
 
-//: A problem's formula as it reads under the table; %1 is the value of a. Keep the blanks as they
-//: are, and the unmatched bracket of the average formulas: they are part of the design.
+// Keep the blanks as they are, and the unmatched bracket of the average formulas with a.
 constexpr std::array<WordedFormula, 25> worded_formulas = {{
     {},
-    {ZQ_TEXT("Formulas", "z = Maximum(x,y)"), ZQ_TEXT("Formulas", "z = %1(Maximum(x,y))")},
+    {ZQ_TEXT("Formulas", "z = Maximum(x,y)"),
+     //: %1 is the value of the multiplier a.
+     ZQ_TEXT("Formulas", "z = %1(Maximum(x,y))")},
     {ZQ_TEXT("Formulas", "z = Minimum(x,y)"), ZQ_TEXT("Formulas", "z = %1(Minimum(x,y))")},
     {ZQ_TEXT("Formulas", "z = Maximum(|x|,|y|)"), ZQ_TEXT("Formulas", "z = %1(Maximum(|x|,|y|))")},
     {ZQ_TEXT("Formulas", "z = Minimum(|x|,|y|)"), ZQ_TEXT("Formulas", "z = %1(Minimum(|x|,|y|))")},
     {ZQ_TEXT("Formulas", "z = (x + y)/2, drop remainder"),
+     //: %1 is the value of a, which is added. The bracket left open is part of the design.
      ZQ_TEXT("Formulas", "z = %1  + ((x + y)/2), drop remainder) ")},
     {ZQ_TEXT("Formulas", "z = (|x| + |y|)/2, drop remainder"),
      ZQ_TEXT("Formulas", "z = %1 + ((|x| + |y|)/2), drop remainder) ")},

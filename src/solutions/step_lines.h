@@ -47,7 +47,7 @@ inline constexpr Text times_a_abs_x = ZQ_TEXT("Steps", "  compute the value of a
 //: %1 is the dividend, %2 the divisor, %3 the quotient, which is whole.
 inline constexpr Text whole_quotient = ZQ_TEXT("Steps", "  compute %1/%2 = %3");
 
-// When the formula had to be found, a handful of literals of functions 1 to 4 read differently.
+// When the formula had to be found, a handful of steps of functions 1 to 4 read differently.
 enum class Form { formula_given, formula_found };
 
 // Collects the lines of one solution. A line's step number is always its index + 1, so the

@@ -3,7 +3,7 @@
 // The calculation steps of functions 12 to 21: squares and cubes over a divisor, cube terms with
 // a multiplier and an added b, and the three-parameter functions ax + by + c and their kin.
 //
-// The literals are the designed texts, blanks and all: "compute  " with two blanks in some
+// The step templates are the designed texts, blanks and all: "compute  " with two blanks in some
 // division steps and one in others, three blanks or four before a number, "ax² to by² to c" in
 // the last step of functions 19 and 20. Keep them as they stand.
 #include "app/number_text.h"

@@ -3,9 +3,9 @@
 // The calculation steps of functions 1 to 11: maximum and minimum, halved sums, quotients, and
 // the one-variable and xy terms with a multiplier a and an added b.
 //
-// The literals are the designed texts, blanks and all: the blanks after "Step n." (two or three)
-// and inside a literal vary from function to function on purpose, and a few read differently when
-// the formula had to be found. Keep them as they stand.
+// The step templates are the designed texts, blanks and all: the blanks after "Step n." (two or
+// three) and inside a template vary from function to function on purpose, and a few read
+// differently when the formula had to be found. Keep them as they stand.
 #include <utility>
 
 #include "solutions/step_lines.h"
