@@ -71,7 +71,7 @@ void make_max_min_answer_values(std::int16_t other, std::int16_t correct, Proble
 }
 
 std::vector<std::string> formula_choices(const GameSettings& settings, int variant_number,
-                                         RandomSource& random) {
+                                         RandomSource& random, const TextCatalogue& texts) {
   // Candidates are every variant of the families the level draws from. Only Algebra codes have
   // an entry in the table; any other code offers no wrong formula to draw.
   const int entry = settings.game_code - 200;
@@ -90,13 +90,14 @@ std::vector<std::string> formula_choices(const GameSettings& settings, int varia
 
   std::vector<std::string> captions;
   captions.reserve(chosen.size());
-  for (int v : chosen) captions.push_back(correct_formula_caption(settings, v));
+  for (int v : chosen) captions.push_back(correct_formula_caption(settings, v, texts));
   return captions;
 }
 
-std::string correct_formula_caption(const GameSettings& settings, int variant_number) {
-  if (variant_number < 1 || variant_number > variant_count) return {};
-  return level_21(settings) ? scaled_variant_formulas()[variant_number] : variant_formulas()[variant_number];
+std::string correct_formula_caption(const GameSettings& settings, int variant_number,
+                                    const TextCatalogue& texts) {
+  return level_21(settings) ? scaled_variant_formula(variant_number, texts)
+                            : variant_formula(variant_number, texts);
 }
 
 }  // namespace zenquo

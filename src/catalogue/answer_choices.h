@@ -8,6 +8,7 @@
 
 #include "app/game_settings.h"
 #include "app/random_source.h"
+#include "app/text_catalogue.h"
 #include "catalogue/problem.h"
 
 namespace zenquo {
@@ -26,10 +27,13 @@ void make_max_min_answer_values(std::int16_t other, std::int16_t correct, Proble
 
 // The Choose Formula captions: the right variant and up to four wrong ones of the level,
 // ascending by variant number. Fewer than five when the level has fewer candidates.
+// Compose them with the same catalogue as correct_formula_caption, so that the right choice reads
+// exactly as the right caption.
 std::vector<std::string> formula_choices(const GameSettings& settings, int variant_number,
-                                         RandomSource& random);
+                                         RandomSource& random, const TextCatalogue& texts = english_texts());
 
 // The caption that answers a Choose Formula problem of this variant.
-std::string correct_formula_caption(const GameSettings& settings, int variant_number);
+std::string correct_formula_caption(const GameSettings& settings, int variant_number,
+                                    const TextCatalogue& texts = english_texts());
 
 }  // namespace zenquo

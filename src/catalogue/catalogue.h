@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/game_settings.h"
+#include "app/text_catalogue.h"
 
 namespace zenquo {
 
@@ -22,10 +23,14 @@ using VariantTexts = std::array<std::string, variant_count + 1>;
 using LastVariants = std::array<std::int16_t, function_count + 2>;
 
 // One text per family naming all its variants: the Practice Game title and one hint.
-const FamilyTexts& family_formulas();
+std::string family_formula(int family, const TextCatalogue& texts = english_texts());
 // One text per variant: the Choose Formula captions below level 21.
-const VariantTexts& variant_formulas();
+std::string variant_formula(int variant, const TextCatalogue& texts = english_texts());
 // One text per variant with the multiplier or offset a: the Choose Formula captions at level 21.
+std::string scaled_variant_formula(int variant, const TextCatalogue& texts = english_texts());
+// The three above for every family or variant, in English; empty outside 1..21 or 1..33.
+const FamilyTexts& family_formulas();
+const VariantTexts& variant_formulas();
 const VariantTexts& scaled_variant_formulas();
 const LastVariants& family_last_variant();
 
@@ -37,8 +42,8 @@ int first_variant_of(int family);
 int last_variant_of(int family);
 
 // "Practice Game" + 15 blanks + the family's formula, or "Algebra Game" + 26 blanks + the level.
-std::string game_title(const GameSettings& settings);
+std::string game_title(const GameSettings& settings, const TextCatalogue& texts = english_texts());
 // "Zenquo" + 14 blanks (practice) or 23 blanks (Algebra) + the title.
-std::string window_caption(const GameSettings& settings);
+std::string window_caption(const GameSettings& settings, const TextCatalogue& texts = english_texts());
 
 }  // namespace zenquo

@@ -302,27 +302,52 @@ const std::array<TwoParameterTexts, 5> three_parameter_texts = {{
      {" - 2|y\u00b3|", " - |y\u00b3|", " + |y\u00b3|", " + 2|y\u00b3|"}},
 }};
 
-struct QuotientText {
-  const char* plain;
-  const char* bracketed;
+// The formulas of variants 1..10 and 19..24 hold words, so each goes through the catalogue twice:
+// as it reads with a multiplier (or offset) of 1 (or 0), and as a template around a's value.
+struct WordedFormula {
+  Text plain;
+  Text with_a;
 };
 
-// Variants 7..10 and 19..24.
-QuotientText quotient_text(int variant) {
-  switch (variant) {
-    case 7: return {"z = x/y, drop remainder", "(x/y, drop remainder)"};
-    case 8: return {"z = y/x, drop remainder", "(y/x, drop remainder)"};
-    case 9: return {"z = |x|/y, drop remainder ", "(|x|/y, drop remainder)"};
-    case 10: return {"z = |y|/x, drop remainder", "(|y|/x, drop remainder)"};
-    case 19: return {"z = x\u00b2/y, drop remainder", "(x\u00b2/y, drop remainder)"};
-    case 20: return {"z = y\u00b2/x, drop remainder", "(y\u00b2/x, drop remainder)"};
-    case 21: return {"z = x\u00b3/y, drop remainder", "(x\u00b3/y, drop remainder)"};
-    case 22: return {"z = y\u00b3/x, drop remainder", "(y\u00b3/x, drop remainder)"};
-    case 23: return {"z = |x\u00b3|/y, drop remainder", "(|x\u00b3|/y, drop remainder)"};
-    case 24: return {"z = |y\u00b3|/x, drop remainder", "(|y\u00b3|/x, drop remainder)"};
-    default: return {"", ""};
-  }
-}
+// Keep the blanks as they are, and the unmatched bracket of the average formulas with a.
+constexpr std::array<WordedFormula, 25> worded_formulas = {{
+    {},
+    {ZQ_TEXT("Formulas", "z = Maximum(x,y)"),
+     //: %1 is the value of the multiplier a.
+     ZQ_TEXT("Formulas", "z = %1(Maximum(x,y))")},
+    {ZQ_TEXT("Formulas", "z = Minimum(x,y)"), ZQ_TEXT("Formulas", "z = %1(Minimum(x,y))")},
+    {ZQ_TEXT("Formulas", "z = Maximum(|x|,|y|)"), ZQ_TEXT("Formulas", "z = %1(Maximum(|x|,|y|))")},
+    {ZQ_TEXT("Formulas", "z = Minimum(|x|,|y|)"), ZQ_TEXT("Formulas", "z = %1(Minimum(|x|,|y|))")},
+    {ZQ_TEXT("Formulas", "z = (x + y)/2, drop remainder"),
+     //: %1 is the value of a, which is added. The bracket left open is part of the design.
+     ZQ_TEXT("Formulas", "z = %1  + ((x + y)/2), drop remainder) ")},
+    {ZQ_TEXT("Formulas", "z = (|x| + |y|)/2, drop remainder"),
+     ZQ_TEXT("Formulas", "z = %1 + ((|x| + |y|)/2), drop remainder) ")},
+    {ZQ_TEXT("Formulas", "z = x/y, drop remainder"), ZQ_TEXT("Formulas", "z = %1(x/y, drop remainder)")},
+    {ZQ_TEXT("Formulas", "z = y/x, drop remainder"), ZQ_TEXT("Formulas", "z = %1(y/x, drop remainder)")},
+    {ZQ_TEXT("Formulas", "z = |x|/y, drop remainder "), ZQ_TEXT("Formulas", "z = %1(|x|/y, drop remainder)")},
+    {ZQ_TEXT("Formulas", "z = |y|/x, drop remainder"), ZQ_TEXT("Formulas", "z = %1(|y|/x, drop remainder)")},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {ZQ_TEXT("Formulas", "z = x\u00b2/y, drop remainder"),
+     ZQ_TEXT("Formulas", "z = %1(x\u00b2/y, drop remainder)")},
+    {ZQ_TEXT("Formulas", "z = y\u00b2/x, drop remainder"),
+     ZQ_TEXT("Formulas", "z = %1(y\u00b2/x, drop remainder)")},
+    {ZQ_TEXT("Formulas", "z = x\u00b3/y, drop remainder"),
+     ZQ_TEXT("Formulas", "z = %1(x\u00b3/y, drop remainder)")},
+    {ZQ_TEXT("Formulas", "z = y\u00b3/x, drop remainder"),
+     ZQ_TEXT("Formulas", "z = %1(y\u00b3/x, drop remainder)")},
+    {ZQ_TEXT("Formulas", "z = |x\u00b3|/y, drop remainder"),
+     ZQ_TEXT("Formulas", "z = %1(|x\u00b3|/y, drop remainder)")},
+    {ZQ_TEXT("Formulas", "z = |y\u00b3|/x, drop remainder"),
+     ZQ_TEXT("Formulas", "z = %1(|y\u00b3|/x, drop remainder)")},
+}};
 
 // No quotient may divide by 0: a 0 in the divisor row is shown, and used, as 1.
 void use_one_for_zero_divisors(int variant, Rows& rows, ProblemFields& problem, SquareCaptions& squares) {
@@ -416,18 +441,12 @@ std::int16_t z_value(int variant, int a, int b, int c, int x, int y) {
   return saturate16(z);
 }
 
-std::string formula_text_for(int variant, int a, int b, int c) {
+std::string formula_text_for(int variant, int a, int b, int c, const TextCatalogue& texts) {
   switch (variant) {
-    case 1: return a == 1 ? "z = Maximum(x,y)" : "z = " + plain_number(a) + "(Maximum(x,y))";
-    case 2: return a == 1 ? "z = Minimum(x,y)" : "z = " + plain_number(a) + "(Minimum(x,y))";
-    case 3: return a == 1 ? "z = Maximum(|x|,|y|)" : "z = " + plain_number(a) + "(Maximum(|x|,|y|))";
-    case 4: return a == 1 ? "z = Minimum(|x|,|y|)" : "z = " + plain_number(a) + "(Minimum(|x|,|y|))";
-    case 5:
-      return a == 0 ? "z = (x + y)/2, drop remainder"
-                    : "z = " + plain_number(a) + "  + ((x + y)/2), drop remainder) ";
-    case 6:
-      return a == 0 ? "z = (|x| + |y|)/2, drop remainder"
-                    : "z = " + plain_number(a) + " + ((|x| + |y|)/2), drop remainder) ";
+    case 1:
+    case 2:
+    case 3:
+    case 4:
     case 7:
     case 8:
     case 9:
@@ -438,8 +457,14 @@ std::string formula_text_for(int variant, int a, int b, int c) {
     case 22:
     case 23:
     case 24: {
-      const QuotientText text = quotient_text(variant);
-      return a == 1 ? std::string(text.plain) : "z = " + plain_number(a) + text.bracketed;
+      const WordedFormula& f = worded_formulas[static_cast<std::size_t>(variant)];
+      return a == 1 ? texts.text(f.plain) : say(texts, f.with_a, {plain_number(a)});
+    }
+    // The averages add a, so a = 0 is the plain form.
+    case 5:
+    case 6: {
+      const WordedFormula& f = worded_formulas[static_cast<std::size_t>(variant)];
+      return a == 0 ? texts.text(f.plain) : say(texts, f.with_a, {plain_number(a)});
     }
     case 11:
     case 12:
@@ -453,24 +478,24 @@ std::string formula_text_for(int variant, int a, int b, int c) {
     case 26:
     case 27:
     case 28: {
-      const TwoParameterTexts& texts = two_parameter_texts(variant);
-      return part(texts.a_parts, a) + part(texts.b_parts, b);
+      const TwoParameterTexts& parts = two_parameter_texts(variant);
+      return part(parts.a_parts, a) + part(parts.b_parts, b);
     }
     case 29:
     case 30:
     case 31:
     case 32:
     case 33: {
-      const TwoParameterTexts& texts = three_parameter_texts[variant - 29];
+      const TwoParameterTexts& parts = three_parameter_texts[variant - 29];
       std::string c_part = c == -1 ? " - 1 " : c == 1 ? " +  1 " : "";
-      return part(texts.a_parts, a) + part(texts.b_parts, b) + c_part;
+      return part(parts.a_parts, a) + part(parts.b_parts, b) + c_part;
     }
     default: return {};
   }
 }
 
 TutorialsShown generate_problem(GameSettings& settings, ProblemFields& problem, SquareCaptions& squares,
-                                RandomSource& random, SoundSink& sound) {
+                                RandomSource& random, SoundSink& sound, const TextCatalogue& texts) {
   const int family = draw_family(settings.game_code, random);
   problem.function_code = static_cast<std::int16_t>(practice_code_base + family);
 
@@ -488,8 +513,8 @@ TutorialsShown generate_problem(GameSettings& settings, ProblemFields& problem, 
   use_one_for_zero_divisors(problem.variant_number, rows, problem, squares);
   write_z_row(problem, rows, squares);
   problem.formula_text =
-      formula_text_for(problem.variant_number, problem.param_a, problem.param_b, problem.param_c);
-  problem.hint_text = compose_hints(settings, problem);
+      formula_text_for(problem.variant_number, problem.param_a, problem.param_b, problem.param_c, texts);
+  problem.hint_text = compose_hints(settings, problem, texts);
 
   // The new-problem cue sounds whatever the Sound setting says.
   sound.play(Cue::new_problem);

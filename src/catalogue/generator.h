@@ -9,6 +9,7 @@
 #include "app/game_settings.h"
 #include "app/random_source.h"
 #include "app/sound.h"
+#include "app/text_catalogue.h"
 #include "catalogue/problem.h"
 
 namespace zenquo {
@@ -23,15 +24,18 @@ struct TutorialsShown {
 // field the family does not draw keeps its previous value), the captions of squares 0..23 (in
 // Calculate Value the hidden column is copied into column 1 under a "?"), and hint_text[1..4].
 // Always plays Cue::new_problem. May clear settings.new_player or set
-// settings.figure_tutorial_seen. The caller seeds the random source beforehand.
+// settings.figure_tutorial_seen. The caller seeds the random source beforehand. The formula and
+// hint texts are composed with `texts`.
 TutorialsShown generate_problem(GameSettings& settings, ProblemFields& problem, SquareCaptions& squares,
-                                RandomSource& random, SoundSink& sound);
+                                RandomSource& random, SoundSink& sound,
+                                const TextCatalogue& texts = english_texts());
 
 // z of one column for a variant (1..33) and its parameters. The divisor of the quotient
 // variants must not be 0: the generator turns a 0 divisor into 1 before it gets here.
 std::int16_t z_value(int variant, int a, int b, int c, int x, int y);
 
 // The formula as the player reads it under the table, with the parameters written in.
-std::string formula_text_for(int variant, int a, int b, int c);
+// Formulas with a word in them come from `texts`; the rest is notation, the same in every language.
+std::string formula_text_for(int variant, int a, int b, int c, const TextCatalogue& texts = english_texts());
 
 }  // namespace zenquo

@@ -48,10 +48,10 @@ Column calculate_value_column(const ProblemFields& problem, const SquareCaptions
 
 template <typename Steps>
 Solution figure_formula_steps(int way_to_play, const ProblemFields& problem, const SquareCaptions& squares,
-                              bool own_function, Steps steps) {
+                              bool own_function, const TextCatalogue& texts, Steps steps) {
   const std::optional<Column> column = explained_column(way_to_play, problem, squares);
   if (!column) return {{}, problem.correct_answer};
-  StepLines out;
+  StepLines out(texts);
   out.add(solution_steps::formula_step, problem.formula_text);
   if (own_function) steps(out, *column);
   return {out.take(), column->z};
@@ -59,8 +59,9 @@ Solution figure_formula_steps(int way_to_play, const ProblemFields& problem, con
 
 }  // namespace
 
-Solution given_formula_steps_1_11(const ProblemFields& problem, const SquareCaptions& squares) {
-  StepLines out;
+Solution given_formula_steps_1_11(const ProblemFields& problem, const SquareCaptions& squares,
+                                  const TextCatalogue& texts) {
+  StepLines out(texts);
   if (is_function_1_11(problem)) {
     solution_steps::calculation_steps_1_11(out, problem, calculate_value_column(problem, squares),
                                            Form::formula_given);
@@ -68,8 +69,9 @@ Solution given_formula_steps_1_11(const ProblemFields& problem, const SquareCapt
   return {out.take(), problem.correct_answer};
 }
 
-Solution given_formula_steps_12_21(const ProblemFields& problem, const SquareCaptions& squares) {
-  StepLines out;
+Solution given_formula_steps_12_21(const ProblemFields& problem, const SquareCaptions& squares,
+                                   const TextCatalogue& texts) {
+  StepLines out(texts);
   if (is_function_12_21(problem)) {
     solution_steps::calculation_steps_12_21(out, problem, calculate_value_column(problem, squares));
   }
@@ -77,30 +79,31 @@ Solution given_formula_steps_12_21(const ProblemFields& problem, const SquareCap
 }
 
 Solution figure_formula_steps_1_11(int way_to_play, const ProblemFields& problem,
-                                   const SquareCaptions& squares) {
+                                   const SquareCaptions& squares, const TextCatalogue& texts) {
   return figure_formula_steps(
-      way_to_play, problem, squares, is_function_1_11(problem), [&](StepLines& out, Column column) {
+      way_to_play, problem, squares, is_function_1_11(problem), texts, [&](StepLines& out, Column column) {
         solution_steps::calculation_steps_1_11(out, problem, column, Form::formula_found);
       });
 }
 
 Solution figure_formula_steps_12_21(int way_to_play, const ProblemFields& problem,
-                                    const SquareCaptions& squares) {
+                                    const SquareCaptions& squares, const TextCatalogue& texts) {
   return figure_formula_steps(
-      way_to_play, problem, squares, is_function_12_21(problem),
+      way_to_play, problem, squares, is_function_12_21(problem), texts,
       [&](StepLines& out, Column column) { solution_steps::calculation_steps_12_21(out, problem, column); });
 }
 
-Solution show_solution(int way_to_play, const ProblemFields& problem, const SquareCaptions& squares) {
+Solution show_solution(int way_to_play, const ProblemFields& problem, const SquareCaptions& squares,
+                       const TextCatalogue& texts) {
   const bool low_functions = function_of(problem) < 12;
   switch (way_to_play) {
     case calculate_value:
-      return low_functions ? given_formula_steps_1_11(problem, squares)
-                           : given_formula_steps_12_21(problem, squares);
+      return low_functions ? given_formula_steps_1_11(problem, squares, texts)
+                           : given_formula_steps_12_21(problem, squares, texts);
     case choose_formula:
     case figure_formula:
-      return low_functions ? figure_formula_steps_1_11(way_to_play, problem, squares)
-                           : figure_formula_steps_12_21(way_to_play, problem, squares);
+      return low_functions ? figure_formula_steps_1_11(way_to_play, problem, squares, texts)
+                           : figure_formula_steps_12_21(way_to_play, problem, squares, texts);
     default: return {{}, problem.correct_answer};
   }
 }

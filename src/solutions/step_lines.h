@@ -13,6 +13,7 @@
 #include "app/game_settings.h"
 #include "app/number_text.h"
 #include "app/rounding.h"
+#include "app/text_catalogue.h"
 #include "catalogue/problem.h"
 
 namespace zenquo::solution_steps {
@@ -24,38 +25,58 @@ struct Column {
   std::int16_t z;
 };
 
-// Line 0 when the formula had to be found: the formula text of the problem follows it.
-inline constexpr std::string_view formula_step = "  determine the correct formula: ";
+// Every step is one template: the words after "Step n." with the step's numbers as %1, %2, ... so
+// that a language may put them where it needs them. The blanks at the start of a step, two or
+// three, and inside it vary from function to function by design.
+//: %1 is the step's number, %2 the step, which begins with its own blanks.
+inline constexpr Text step_line = ZQ_TEXT("Steps", "Step %1.%2");
 
-// When the formula had to be found, a handful of literals of functions 1 to 4 read differently.
+// Line 0 when the formula had to be found: %1 is the formula text of the problem.
+//: %1 is the problem's formula as shown under the table.
+inline constexpr Text formula_step = ZQ_TEXT("Steps", "  determine the correct formula: %1");
+
+// Steps that both halves of the procedures word alike.
+//: %1 is a value, %2 its absolute value.
+inline constexpr Text absolute_value_wide = ZQ_TEXT("Steps", "   compute the absolute value of %1 = %2");
+//: %1 and %2 are the value, %3 its square.
+inline constexpr Text x_squared = ZQ_TEXT("Steps", "  compute the value of x\u00b2 :    %1 times  %2 = %3");
+inline constexpr Text y_squared = ZQ_TEXT("Steps", "  compute the value of y\u00b2 :    %1 times  %2 = %3");
+//: %1 is a, %2 the value, %3 their product.
+inline constexpr Text times_ax = ZQ_TEXT("Steps", "  compute the value of ax:    %1 times  %2 = %3");
+inline constexpr Text times_a_abs_x = ZQ_TEXT("Steps", "  compute the value of a|x|:    %1 times  %2 = %3");
+//: %1 is the dividend, %2 the divisor, %3 the quotient, which is whole.
+inline constexpr Text whole_quotient = ZQ_TEXT("Steps", "  compute %1/%2 = %3");
+
+// When the formula had to be found, a handful of steps of functions 1 to 4 read differently.
 enum class Form { formula_given, formula_found };
 
 // Collects the lines of one solution. A line's step number is always its index + 1, so the
 // figure-formula solutions, which put the formula on line 0, renumber every later step for free.
 class StepLines {
  public:
-  // after_number is the literal that follows "Step n." (blanks included); each further piece is
-  // either literal text or a number, written as plain number text.
+  explicit StepLines(const TextCatalogue& texts) : texts_(texts) {}
+
+  // One line: `step` filled with the pieces in order, each either text or a number written as
+  // plain number text, after "Step n.".
   template <typename... Pieces>
-  void add(std::string_view after_number, const Pieces&... pieces) {
-    std::string line = "Step " + plain_number(static_cast<long>(lines_.size()) + 1) + ".";
-    line += after_number;
-    (append(line, pieces), ...);
-    lines_.push_back(std::move(line));
+  void add(const Text& step, const Pieces&... pieces) {
+    const std::string body = say(texts_, step, {std::string_view(piece_text(pieces))...});
+    lines_.push_back(say(texts_, step_line, {plain_number(static_cast<long>(lines_.size()) + 1), body}));
   }
   std::vector<std::string> take() { return std::move(lines_); }
 
  private:
   template <typename Piece>
-  static void append(std::string& line, const Piece& piece) {
+  static std::string piece_text(const Piece& piece) {
     if constexpr (std::is_arithmetic_v<Piece>) {
       // Every number in a step is whole, so a floating-point piece would print like its integer.
-      line += plain_number(static_cast<long>(piece));
+      return plain_number(static_cast<long>(piece));
     } else {
-      line += std::string_view(piece);
+      return std::string(piece);
     }
   }
 
+  const TextCatalogue& texts_;
   std::vector<std::string> lines_;
 };
 
@@ -79,25 +100,23 @@ inline Quotient divide(int dividend, int divisor) {
 }
 
 // --- Steps that several functions share ---------------------------------------------------------
-// Each writes one line (or none) and returns the value it reached. The literal is the text after
-// "Step n.", blanks included; the blanks differ from function to function by design.
+// Each writes one line (or none) and returns the value it reached. The step's template is passed
+// in, since the words differ from function to function; its arguments are fixed by the step.
 
-// literal {v} " = " {|v|}
-std::int16_t absolute_value_step(StepLines& out, std::string_view literal, std::int16_t v);
-// literal {left} " times  " {right} " = " {left·right}: squares, products and parameter terms.
-std::int16_t times_step(StepLines& out, std::string_view literal, std::int16_t left, std::int16_t right);
-// literal {v} " x " {v} " x " {v} " = " {v·v·v}
-std::int16_t cube_step(StepLines& out, std::string_view literal, std::int16_t v);
-// literal {v} " x " {v} " x " {v} "| = " {|v·v·v|}: the literal ends in the opening bar.
-std::int16_t absolute_cube_step(StepLines& out, std::string_view literal, std::int16_t v);
+// step(%1 = v, %2 = |v|)
+std::int16_t absolute_value_step(StepLines& out, const Text& step, std::int16_t v);
+// step(%1 = left, %2 = right, %3 = left·right): squares, products and parameter terms.
+std::int16_t times_step(StepLines& out, const Text& step, std::int16_t left, std::int16_t right);
+// step(%1 = v, %2 = v·v·v)
+std::int16_t cube_step(StepLines& out, const Text& step, std::int16_t v);
+// step(%1 = v, %2 = |v·v·v|)
+std::int16_t absolute_cube_step(StepLines& out, const Text& step, std::int16_t v);
 
 // The step that divides and drops the remainder reads one way when the quotient is whole and
-// another when a remainder was dropped: before {dividend} "/" {divisor} after " = " {whole part}.
+// another when a remainder was dropped; both take %1 = dividend, %2 = divisor, %3 = whole part.
 struct DivideWording {
-  std::string_view whole_before;
-  std::string_view whole_after;
-  std::string_view dropped_before;
-  std::string_view dropped_after;
+  Text whole;
+  Text dropped;
 };
 // Returns the whole part, or nothing for a divisor of 0. The generator turns every 0 in a divisor
 // row into 1; should a 0 ever get here, the solution stops before the division rather than show
@@ -118,9 +137,9 @@ void offset_step(StepLines& out, std::int16_t a, std::int16_t value, std::int16_
 // The ending of the functions a·(term) + b: a times the term in a step of its own only when a is
 // not 1, then b added, only when b is not 0, in words that say whether a was there.
 struct TimesAPlusBWording {
-  std::string_view times_a;     // "  compute the value of ax:    "
-  std::string_view add_b;       // when a = 1: "  now add x to b:   "
-  std::string_view add_b_to_a;  // otherwise: "  now add ax to b:   "
+  Text times_a;     // "  compute the value of ax:    %1 times  %2 = %3": a, the term, the product
+  Text add_b;       // when a = 1: "  now add x to b:   %1 + %2 = %3": the term, b, z
+  Text add_b_to_a;  // otherwise: "  now add ax to b:   %1 + %2 = %3": the product, b, z
 };
 void times_a_plus_b_steps(StepLines& out, const TimesAPlusBWording& wording, std::int16_t a, std::int16_t b,
                           std::int16_t term, std::int16_t z);
@@ -129,12 +148,12 @@ void times_a_plus_b_steps(StepLines& out, const TimesAPlusBWording& wording, std
 // ever 0): a parameter's term gets a step of its own only when the parameter is not 1, the two
 // terms are added, and c, only when it is not 0, is added last.
 struct SumWording {
-  std::string_view sum;    // adds the two terms
-  std::string_view add_c;  // adds c to that sum
+  Text sum;    // adds the two terms: %1 + %2 = %3
+  Text add_c;  // adds c to that sum: %1 + %2 = %3
 };
 struct ThreeParameterWording {
-  std::string_view times_a;  // a times the x term
-  std::string_view times_b;  // b times the y term
+  Text times_a;              // a times the x term: %1 times  %2 = %3
+  Text times_b;              // b times the y term: %1 times  %2 = %3
   SumWording x_and_y;        // a = 1, b = 1
   SumWording x_and_b_term;   // a = 1, b not 1
   SumWording a_term_and_y;   // a not 1, b = 1
