@@ -221,8 +221,8 @@ void BoardGame::load() {
   s_.clock_running = false;
   s_.game_over_ticks = 0;
 
-  settings_.game_title = game_title(settings_);
-  v.caption = window_caption(settings_);
+  settings_.game_title = game_title(settings_, texts_);
+  v.caption = window_caption(settings_, texts_);
   write_status_bar_start(v, combat, texts_);
   show_text(v.game_level_label, words::level, {plain_number(level_number(settings_.game_code))});
 
@@ -267,11 +267,11 @@ void BoardGame::retranslate() {
   for_each_control(v, [this](Control& c) {
     if (c.wording.text) c.caption = say(texts_, c.wording);
   });
-  v.caption = window_caption(settings_);
+  v.caption = window_caption(settings_, texts_);
   // The tutorials' texts depend on nothing but the language; a box never filled stays empty.
   Control* tutorials = v.initial_instructions_textbox.data();
-  if (!tutorials[0].caption.empty()) tutorials[0].caption = welcome_tutorial_text();
-  if (!tutorials[1].caption.empty()) tutorials[1].caption = figure_tutorial_text();
+  if (!tutorials[0].caption.empty()) tutorials[0].caption = welcome_tutorial_text(texts_);
+  if (!tutorials[1].caption.empty()) tutorials[1].caption = figure_tutorial_text(texts_);
 }
 
 SquareCaptions BoardGame::square_captions() const {

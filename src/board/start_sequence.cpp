@@ -174,7 +174,7 @@ void BoardGame::open_problem() {
   v.chalk_board.visible = false;
   if (settings_.way_to_play == choose_formula) {
     instruct(words::answer_from_checkboxes);
-    s_.problem.correct_formula_text = correct_formula_caption(settings_, s_.problem.variant_number);
+    s_.problem.correct_formula_text = correct_formula_caption(settings_, s_.problem.variant_number, texts_);
   } else {
     instruct(words::answer_from_squares);
   }
@@ -195,7 +195,7 @@ void BoardGame::show_player_panel() {
 
 void BoardGame::lay_out_problem() {
   SquareCaptions squares = square_captions();
-  show_tutorials(generate_problem(settings_, s_.problem, squares, random_, sound_));
+  show_tutorials(generate_problem(settings_, s_.problem, squares, random_, sound_, texts_));
   switch (settings_.way_to_play) {
     case calculate_value: lay_out_calculate_value(); break;
     case choose_formula: lay_out_formula_choices(); break;
@@ -209,11 +209,11 @@ void BoardGame::lay_out_problem() {
 void BoardGame::show_tutorials(const TutorialsShown& tutorials) {
   BoardView& v = s_.view;
   if (tutorials.welcome_box) {
-    v.initial_instructions_textbox[0].caption = welcome_tutorial_text();
+    v.initial_instructions_textbox[0].caption = welcome_tutorial_text(texts_);
     v.initial_instructions_textbox[0].visible = true;
   }
   if (tutorials.figure_box) {
-    v.initial_instructions_textbox[1].caption = figure_tutorial_text();
+    v.initial_instructions_textbox[1].caption = figure_tutorial_text(texts_);
     v.initial_instructions_textbox[1].visible = true;
   }
 }
@@ -251,7 +251,7 @@ void BoardGame::lay_out_formula_choices() {
     v.function_choice_label[i].fore = red;
   }
   // A level with fewer candidates leaves the last lines with their earlier captions.
-  const std::vector<std::string> captions = formula_choices(settings_, s_.problem.variant_number, random_);
+  const std::vector<std::string> captions = formula_choices(settings_, s_.problem.variant_number, random_, texts_);
   for (std::size_t i = 0; i < captions.size() && i < 5; ++i) v.function_choice_label[i].caption = captions[i];
 }
 

@@ -188,12 +188,12 @@ std::vector<PicturePoint> table_points(int way_to_play, const ProblemFields& pro
   return points;
 }
 
-int variant_of_formula_text(const std::string& text) {
+int variant_of_formula_text(const std::string& text, const TextCatalogue& texts) {
   if (text.empty()) return 0;
-  for (int v = 1; v <= variant_count; ++v) {
-    if (variant_formulas()[static_cast<std::size_t>(v)] == text ||
-        scaled_variant_formulas()[static_cast<std::size_t>(v)] == text)
-      return v;
+  for (const TextCatalogue* language : {&texts, &english_texts()}) {
+    for (int v = 1; v <= variant_count; ++v) {
+      if (variant_formula(v, *language) == text || scaled_variant_formula(v, *language) == text) return v;
+    }
   }
   return 0;
 }
@@ -240,11 +240,11 @@ ProblemPicture picture_of_problem(const GameSettings& settings, const ProblemFie
   };
 
   const bool two = shows_two_formulas(settings.way_to_play, wrong_formula_text);
-  const int chosen = two ? variant_of_formula_text(wrong_formula_text) : 0;
+  const int chosen = two ? variant_of_formula_text(wrong_formula_text, texts) : 0;
   add(problem.variant_number, {problem.param_a, problem.param_b, problem.param_c}, problem.formula_text);
   if (chosen != 0) {
     const Parameters p = closest_parameters(chosen, settings.game_code, picture.points);
-    add(chosen, p, formula_text_for(chosen, p.a, p.b, p.c));
+    add(chosen, p, formula_text_for(chosen, p.a, p.b, p.c, texts));
   }
 
   picture.z_min = picture.formulas.front().grid.z_min;

@@ -83,8 +83,9 @@ GridRange picture_range(const ProblemFields& problem, const std::vector<PictureP
 std::vector<PicturePoint> table_points(int way_to_play, const ProblemFields& problem,
                                        const SquareCaptions& squares);
 
-// The variant whose formula text (plain or scaled) the caption is; 0 when none is.
-int variant_of_formula_text(const std::string& text);
+// The variant whose formula text (plain or scaled) the caption is, in the language of `texts` or,
+// for a caption made before a change of language, in English; 0 when none is.
+int variant_of_formula_text(const std::string& text, const TextCatalogue& texts = english_texts());
 
 // The parameters a wrongly chosen variant is drawn with: of all the generator could give it at
 // this game code, those whose z come closest to the table's (least total distance; the first
