@@ -110,115 +110,130 @@ CommandEffect apply_menu_command(GameSettings& s, const MenuCommand& c) {
 // stand.
 namespace {
 
-constexpr const char* board_level_captions[level_count + 1] = {
-    "",
-    "Level 1  either of two functions",
-    "Level 2  any of three functions",
-    "Level 3  any of four functions",
-    "Level 4  any of five functions",
-    "Level 5 - any of six functions",
-    "Level 6-  any of seven functions",
-    "Level 7 - any of eight functions",
-    "Level 8 -  any of nine functions",
-    "Level 9 - any of ten functions",
-    "Level 10 - any of 11 functions",
-    "Level 11 -  any of 12 functions",
-    "Level 12 -  any of 13 functions",
-    "Level 13 -  any of 14 functions",
-    "Level 14 -  any of 15 functions",
-    "Level 15 -  any of 16 functions",
-    "Level 16 -  any of 17 functions",
-    "Level 17 -  any of 18 functions",
-    "Level 18 -  any of 19 functions",
-    "Level 19 -  any of 20 functions",
-    "Level 20 -  any of 21 functions",
-    "Level 21 - Quorvant! More Parameters",
+// Index n is level n.
+constexpr Text board_level_captions[level_count + 1] = {
+    {"", ""},
+    //: The blanks and dashes of these level captions are designed; keep them as they stand.
+    ZQ_TEXT("Menus", "Level 1  either of two functions"),
+    ZQ_TEXT("Menus", "Level 2  any of three functions"),
+    ZQ_TEXT("Menus", "Level 3  any of four functions"),
+    ZQ_TEXT("Menus", "Level 4  any of five functions"),
+    ZQ_TEXT("Menus", "Level 5 - any of six functions"),
+    ZQ_TEXT("Menus", "Level 6-  any of seven functions"),
+    ZQ_TEXT("Menus", "Level 7 - any of eight functions"),
+    ZQ_TEXT("Menus", "Level 8 -  any of nine functions"),
+    ZQ_TEXT("Menus", "Level 9 - any of ten functions"),
+    ZQ_TEXT("Menus", "Level 10 - any of 11 functions"),
+    ZQ_TEXT("Menus", "Level 11 -  any of 12 functions"),
+    ZQ_TEXT("Menus", "Level 12 -  any of 13 functions"),
+    ZQ_TEXT("Menus", "Level 13 -  any of 14 functions"),
+    ZQ_TEXT("Menus", "Level 14 -  any of 15 functions"),
+    ZQ_TEXT("Menus", "Level 15 -  any of 16 functions"),
+    ZQ_TEXT("Menus", "Level 16 -  any of 17 functions"),
+    ZQ_TEXT("Menus", "Level 17 -  any of 18 functions"),
+    ZQ_TEXT("Menus", "Level 18 -  any of 19 functions"),
+    ZQ_TEXT("Menus", "Level 19 -  any of 20 functions"),
+    ZQ_TEXT("Menus", "Level 20 -  any of 21 functions"),
+    ZQ_TEXT("Menus", "Level 21 - Quorvant! More Parameters"),
 };
 
-constexpr const char* summary_level_captions[8] = {
-    "",
-    "Level  1  Either of two functions.",
-    "Level  2  Any of three functions",
-    "Level  3  Any of four functions",
-    "Level  4  Any of five functions",
-    "Level  5  Any of six functions",
-    "Level  6  Any of seven functions",
-    "Level  7  Any of eight functions",
+constexpr Text summary_level_captions[8] = {
+    {"", ""},
+    ZQ_TEXT("Menus", "Level  1  Either of two functions."),
+    ZQ_TEXT("Menus", "Level  2  Any of three functions"),
+    ZQ_TEXT("Menus", "Level  3  Any of four functions"),
+    ZQ_TEXT("Menus", "Level  4  Any of five functions"),
+    ZQ_TEXT("Menus", "Level  5  Any of six functions"),
+    ZQ_TEXT("Menus", "Level  6  Any of seven functions"),
+    ZQ_TEXT("Menus", "Level  7  Any of eight functions"),
 };
 
-constexpr const char* function_captions[function_count] = {
-    "Function 1  z = Maximum(x,y) or z =Minimum(x,y)",
-    "Function 2  z = Maximum( |x| , |y| ) or z = Minimum( |x| , |y| )",
-    "Function 3  Average, z = (x + y)/2  Drop Remainder",
-    "Function 4  Average of Absolute Values, z = ( | x |  + | y| )/2",
-    "Function 5  z = x/y  or  z = y/x  Drop Remainder",
-    "Function 6  z = |x|/y  or  z = |y|/x  Drop Remainder",
-    "Function 7  z = ax + b  or  z = ay + b",
-    "Function 8   z = a|x| + b  or  z = a|y| + b",
-    "Function 9  z = ax \u00b2 + b  or  z = ay\u00b2  + b",
-    "Function 10  z = axy+ b",
-    "Function 11   z = a|xy|+ b",
-    "Function 12  z = x\u00b2/y  or  z = y\u00b2/x  Drop Remainder",
-    "Function 13  z = x\u00b3/y  or  z = y\u00b3/x  Drop Remainder",
-    "Function 14  z = |x\u00b3|/y  or  z = |y\u00b3|/x  Drop Remainder",
-    "Function 15  z = ax \u00b3+ b  or  z = ay\u00b3 + b",
-    "Function 16   z = a|x| \u00b3+ b  or  z = a|y|\u00b3 + b",
-    "Function 17  z = ax + by + c",
-    "Function 18   z = a|x| + b|y|+ c",
-    "Function 19  z = ax \u00b2 + by\u00b2 + c",
-    "Function 20  z = ax \u00b3+ by\u00b3+ c",
-    "Function 21  z = a|x| \u00b3+ b|y|\u00b3+ c",
+constexpr Text function_captions[function_count] = {
+    //: The formulas and their blanks are designed; only the words around them are to be translated.
+    ZQ_TEXT("Menus", "Function 1  z = Maximum(x,y) or z =Minimum(x,y)"),
+    ZQ_TEXT("Menus", "Function 2  z = Maximum( |x| , |y| ) or z = Minimum( |x| , |y| )"),
+    ZQ_TEXT("Menus", "Function 3  Average, z = (x + y)/2  Drop Remainder"),
+    ZQ_TEXT("Menus", "Function 4  Average of Absolute Values, z = ( | x |  + | y| )/2"),
+    ZQ_TEXT("Menus", "Function 5  z = x/y  or  z = y/x  Drop Remainder"),
+    ZQ_TEXT("Menus", "Function 6  z = |x|/y  or  z = |y|/x  Drop Remainder"),
+    ZQ_TEXT("Menus", "Function 7  z = ax + b  or  z = ay + b"),
+    ZQ_TEXT("Menus", "Function 8   z = a|x| + b  or  z = a|y| + b"),
+    ZQ_TEXT("Menus", "Function 9  z = ax \u00b2 + b  or  z = ay\u00b2  + b"),
+    ZQ_TEXT("Menus", "Function 10  z = axy+ b"),
+    ZQ_TEXT("Menus", "Function 11   z = a|xy|+ b"),
+    ZQ_TEXT("Menus", "Function 12  z = x\u00b2/y  or  z = y\u00b2/x  Drop Remainder"),
+    ZQ_TEXT("Menus", "Function 13  z = x\u00b3/y  or  z = y\u00b3/x  Drop Remainder"),
+    ZQ_TEXT("Menus", "Function 14  z = |x\u00b3|/y  or  z = |y\u00b3|/x  Drop Remainder"),
+    ZQ_TEXT("Menus", "Function 15  z = ax \u00b3+ b  or  z = ay\u00b3 + b"),
+    ZQ_TEXT("Menus", "Function 16   z = a|x| \u00b3+ b  or  z = a|y|\u00b3 + b"),
+    ZQ_TEXT("Menus", "Function 17  z = ax + by + c"),
+    ZQ_TEXT("Menus", "Function 18   z = a|x| + b|y|+ c"),
+    ZQ_TEXT("Menus", "Function 19  z = ax \u00b2 + by\u00b2 + c"),
+    ZQ_TEXT("Menus", "Function 20  z = ax \u00b3+ by\u00b3+ c"),
+    ZQ_TEXT("Menus", "Function 21  z = a|x| \u00b3+ b|y|\u00b3+ c"),
 };
 
 }  // namespace
 
-std::string level_caption(MenuScreen screen, int n) {
+std::string level_caption(MenuScreen screen, int n, const TextCatalogue& texts) {
   if (n < 1 || n > level_count) return {};
-  if (screen == MenuScreen::summary && n <= 7) return summary_level_captions[n];
-  return board_level_captions[n];
+  if (screen == MenuScreen::summary && n <= 7) return texts.text(summary_level_captions[n]);
+  return texts.text(board_level_captions[n]);
 }
 
-std::string function_caption(int i) { return i >= 0 && i < function_count ? function_captions[i] : ""; }
-
-std::string way_caption(int i) {
-  static constexpr const char* captions[way_count] = {"Calculate Value", "Choose Formula",
-                                                      "Figure Formula and Calculate"};
-  return i >= 0 && i < way_count ? captions[i] : "";
+std::string function_caption(int i, const TextCatalogue& texts) {
+  return i >= 0 && i < function_count ? texts.text(function_captions[i]) : "";
 }
 
-std::string hint_delay_caption(MenuScreen screen, int i) {
-  if (i == 0) return "5  Seconds";
-  if (i == 5) return screen == MenuScreen::board ? "30 seconds" : "30 Seconds";
-  if (i == no_hint_entry) return "No Hint";
+std::string way_caption(int i, const TextCatalogue& texts) {
+  static constexpr Text captions[way_count] = {ZQ_TEXT("Menus", "Calculate Value"),
+                                               ZQ_TEXT("Menus", "Choose Formula"),
+                                               ZQ_TEXT("Menus", "Figure Formula and Calculate")};
+  return i >= 0 && i < way_count ? texts.text(captions[i]) : "";
+}
+
+std::string hint_delay_caption(MenuScreen screen, int i, const TextCatalogue& texts) {
+  //: %1 is 5; the two blanks before the word are designed.
+  if (i == 0) return say(texts, ZQ_TEXT("Menus", "%1  Seconds"), {"5"});
+  //: %1 is 30; the board's menu writes this one entry in small letters.
+  if (i == 5 && screen == MenuScreen::board) return say(texts, ZQ_TEXT("Menus", "%1 seconds"), {"30"});
+  if (i == no_hint_entry) return texts.text(ZQ_TEXT("Menus", "No Hint"));
   if (i < 0 || i > no_hint_entry) return {};
-  return std::to_string(5 * i + 5) + " Seconds";
+  //: %1 is a number of seconds, 10 to 60.
+  return say(texts, ZQ_TEXT("Menus", "%1 Seconds"), {std::to_string(5 * i + 5)});
 }
 
-std::string sound_caption(int i) { return i == 0 ? "On" : "Off"; }
+std::string sound_caption(int i, const TextCatalogue& texts) {
+  return texts.text(i == 0 ? ZQ_TEXT("Menus", "On") : ZQ_TEXT("Menus", "Off"));
+}
 
-std::vector<HelpEntry> help_entries(MenuScreen screen) {
+std::vector<HelpEntry> help_entries(MenuScreen screen, const TextCatalogue& texts) {
   const bool board = screen == MenuScreen::board;
   return {
-      {"Instructions For Beginners", {MenuCommand::help, 1}},
+      {texts.text(ZQ_TEXT("Menus", "Instructions For Beginners")), {MenuCommand::help, 1}},
       // The board's leading blank is designed.
-      {board ? " General Description" : "General Description", {MenuCommand::help, 16}},
-      {"Scoring", {MenuCommand::help, 17}},
-      {"Combat! Game Instructions", {MenuCommand::help, 21}},
-      {"Browsing (recommended)", {MenuCommand::help, 7}},
-      {board ? "What is algebra?" : "What Is Algebra?", {MenuCommand::help, 12}},
-      {"Why Play?", {MenuCommand::help, 18}},
-      {"Game Tips and Strategies", {MenuCommand::help, 20}},
-      {"About Zenquo", {MenuCommand::about, 0}},
+      {texts.text(board ? ZQ_TEXT("Menus", " General Description") : ZQ_TEXT("Menus", "General Description")),
+       {MenuCommand::help, 16}},
+      {texts.text(ZQ_TEXT("Menus", "Scoring")), {MenuCommand::help, 17}},
+      {texts.text(ZQ_TEXT("Menus", "Combat! Game Instructions")), {MenuCommand::help, 21}},
+      {texts.text(ZQ_TEXT("Menus", "Browsing (recommended)")), {MenuCommand::help, 7}},
+      {texts.text(board ? ZQ_TEXT("Menus", "What is algebra?") : ZQ_TEXT("Menus", "What Is Algebra?")),
+       {MenuCommand::help, 12}},
+      {texts.text(ZQ_TEXT("Menus", "Why Play?")), {MenuCommand::help, 18}},
+      {texts.text(ZQ_TEXT("Menus", "Game Tips and Strategies")), {MenuCommand::help, 20}},
+      {texts.text(ZQ_TEXT("Menus", "About Zenquo")), {MenuCommand::about, 0}},
   };
 }
 
-std::vector<HelpEntry> added_help_entries() {
-  return {{"Pictures of functions", {MenuCommand::help, 23}},
-          {"Playing with the keyboard", {MenuCommand::help, keyboard_help_topic}}};
+std::vector<HelpEntry> added_help_entries(const TextCatalogue& texts) {
+  return {
+      {texts.text(ZQ_TEXT("Menus", "Pictures of functions")), {MenuCommand::help, 23}},
+      {texts.text(ZQ_TEXT("Menus", "Playing with the keyboard")), {MenuCommand::help, keyboard_help_topic}}};
 }
 
-std::vector<HelpEntry> glossary_entries() {
-  return {{"Absolute Value", {MenuCommand::help, 2}}, {"Drop Remainder", {MenuCommand::help, 3}}};
+std::vector<HelpEntry> glossary_entries(const TextCatalogue& texts) {
+  return {{texts.text(ZQ_TEXT("Menus", "Absolute Value")), {MenuCommand::help, 2}},
+          {texts.text(ZQ_TEXT("Menus", "Drop Remainder")), {MenuCommand::help, 3}}};
 }
 
 }  // namespace zenquo

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game_settings.h"
+#include "app/text_catalogue.h"
 
 namespace zenquo {
 
@@ -73,46 +74,72 @@ enum class CommandEffect {
 // command but Sound reloads the board; Sound changes only the setting and the check marks.
 CommandEffect apply_menu_command(GameSettings& settings, const MenuCommand& command);
 
-// Captions, exactly as each screen shows them.
-inline constexpr const char* level_menu_caption = "Level";
-inline constexpr const char* algebra_game_menu_caption = "Algebra Game";
-inline constexpr const char* individual_menu_caption = "Individual Function Practice Game";
-inline constexpr const char* ways_menu_caption = "Ways To Play";
-inline constexpr const char* options_menu_caption = "Options";
-inline constexpr const char* settings_menu_caption = "Settings";
-inline constexpr const char* sound_menu_caption = "Sound";
-inline constexpr const char* hint_delay_menu_caption = "Hint Delay";
-inline constexpr const char* help_menu_caption = "Help";
-inline constexpr const char* glossary_menu_caption = "Glossary";
-inline constexpr const char* exit_menu_caption = "Exit";
-
-std::string level_caption(MenuScreen screen, int n);       // n = 1..21
-std::string function_caption(int i);                       // i = 0..20
-std::string way_caption(int i);                            // i = 0..2
-std::string hint_delay_caption(MenuScreen screen, int i);  // i = 0..12
-std::string sound_caption(int i);                          // i = 0 On, 1 Off
-inline constexpr const char* ten_problem_caption = "Ten Problem Game";
-inline constexpr const char* time_trial_caption = "Time Trial Game";
-inline constexpr const char* combat_caption = "Combat! Zenquo Game";
+// Captions, exactly as each screen shows them. Each is a text of the catalogue; the names ending
+// in _caption are their English sources, for what shows them before a language is chosen.
+namespace menu_text {
+inline constexpr Text level_menu = ZQ_TEXT("Menus", "Level");
+inline constexpr Text algebra_game_menu = ZQ_TEXT("Menus", "Algebra Game");
+inline constexpr Text individual_menu = ZQ_TEXT("Menus", "Individual Function Practice Game");
+inline constexpr Text ways_menu = ZQ_TEXT("Menus", "Ways To Play");
+inline constexpr Text options_menu = ZQ_TEXT("Menus", "Options");
+inline constexpr Text settings_menu = ZQ_TEXT("Menus", "Settings");
+inline constexpr Text sound_menu = ZQ_TEXT("Menus", "Sound");
+inline constexpr Text hint_delay_menu = ZQ_TEXT("Menus", "Hint Delay");
+inline constexpr Text help_menu = ZQ_TEXT("Menus", "Help");
+inline constexpr Text glossary_menu = ZQ_TEXT("Menus", "Glossary");
+inline constexpr Text exit_menu = ZQ_TEXT("Menus", "Exit");
+inline constexpr Text ten_problem = ZQ_TEXT("Menus", "Ten Problem Game");
+inline constexpr Text time_trial = ZQ_TEXT("Menus", "Time Trial Game");
+inline constexpr Text combat = ZQ_TEXT("Menus", "Combat! Zenquo Game");
 // Below the designed entries of the Options menu, after a separator; they open windows of their
 // own and change no setting.
-inline constexpr const char* progress_caption = "My Progress";
-inline constexpr const char* class_report_caption = "Class Report";
+inline constexpr Text progress = ZQ_TEXT("Menus", "My Progress");
+inline constexpr Text class_report = ZQ_TEXT("Menus", "Class Report");
 // Below the designed entries of the Settings menu, after a separator: the size of the screens.
-inline constexpr const char* zoom_in_caption = "Zoom In";
-inline constexpr const char* zoom_out_caption = "Zoom Out";
-inline constexpr const char* actual_size_caption = "Actual Size";
-inline constexpr const char* full_screen_caption = "Full Screen";
+inline constexpr Text zoom_in = ZQ_TEXT("Menus", "Zoom In");
+inline constexpr Text zoom_out = ZQ_TEXT("Menus", "Zoom Out");
+inline constexpr Text actual_size = ZQ_TEXT("Menus", "Actual Size");
+inline constexpr Text full_screen = ZQ_TEXT("Menus", "Full Screen");
+}  // namespace menu_text
+
+inline constexpr const char* level_menu_caption = menu_text::level_menu.source;
+inline constexpr const char* algebra_game_menu_caption = menu_text::algebra_game_menu.source;
+inline constexpr const char* individual_menu_caption = menu_text::individual_menu.source;
+inline constexpr const char* ways_menu_caption = menu_text::ways_menu.source;
+inline constexpr const char* options_menu_caption = menu_text::options_menu.source;
+inline constexpr const char* settings_menu_caption = menu_text::settings_menu.source;
+inline constexpr const char* sound_menu_caption = menu_text::sound_menu.source;
+inline constexpr const char* hint_delay_menu_caption = menu_text::hint_delay_menu.source;
+inline constexpr const char* help_menu_caption = menu_text::help_menu.source;
+inline constexpr const char* glossary_menu_caption = menu_text::glossary_menu.source;
+inline constexpr const char* exit_menu_caption = menu_text::exit_menu.source;
+
+std::string level_caption(MenuScreen screen, int n,
+                          const TextCatalogue& texts = english_texts());            // n = 1..21
+std::string function_caption(int i, const TextCatalogue& texts = english_texts());  // i = 0..20
+std::string way_caption(int i, const TextCatalogue& texts = english_texts());       // i = 0..2
+std::string hint_delay_caption(MenuScreen screen, int i,
+                               const TextCatalogue& texts = english_texts());    // i = 0..12
+std::string sound_caption(int i, const TextCatalogue& texts = english_texts());  // i = 0 On, 1 Off
+inline constexpr const char* ten_problem_caption = menu_text::ten_problem.source;
+inline constexpr const char* time_trial_caption = menu_text::time_trial.source;
+inline constexpr const char* combat_caption = menu_text::combat.source;
+inline constexpr const char* progress_caption = menu_text::progress.source;
+inline constexpr const char* class_report_caption = menu_text::class_report.source;
+inline constexpr const char* zoom_in_caption = menu_text::zoom_in.source;
+inline constexpr const char* zoom_out_caption = menu_text::zoom_out.source;
+inline constexpr const char* actual_size_caption = menu_text::actual_size.source;
+inline constexpr const char* full_screen_caption = menu_text::full_screen.source;
 
 struct HelpEntry {
   std::string caption;
   MenuCommand command;
 };
 // The Help menu, top to bottom; the board's glossary entries come separately.
-std::vector<HelpEntry> help_entries(MenuScreen screen);
-std::vector<HelpEntry> glossary_entries();  // board only
+std::vector<HelpEntry> help_entries(MenuScreen screen, const TextCatalogue& texts = english_texts());
+std::vector<HelpEntry> glossary_entries(const TextCatalogue& texts = english_texts());  // board only
 // Entries added to the game after its design; they stand below the designed Help entries.
-std::vector<HelpEntry> added_help_entries();
+std::vector<HelpEntry> added_help_entries(const TextCatalogue& texts = english_texts());
 // The help topic of the keyboard's keys, opened with F1 on the screens that have this menu bar.
 inline constexpr int keyboard_help_topic = 24;
 

@@ -10,7 +10,7 @@ namespace zenquo {
 
 namespace {
 
-constexpr const char* beginners_text = R"(Welcome to Zenquo!
+constexpr Text beginners_text = ZQ_TEXT("Help", R"(Welcome to Zenquo!
 
 Zenquo teaches functions of two variables. Every problem is a table of eight columns: a row of x values, a row of y values, and a row of z values worked out from x and y by one formula, z = f(x, y). Your job is to see how z comes from x and y, and to use that to find a missing value or the formula itself.
 
@@ -37,10 +37,10 @@ THE RECOMMENDED ORDER OF PLAY
 4. Practise the next function, then play the Algebra Game level that adds it, first in Calculate Value, then in Choose Formula, then in Figure Formula and Calculate.
 5. Go on the same way, one function and one level at a time, up to level 21.
 
-You do not have to remember this order. After every game the score summary shows your scores; click "Advance To Next Suggested Game" there (the button "Advance to the next recommended game") and you will be taken to the next game in the order above.)";
+You do not have to remember this order. After every game the score summary shows your scores; click "Advance To Next Suggested Game" there (the button "Advance to the next recommended game") and you will be taken to the next game in the order above.)");
 
-constexpr const char* absolute_value_text =
-    R"(Taking the absolute value of a number means removing the minus sign.
+constexpr Text absolute_value_text =
+    ZQ_TEXT("Help", R"(Taking the absolute value of a number means removing the minus sign.
 
 The absolute value of a number is its distance from zero, and a distance is never negative. It is written with two straight bars around the number:
 
@@ -58,10 +58,10 @@ If x = -2, then |x³| = |-8| = 8.
 
 Take care where the bars stand. In z = a|x| + b the number a multiplies the absolute value, so the result can still be negative: with a = -2 and x = -3, z = -2 times 3 + b = -6 + b.
 
-A tip for the game: when the z values stay the same for x and -x, or come out positive where x is negative, the formula probably takes the absolute value of x.)";
+A tip for the game: when the z values stay the same for x and -x, or come out positive where x is negative, the formula probably takes the absolute value of x.)");
 
-constexpr const char* drop_remainder_text =
-    R"(Dropping the remainder after division means ignoring the remainder.
+constexpr Text drop_remainder_text =
+    ZQ_TEXT("Help", R"(Dropping the remainder after division means ignoring the remainder.
 
 When one whole number does not go into another exactly, the division leaves a remainder. Zenquo simply throws the remainder away and keeps the whole part of the answer:
 
@@ -78,9 +78,10 @@ With negative numbers, the answer keeps its sign and the remainder is dropped in
 
 Put another way: do the division as if both numbers were positive, drop the remainder, then put the minus sign in front if exactly one of the two numbers was negative.
 
-The functions that say "drop remainder" are the averages, such as z = (x + y)/2, and the quotients, such as z = x/y or z = x²/y. In the quotient functions the table never divides by zero: where the number to divide by would be 0, the game shows 1 instead.)";
+The functions that say "drop remainder" are the averages, such as z = (x + y)/2, and the quotients, such as z = x/y or z = x²/y. In the quotient functions the table never divides by zero: where the number to divide by would be 0, the game shows 1 instead.)");
 
-constexpr const char* browsing_text =
+constexpr Text browsing_text = ZQ_TEXT(
+    "Help",
     R"(Browsing lets you look at as many problems as you like, with their answers and full step-by-step explanations, without playing for points.
 
 How to browse:
@@ -94,10 +95,10 @@ How to browse:
 
 Skipping changes nobody's points and nothing is written to your score history, so you can browse for as long as you like. Browsing is the best way to get to know a new function before you play it for points.
 
-When you are ready to play for points again, choose "Ten Problem Game" or "Time Trial Game" from the Options menu.)";
+When you are ready to play for points again, choose "Ten Problem Game" or "Time Trial Game" from the Options menu.)");
 
-constexpr const char* algebra_text =
-    R"(Algebra is the part of mathematics that uses letters such as x, y and z to stand for numbers.
+constexpr Text algebra_text = ZQ_TEXT(
+    "Help", R"(Algebra is the part of mathematics that uses letters such as x, y and z to stand for numbers.
 
 WHAT ALGEBRA IS FOR
 With letters we can write down a rule that works for every number at once. "To find z, double x and add 1" becomes the formula z = 2x + 1. Give x any value and the formula tells you z: when x is 3, z = 2 times 3 + 1 = 7.
@@ -117,9 +118,10 @@ Take 3 away from both sides: 2x = 8.
 Divide both sides by 2: x = 4.
 Check: 2 times 4 + 3 = 11. The scale balances.
 
-You can use the same rule in Figure Formula and Calculate. Suppose you know the formula is z = 2x + b, and one column shows x = 3 and z = 5. Then 5 = 2 times 3 + b, that is 5 = 6 + b. Take 6 from both sides and you get b = -1, so the formula is z = 2x - 1.)";
+You can use the same rule in Figure Formula and Calculate. Suppose you know the formula is z = 2x + b, and one column shows x = 3 and z = 5. Then 5 = 2 times 3 + b, that is 5 = 6 + b. Take 6 from both sides and you get b = -1, so the formula is z = 2x - 1.)");
 
-constexpr const char* instructions_text =
+constexpr Text instructions_text = ZQ_TEXT(
+    "Help",
     R"(Zenquo is a game about functions of two variables: formulas that take two numbers, x and y, and give a third, z = f(x, y).
 
 THE PROBLEMS
@@ -168,9 +170,10 @@ Time Trial Game: as many problems as you can solve before your time is up. Only 
 Combat! Zenquo Game: two players on one keyboard (see Combat! Game Instructions).
 
 SCORES AND RANKS
-A right answer is worth 100 points plus a time bonus for speed; a wrong answer costs 20 points. After each Ten Problem or Time Trial game your score is saved and the score summary shows it together with your highest score, the average of your last ten games of the same kind, and the ranks they earn, from NOVICE up to QUORVANT. When your average climbs to a higher rank you are promoted. See Scoring for the details.)";
+A right answer is worth 100 points plus a time bonus for speed; a wrong answer costs 20 points. After each Ten Problem or Time Trial game your score is saved and the score summary shows it together with your highest score, the average of your last ten games of the same kind, and the ranks they earn, from NOVICE up to QUORVANT. When your average climbs to a higher rank you are promoted. See Scoring for the details.)");
 
-constexpr const char* scoring_text = R"(Each problem is worth a maximum of 100 points plus the time bonus.
+constexpr Text scoring_text =
+    ZQ_TEXT("Help", R"(Each problem is worth a maximum of 100 points plus the time bonus.
 
 RIGHT AND WRONG ANSWERS
 A right answer earns 100 points plus the time bonus shown at the moment you click. A wrong answer costs 20 points, and your first answer is the one that counts. The status bar shows what the open problem is worth ("Score"), the time bonus, your total score and, in a Ten Problem Game, your average per problem.
@@ -199,9 +202,9 @@ MATH WHIZ: from 1150 / from 750
 MATH GENIUS: from 1200 / from 1000
 QUORVANT: from 1230 / from 1250
 
-Once you have played more than ten games of a kind, your new average is compared with the average of the ten games before your latest one. If it has risen into a higher rank, you are promoted, and the score summary tells you so.)";
+Once you have played more than ten games of a kind, your new average is compared with the average of the ten games before your latest one. If it has risen into a higher rank, you are promoted, and the score summary tells you so.)");
 
-constexpr const char* why_play_text = R"(Playing this game will  help you learn algebra.
+constexpr Text why_play_text = ZQ_TEXT("Help", R"(Playing this game will  help you learn algebra.
 
 Algebra is about formulas: rules that turn numbers into other numbers. In school you are usually given a formula and asked to use it. Zenquo trains that skill, and the harder one that comes after it: looking at numbers and finding the rule behind them.
 
@@ -216,10 +219,10 @@ Why it works:
 Every answer, right or wrong, is followed by a step-by-step solution, so you learn from each problem.
 The functions come one at a time, from the very simple Maximum(x,y) up to a|x³| + b|y³| + c, and each level builds on the last.
 The time bonus, the ranks and the promotions reward you for getting faster and more accurate, so you can see yourself improve.
-The Combat game lets you challenge a friend.)";
+The Combat game lets you challenge a friend.)");
 
-constexpr const char* tips_text =
-    R"(1.  Before advancing to a higher level, practice the function under the Level menu.
+constexpr Text tips_text =
+    ZQ_TEXT("Help", R"(1.  Before advancing to a higher level, practice the function under the Level menu.
 
 2.  Read the step-by-step solution after every problem, especially after a wrong answer. It shows exactly where the numbers come from.
 
@@ -231,10 +234,10 @@ constexpr const char* tips_text =
 
 6.  Accuracy beats speed. The time bonus is at most 32 points (27 in Figure Formula and Calculate), but a wrong answer costs 20 points and the 100 points you could have earned. In Figure Formula and Calculate, a hint costs only the time bonus, so if you are unsure, wait for it.
 
-7.  Use Browsing to study a new function before you play it: choose the Combat game and press "Skip Problem" to see each answer and its explanation without losing any points.)";
+7.  Use Browsing to study a new function before you play it: choose the Combat game and press "Skip Problem" to see each answer and its explanation without losing any points.)");
 
-constexpr const char* combat_text =
-    R"(Combat! is a game for two players who share one keyboard: the Q player and the P player.
+constexpr Text combat_text = ZQ_TEXT(
+    "Help", R"(Combat! is a game for two players who share one keyboard: the Q player and the P player.
 
 STARTING
 Choose "Combat! Zenquo Game" from the Options menu. Use the Level and Ways To Play menus to choose the functions and the way to play, exactly as in a one-player game. Sit so that the Q player can reach the Q key and the P player the P key, and agree who works the mouse. Click the start button to show the first problem.
@@ -256,9 +259,10 @@ If neither player knows the answer, click "Skip Problem". The right answer and t
 WINNING
 The status bar shows both scores. The first player to reach 5 points, counted at the end of a problem, wins the game. Click "Play Again" to start a new game at once.
 
-Combat! games are not saved to your score history and have no score summary. To go back to scoring games, choose "Ten Problem Game" or "Time Trial Game" from the Options menu.)";
+Combat! games are not saved to your score history and have no score summary. To go back to scoring games, choose "Ten Problem Game" or "Time Trial Game" from the Options menu.)");
 
-constexpr const char* pictures_text =
+constexpr Text pictures_text = ZQ_TEXT(
+    "Help",
     R"(Once a problem is over and its solution steps show, click the "Picture" button at the bottom left of the board (or press the V key) to see the whole function the table came from, with the problem's own numbers a, b and c.
 
 THE HEAT MAP
@@ -274,9 +278,10 @@ On the right the same function stands up as a surface: the floor holds x and y, 
 A WRONG FORMULA
 When you chose a wrong formula in Choose Formula, the picture shows the right formula and yours side by side, with the table's points on both. Your formula is drawn with the numbers that bring it closest to the table. On your formula's map a point that the formula misses has a red rim, and on its surface that label floats above or below the surface: that is where the formula and the table disagree.
 
-Close the picture with Close or the Esc key; the board is just as you left it.)";
+Close the picture with Close or the Esc key; the board is just as you left it.)");
 
-constexpr const char* keys_text =
+constexpr Text keys_text = ZQ_TEXT(
+    "Help",
     R"(Every part of Zenquo can be played with the keyboard alone, and a screen reader reads the board: the squares, the formula, the hints, the instructions, the status bar and each solution step. Press F1 on the board or on the score summary, or choose Playing with the keyboard in the Help menu, to open this page.
 
 ON THE BOARD
@@ -304,22 +309,49 @@ F11: full screen, and back.
 THE OTHER SCREENS
 Sign-in: type your name and press Enter, or press Tab to reach the list of players, choose your name with the arrow keys and press Enter.
 Score summary: Alt+P plays the same game again and Alt+A advances to the next recommended game; Tab moves between the buttons and Enter or Space presses the one with the focus ring.
-Help, the quit question and the About box: Tab and the arrow keys move between the buttons, Enter presses the one with the focus, and Esc closes the window (for the quit question, Esc means No).)";
+Help, the quit question and the About box: Tab and the arrow keys move between the buttons, Enter presses the one with the focus, and Esc closes the window (for the quit question, Esc means No).)");
 
-const std::vector<HelpTopic>& all_topics() {
-  static const std::vector<HelpTopic> topics = {
-      {1, "Instructions For Beginners", beginners_text},
-      {2, "Absolute Value", absolute_value_text},
-      {3, "drop remainder", drop_remainder_text},
-      {7, "Browsing", browsing_text},
-      {12, "What Is Algebra?", algebra_text},
-      {16, "Instructions", instructions_text},
-      {17, "Scoring", scoring_text},
-      {18, "Why Play?", why_play_text},
-      {20, "Hints and Strategies", tips_text},
-      {21, "Combat! Game Instructions", combat_text},
+// A topic as the catalogue holds it: its title and its whole text are one message each.
+struct TopicTexts {
+  int number;
+  Text title;
+  Text text;
+};
+
+const std::vector<TopicTexts>& designed_topic_texts() {
+  static const std::vector<TopicTexts> topics = {
+      {1, ZQ_TEXT("Help", "Instructions For Beginners"), beginners_text},
+      {2, ZQ_TEXT("Help", "Absolute Value"), absolute_value_text},
+      //: The glossary's title for this topic is written in small letters.
+      {3, ZQ_TEXT("Help", "drop remainder"), drop_remainder_text},
+      {7, ZQ_TEXT("Help", "Browsing"), browsing_text},
+      {12, ZQ_TEXT("Help", "What Is Algebra?"), algebra_text},
+      {16, ZQ_TEXT("Help", "Instructions"), instructions_text},
+      {17, ZQ_TEXT("Help", "Scoring"), scoring_text},
+      {18, ZQ_TEXT("Help", "Why Play?"), why_play_text},
+      {20, ZQ_TEXT("Help", "Hints and Strategies"), tips_text},
+      {21, ZQ_TEXT("Help", "Combat! Game Instructions"), combat_text},
   };
   return topics;
+}
+
+const std::vector<TopicTexts>& added_topic_texts() {
+  static const std::vector<TopicTexts> topics = {
+      {23, ZQ_TEXT("Help", "Pictures of functions"), pictures_text}};
+  return topics;
+}
+
+const std::vector<TopicTexts>& keys_topic_texts() {
+  static const std::vector<TopicTexts> topics = {
+      {keyboard_help_topic, ZQ_TEXT("Help", "Playing with the keyboard"), keys_text}};
+  return topics;
+}
+
+std::vector<HelpTopic> composed(const std::vector<TopicTexts>& topics, const TextCatalogue& texts) {
+  std::vector<HelpTopic> out;
+  out.reserve(topics.size());
+  for (const TopicTexts& t : topics) out.push_back({t.number, texts.text(t.title), texts.text(t.text)});
+  return out;
 }
 
 // Topics above this number are whole subjects and name the window after themselves.
@@ -327,32 +359,46 @@ constexpr int last_glossary_topic = 16;
 
 }  // namespace
 
-const std::vector<HelpTopic>& help_topics() { return all_topics(); }
+const std::vector<HelpTopic>& help_topics() {
+  static const std::vector<HelpTopic> topics = composed(designed_topic_texts(), english_texts());
+  return topics;
+}
 
 const std::vector<HelpTopic>& added_help_topics() {
-  static const std::vector<HelpTopic> topics = {{23, "Pictures of functions", pictures_text}};
+  static const std::vector<HelpTopic> topics = composed(added_topic_texts(), english_texts());
   return topics;
 }
 
 const std::vector<HelpTopic>& keys_help_topics() {
-  static const std::vector<HelpTopic> topics = {
-      {keyboard_help_topic, "Playing with the keyboard", keys_text}};
+  static const std::vector<HelpTopic> topics = composed(keys_topic_texts(), english_texts());
   return topics;
 }
 
-HelpTopic help_topic(int number) {
-  for (const auto* topics : {&all_topics(), &added_help_topics(), &keys_help_topics()}) {
+std::vector<HelpTopic> help_topics(const TextCatalogue& texts) {
+  return composed(designed_topic_texts(), texts);
+}
+
+std::vector<HelpTopic> added_help_topics(const TextCatalogue& texts) {
+  return composed(added_topic_texts(), texts);
+}
+
+std::vector<HelpTopic> keys_help_topics(const TextCatalogue& texts) {
+  return composed(keys_topic_texts(), texts);
+}
+
+HelpTopic help_topic(int number, const TextCatalogue& texts) {
+  for (const auto* topics : {&designed_topic_texts(), &added_topic_texts(), &keys_topic_texts()}) {
     auto it = std::find_if(topics->begin(), topics->end(),
-                           [number](const HelpTopic& t) { return t.number == number; });
-    if (it != topics->end()) return *it;
+                           [number](const TopicTexts& t) { return t.number == number; });
+    if (it != topics->end()) return {number, texts.text(it->title), texts.text(it->text)};
   }
   return HelpTopic{number, {}, {}};
 }
 
-std::string help_window_caption(int number) {
-  const HelpTopic topic = help_topic(number);
+std::string help_window_caption(int number, const TextCatalogue& texts) {
+  const HelpTopic topic = help_topic(number, texts);
   if (number > last_glossary_topic && !topic.title.empty()) return topic.title;
-  return help_designed_caption;
+  return texts.text(help_designed);
 }
 
 }  // namespace zenquo

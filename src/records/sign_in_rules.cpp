@@ -136,11 +136,16 @@ std::string typed_name_form(const std::string& typed) {
 }
 
 std::optional<NameRefusal> check_typed_name(const std::string& typed,
-                                            const std::vector<std::string>& known_players) {
-  if (typed.empty()) return NameRefusal{empty_name_message, empty_name_title};
+                                            const std::vector<std::string>& known_players,
+                                            const TextCatalogue& texts) {
+  const auto refusal = [&texts](const Text& message, const Text& title) {
+    return NameRefusal{texts.text(message), texts.text(title)};
+  };
+  if (typed.empty()) return refusal(sign_in_text::empty_name_message, sign_in_text::name_title);
   if (has_unsafe_character(typed) || !is_valid_utf8(typed))
-    return NameRefusal{unsafe_name_message, unsafe_name_title};
-  if (has_invisible_character(typed)) return NameRefusal{invisible_name_message, invisible_name_title};
+    return refusal(sign_in_text::unsafe_name_message, sign_in_text::name_title);
+  if (has_invisible_character(typed))
+    return refusal(sign_in_text::invisible_name_message, sign_in_text::name_title);
   // Letters beyond ASCII (É and é, or an E with a combining accent) need the Unicode tables;
   // names are UTF-8. A known name that is ASCII through and through is compared byte by byte.
   const QString typed_key = name_key(typed);
@@ -149,7 +154,7 @@ std::optional<NameRefusal> check_typed_name(const std::string& typed,
   for (const std::string& known : known_players) {
     const bool same = is_ascii(known) ? key_is_ascii && equal_ascii_ignoring_case(typed_key_text, known)
                                       : name_key(known) == typed_key;
-    if (same) return NameRefusal{name_in_use_message, name_in_use_title};
+    if (same) return refusal(sign_in_text::name_in_use_message, sign_in_text::name_in_use_title);
   }
   return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game_settings.h"
+#include "app/text_catalogue.h"
 
 namespace zenquo {
 
@@ -19,23 +20,40 @@ struct NameRefusal {
   std::string title;
 };
 
-inline constexpr const char* empty_name_message = "You must enter your name to play!";
-inline constexpr const char* empty_name_title = "Name";
+// Each a text of the catalogue; the names below them are their English sources.
+namespace sign_in_text {
+inline constexpr Text empty_name_message = ZQ_TEXT("SignIn", "You must enter your name to play!");
+//: The title of the box that refuses a name.
+inline constexpr Text name_title = ZQ_TEXT("SignIn", "Name");
 // The history file keeps a name between double quotes with no escape, one record per line.
-inline constexpr const char* unsafe_name_message =
-    "Your name cannot contain a double quote (\") or a special character such as a tab or a line "
-    "break.  Please type your name with letters, numbers and blanks.";
-inline constexpr const char* unsafe_name_title = "Name";
+//: The two blanks between the sentences are designed.
+inline constexpr Text unsafe_name_message =
+    ZQ_TEXT("SignIn",
+            "Your name cannot contain a double quote (\") or a special character such as a tab or a line "
+            "break.  Please type your name with letters, numbers and blanks.");
 // A name with a character that shows nothing (a zero-width space, a byte-order mark, a mark that
 // turns the writing direction) looks exactly like another player's name in the list.
-inline constexpr const char* invisible_name_message =
-    "Your name cannot contain an invisible character, such as a zero-width space or a mark that "
-    "changes the writing direction.  Please type your name with letters, numbers and blanks.";
-inline constexpr const char* invisible_name_title = "Name";
-inline constexpr const char* name_in_use_message =
-    "Sorry, your first name is already being used by another player.  Please enter your first and "
-    "last name.";
-inline constexpr const char* name_in_use_title = "Name Error";
+//: The two blanks between the sentences are designed.
+inline constexpr Text invisible_name_message =
+    ZQ_TEXT("SignIn",
+            "Your name cannot contain an invisible character, such as a zero-width space or a mark that "
+            "changes the writing direction.  Please type your name with letters, numbers and blanks.");
+//: The two blanks between the sentences are designed.
+inline constexpr Text name_in_use_message =
+    ZQ_TEXT("SignIn",
+            "Sorry, your first name is already being used by another player.  Please enter your first and "
+            "last name.");
+inline constexpr Text name_in_use_title = ZQ_TEXT("SignIn", "Name Error");
+}  // namespace sign_in_text
+
+inline constexpr const char* empty_name_message = sign_in_text::empty_name_message.source;
+inline constexpr const char* empty_name_title = sign_in_text::name_title.source;
+inline constexpr const char* unsafe_name_message = sign_in_text::unsafe_name_message.source;
+inline constexpr const char* unsafe_name_title = sign_in_text::name_title.source;
+inline constexpr const char* invisible_name_message = sign_in_text::invisible_name_message.source;
+inline constexpr const char* invisible_name_title = sign_in_text::name_title.source;
+inline constexpr const char* name_in_use_message = sign_in_text::name_in_use_message.source;
+inline constexpr const char* name_in_use_title = sign_in_text::name_in_use_title.source;
 
 // The name a typed text signs in and is saved as: its composed Unicode form (NFC), so that an é
 // typed as e and a combining accent is the same name as an é typed as one letter.
@@ -46,7 +64,8 @@ std::string typed_name_form(const std::string& typed);
 // or a non-character; equal to a known name ignoring letter case, compared in composed form.
 // Blanks are not trimmed: "Ann " is not "Ann".
 std::optional<NameRefusal> check_typed_name(const std::string& typed,
-                                            const std::vector<std::string>& known_players);
+                                            const std::vector<std::string>& known_players,
+                                            const TextCatalogue& texts = english_texts());
 
 // Sets player_name to typed_name_form(typed) and first_name from it.
 void sign_in_typed(GameSettings& settings, const std::string& typed);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/game_settings.h"
+#include "app/text_catalogue.h"
 
 namespace zenquo {
 
@@ -23,6 +24,6 @@ GameStep recommend_next_game(GameStep current);
 bool is_last_step(GameStep step);
 
 // The confirmation message, with its two carriage returns (code 13) between the sentences.
-std::string advance_message(GameStep current, GameStep next);
+std::string advance_message(GameStep current, GameStep next, const TextCatalogue& texts = english_texts());
 
 }  // namespace zenquo

@@ -80,14 +80,21 @@ GameKind kind_of(const GameSettings& settings) {
   return {settings.game_code, settings.way_to_play, settings.time_trial_game};
 }
 
-std::string short_game_name(int game_code) {
-  return (is_practice_code(game_code) ? "Practice function " : "Algebra level ") +
-         plain_number(level_number(game_code));
+std::string short_game_name(int game_code, const TextCatalogue& texts) {
+  //: %1 is the function's number, 1 to 21.
+  return say(texts,
+             is_practice_code(game_code) ? ZQ_TEXT("Progress", "Practice function %1")
+                                         //: %1 is the level's number, 1 to 21.
+                                         : ZQ_TEXT("Progress", "Algebra level %1"),
+             {plain_number(level_number(game_code))});
 }
 
-std::string kind_description(const GameKind& kind) {
-  return short_game_name(kind.game_code) + ", " + way_caption(kind.way_to_play) + ", " +
-         (kind.time_trial ? time_trial_caption : ten_problem_caption);
+std::string kind_description(const GameKind& kind, const TextCatalogue& texts) {
+  //: A kind of game: %1 the game ("Algebra level 4"), %2 the way to play, %3 Ten Problem or Time
+  //: Trial Game, as the menus name them.
+  return say(texts, ZQ_TEXT("Progress", "%1, %2, %3"),
+             {short_game_name(kind.game_code, texts), way_caption(kind.way_to_play, texts),
+              texts.text(kind.time_trial ? menu_text::time_trial : menu_text::ten_problem)});
 }
 
 int history_day(std::string_view date) {
@@ -136,12 +143,12 @@ RecentAverages recent_averages(std::span<const std::int16_t> scores) {
   return a;
 }
 
-std::string ladder_label(int index, bool time_trial) {
-  return collapsed(rank_row_caption(index, time_trial));
+std::string ladder_label(int index, bool time_trial, const TextCatalogue& texts) {
+  return collapsed(rank_row_caption(index, time_trial, texts));
 }
 
-std::string ladder_rank(int index, bool time_trial) {
-  const std::string label = ladder_label(index, time_trial);
+std::string ladder_rank(int index, bool time_trial, const TextCatalogue& texts) {
+  const std::string label = ladder_label(index, time_trial, texts);
   const std::size_t blank = label.find(' ');
   return blank == std::string::npos ? label : label.substr(blank + 1);
 }
@@ -172,25 +179,47 @@ std::vector<GameAxisLabel> game_axis_labels(const std::vector<PlayedGame>& games
   return labels;
 }
 
-std::string progress_sentence(std::span<const std::int16_t> scores, const GameKind& kind) {
-  const std::string games = short_game_name(kind.game_code) + (kind.time_trial ? " Time Trial" : "");
-  if (scores.empty()) return "No games of this kind yet";
-  if (scores.size() == 1) return "Your first " + games + " game: " + plain_number(scores.front());
+std::string progress_sentence(std::span<const std::int16_t> scores, const GameKind& kind,
+                              const TextCatalogue& texts) {
+  if (scores.empty()) return texts.text(ZQ_TEXT("Progress", "No games of this kind yet"));
+  std::string games = short_game_name(kind.game_code, texts);
+  //: %1 is a game, e.g. "Algebra level 4": the games of it played as Time Trial Games.
+  if (kind.time_trial) games = say(texts, ZQ_TEXT("Progress", "%1 Time Trial"), {games});
+  //: %1 is the game ("Algebra level 4"), %2 the score.
+  if (scores.size() == 1)
+    return say(texts, ZQ_TEXT("Progress", "Your first %1 game: %2"), {games, plain_number(scores.front())});
   const RecentAverages a = recent_averages(scores);
-  std::string sentence =
-      "Average of your last " + plain_number(a.count) + " " + games + " games: " + plain_number(a.shown());
-  if (const std::optional<long> change = a.change()) {
-    const std::string before =
-        a.before_count == 1 ? "the game before" : "the " + plain_number(a.before_count) + " before";
-    if (*change > 0) sentence += ", up " + plain_number(*change) + " from " + before;
-    if (*change < 0) sentence += ", down " + plain_number(-*change) + " from " + before;
-    if (*change == 0) sentence += ", the same as " + before;
-  }
-  return sentence;
+  const std::string count = plain_number(a.count);
+  const std::string average = plain_number(a.shown());
+  const std::optional<long> change = a.change();
+  //: The last %1 games (up to 5) of the game %2 ("Algebra level 4") averaged %3.
+  if (!change)
+    return say(texts, ZQ_TEXT("Progress", "Average of your last %1 %2 games: %3"), {count, games, average});
+  // Each way the average moved, against one game before or several, is a sentence of its own.
+  const bool one_before = a.before_count == 1;
+  const std::string moved = plain_number(*change < 0 ? -*change : *change);
+  const std::string before = plain_number(a.before_count);
+  //: %1 games of %2 averaged %3, %4 more than the one game before them.
+  const Text up =
+      one_before ? ZQ_TEXT("Progress", "Average of your last %1 %2 games: %3, up %4 from the game before")
+                 //: %1 games of %2 averaged %3, %4 more than the %5 games before them.
+                 : ZQ_TEXT("Progress", "Average of your last %1 %2 games: %3, up %4 from the %5 before");
+  //: %1 games of %2 averaged %3, %4 less than the one game before them.
+  const Text down =
+      one_before ? ZQ_TEXT("Progress", "Average of your last %1 %2 games: %3, down %4 from the game before")
+                 //: %1 games of %2 averaged %3, %4 less than the %5 games before them.
+                 : ZQ_TEXT("Progress", "Average of your last %1 %2 games: %3, down %4 from the %5 before");
+  //: %1 games of %2 averaged %3, as the one game before them did.
+  const Text same =
+      one_before ? ZQ_TEXT("Progress", "Average of your last %1 %2 games: %3, the same as the game before")
+                 //: %1 games of %2 averaged %3, as the %5 games before them did.
+                 : ZQ_TEXT("Progress", "Average of your last %1 %2 games: %3, the same as the %5 before");
+  const Text& sentence = *change > 0 ? up : *change < 0 ? down : same;
+  return say(texts, sentence, {count, games, average, moved, before});
 }
 
 ProgressChart make_progress_chart(const std::vector<PlayedGame>& games, const GameKind& kind,
-                                  int number_slots, int date_slots) {
+                                  int number_slots, int date_slots, const TextCatalogue& texts) {
   ProgressChart chart;
   std::vector<std::int16_t> scores;
   scores.reserve(games.size());
@@ -228,12 +257,12 @@ ProgressChart make_progress_chart(const std::vector<PlayedGame>& games, const Ga
     band.index = i;
     band.low = i == 0 ? chart.y_low : rank_threshold(i, time_trial);
     band.high = i + 1 < rank_count ? rank_threshold(i + 1, time_trial) : chart.y_high;
-    band.label = ladder_label(i, time_trial);
+    band.label = ladder_label(i, time_trial, texts);
     chart.bands.push_back(std::move(band));
   }
 
   chart.x_labels = game_axis_labels(games, number_slots, date_slots);
-  chart.sentence = progress_sentence(scores, kind);
+  chart.sentence = progress_sentence(scores, kind, texts);
   return chart;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/game_settings.h"
+#include "app/text_catalogue.h"
 #include "records/history_file.h"
 
 namespace zenquo {
@@ -30,9 +31,9 @@ GameKind kind_of(const HistoryRecord& record);
 GameKind kind_of(const GameSettings& settings);
 
 // "Practice function 5", "Algebra level 4".
-std::string short_game_name(int game_code);
+std::string short_game_name(int game_code, const TextCatalogue& texts = english_texts());
 // "Algebra level 4, Calculate Value, Ten Problem Game".
-std::string kind_description(const GameKind& kind);
+std::string kind_description(const GameKind& kind, const TextCatalogue& texts = english_texts());
 
 // Days are numbers yyyymmdd, so that they compare in calendar order; 0 is no date.
 // The history's "MM-DD-YYYY"; 0 when the field is not a real date.
@@ -101,7 +102,8 @@ struct ProgressChart {
 // `games` of one kind in the order played. `number_slots` and `date_slots` are how many game
 // numbers and how many dates fit along the axis.
 ProgressChart make_progress_chart(const std::vector<PlayedGame>& games, const GameKind& kind,
-                                  int number_slots, int date_slots);
+                                  int number_slots, int date_slots,
+                                  const TextCatalogue& texts = english_texts());
 
 // The game axis alone: at most `number_slots` labels at round game numbers; dates on at most
 // `date_slots` of them.
@@ -109,12 +111,13 @@ std::vector<GameAxisLabel> game_axis_labels(const std::vector<PlayedGame>& games
                                             int date_slots);
 
 // "Average of your last 5 Algebra level 4 games: 1005, up 85 from the 5 before".
-std::string progress_sentence(std::span<const std::int16_t> scores, const GameKind& kind);
+std::string progress_sentence(std::span<const std::int16_t> scores, const GameKind& kind,
+                              const TextCatalogue& texts = english_texts());
 
 // The ladder row of `index` without its alignment blanks ("800 LEARNER"), and the rank's word on
 // the ladder ("LEARNER"): the score summary's rows are the one definition of both.
-std::string ladder_label(int index, bool time_trial);
-std::string ladder_rank(int index, bool time_trial);
+std::string ladder_label(int index, bool time_trial, const TextCatalogue& texts = english_texts());
+std::string ladder_rank(int index, bool time_trial, const TextCatalogue& texts = english_texts());
 
 // Every game of one player in the history, in file order.
 struct PlayerGames {

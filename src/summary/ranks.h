@@ -5,6 +5,8 @@
 // measured on different ladders, since a Time Trial total depends on how many problems fit in.
 #include <string>
 
+#include "app/text_catalogue.h"
+
 namespace zenquo {
 
 inline constexpr int rank_count = 8;
@@ -17,9 +19,11 @@ int rank_index(double value, bool time_trial);
 int rank_threshold(int index, bool time_trial);
 
 // The ladder row, e.g. "  800   LEARNER", with its leading blanks.
-std::string rank_row_caption(int index, bool time_trial);
+std::string rank_row_caption(int index, bool time_trial, const TextCatalogue& texts = english_texts());
 
 // The name the promotion texts use, e.g. "player" for the row called LEARNER.
-std::string rank_name(int index);
+std::string rank_name(int index, const TextCatalogue& texts = english_texts());
+// The same name as the promotion sentences write it, in capitals: "PLAYER".
+std::string rank_name_in_capitals(int index, const TextCatalogue& texts = english_texts());
 
 }  // namespace zenquo

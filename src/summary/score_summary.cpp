@@ -3,7 +3,6 @@
 #include "summary/score_summary.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <numeric>
 
@@ -25,11 +24,6 @@ double mean(std::vector<std::int16_t>::const_iterator first, std::vector<std::in
   return static_cast<double>(sum) / static_cast<double>(last - first);
 }
 
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 ValueBox value_box(double value, long shown) { return {signed_number(shown), value_left(value)}; }
 
 }  // namespace
@@ -49,13 +43,17 @@ SummaryStatistics compute_statistics(const std::vector<std::int16_t>& scores) {
 
 int value_left(double value) { return value < 1000 ? value_left_narrow : value_left_designed; }
 
-std::string your_last_games_caption(int n) { return "YOUR LAST " + signed_number(n) + " GAME"; }
+std::string your_last_games_caption(int n, const TextCatalogue& texts) {
+  return say(texts, summary_message::your_last_games, {signed_number(n)});
+}
 
-std::string rank_for_last_games_caption(int n) { return "For Your Last " + signed_number(n) + " Games"; }
+std::string rank_for_last_games_caption(int n, const TextCatalogue& texts) {
+  return say(texts, summary_message::rank_for_last_games, {signed_number(n)});
+}
 
-std::string high_scores_caption(std::vector<std::int16_t> scores) {
+std::string high_scores_caption(std::vector<std::int16_t> scores, const TextCatalogue& texts) {
   std::sort(scores.begin(), scores.end(), std::greater<>());
-  std::string caption = summary_text::high_scores_lead;
+  std::string caption = texts.text(summary_message::high_scores_lead);
   const std::size_t shown = std::min<std::size_t>(scores.size(), averaged_games);
   for (std::size_t i = 0; i < shown; ++i) caption += " " + plain_number(scores[i]) + "   ";
   return caption;
@@ -66,40 +64,43 @@ std::vector<std::int16_t> scores_to_count(const GameSettings& settings, std::vec
   return read_back;
 }
 
-SummaryView make_summary_view(const GameSettings& settings, const std::vector<std::int16_t>& scores) {
+SummaryView make_summary_view(const GameSettings& settings, const std::vector<std::int16_t>& scores,
+                              const TextCatalogue& texts) {
   SummaryView v;
   const bool time_trial = settings.time_trial_game;
   v.summary_title = game_title(settings);
   v.window_caption = window_caption(settings);
   v.advance_enabled = !is_last_step({settings.game_code, settings.way_to_play});
 
-  for (int i = 0; i < rank_count; ++i) v.rank_rows[i] = rank_row_caption(i, time_trial);
+  for (int i = 0; i < rank_count; ++i) v.rank_rows[i] = rank_row_caption(i, time_trial, texts);
 
   const SummaryStatistics& s = v.statistics = compute_statistics(scores);
-  v.high_scores = high_scores_caption(scores);
-  v.level_label = time_trial ? summary_text::time_trial_game : summary_text::ten_problem_game;
-  v.level_number_label = " LEVEL" + signed_number(level_number(settings.game_code));
+  v.high_scores = high_scores_caption(scores, texts);
+  v.level_label =
+      texts.text(time_trial ? summary_message::time_trial_game : summary_message::ten_problem_game);
+  v.level_number_label =
+      say(texts, summary_message::level_number, {signed_number(level_number(settings.game_code))});
 
   v.player_score = value_box(settings.last_game_score, settings.last_game_score);
   v.player_highest_score = value_box(s.best_score, s.best_score);
   const int n = std::min(s.game_count, averaged_games);
-  v.your_last_10_game = your_last_games_caption(n);
-  v.rank_for_10 = rank_for_last_games_caption(n);
+  v.your_last_10_game = your_last_games_caption(n, texts);
+  v.rank_for_10 = rank_for_last_games_caption(n, texts);
   v.average_shown = s.game_count > 1;
   v.player_average_score = value_box(s.recent_average, round_down(s.recent_average));
 
   v.this_game_rank = rank_index(settings.last_game_score, time_trial);
   v.average_rank = rank_index(s.recent_average, time_trial);
-  const std::string new_name = rank_name(v.average_rank);
-  const std::string old_name = rank_name(rank_index(static_cast<double>(s.old_average), time_trial));
+  const int old_rank = rank_index(static_cast<double>(s.old_average), time_trial);
 
-  // A positive old average needs more than ten games of this kind.
-  v.promotion =
-      s.old_average > 0 && s.recent_average > static_cast<double>(s.old_average) && new_name != old_name;
+  // A positive old average needs more than ten games of this kind. Every rank has a name of its
+  // own, so a promotion is a step to another rank.
+  v.promotion = s.old_average > 0 && s.recent_average > static_cast<double>(s.old_average) &&
+                v.average_rank != old_rank;
   if (v.promotion) {
-    v.congratulations = "Congratulations, " + settings.first_name + "!!!!";
-    v.old_rank = "Your old rank was " + upper(old_name) + ".";
-    v.new_rank = "Your new rank is " + upper(new_name) + ".";
+    v.congratulations = say(texts, summary_message::congratulations, {settings.first_name});
+    v.old_rank = say(texts, summary_message::old_rank, {rank_name_in_capitals(old_rank, texts)});
+    v.new_rank = say(texts, summary_message::new_rank, {rank_name_in_capitals(v.average_rank, texts)});
   }
   return v;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game_settings.h"
+#include "app/text_catalogue.h"
 #include "summary/ranks.h"
 
 namespace zenquo {
@@ -71,13 +72,15 @@ std::vector<std::int16_t> scores_to_count(const GameSettings& settings, std::vec
 
 // `scores` as collected from the history file for these settings, oldest first. An empty list
 // (no record could be read back) shows like a first game instead of dividing by zero.
-SummaryView make_summary_view(const GameSettings& settings, const std::vector<std::int16_t>& scores);
+SummaryView make_summary_view(const GameSettings& settings, const std::vector<std::int16_t>& scores,
+                              const TextCatalogue& texts = english_texts());
 
 // "YOUR LAST " + signed n + " GAME" and "For Your Last " + signed n + " Games".
-std::string your_last_games_caption(int n);
-std::string rank_for_last_games_caption(int n);
+std::string your_last_games_caption(int n, const TextCatalogue& texts = english_texts());
+std::string rank_for_last_games_caption(int n, const TextCatalogue& texts = english_texts());
 
 // "Your Highest Scores:  " and up to ten of the best scores, highest first.
-std::string high_scores_caption(std::vector<std::int16_t> scores);
+std::string high_scores_caption(std::vector<std::int16_t> scores,
+                                const TextCatalogue& texts = english_texts());
 
 }  // namespace zenquo
