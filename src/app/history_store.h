@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/text_catalogue.h"
+
 #include "app/clock.h"
 #include "app/game_settings.h"
 
@@ -27,10 +29,13 @@ class HistoryStore {
 };
 
 // The message box of a game whose result could not be kept.
-inline constexpr const char* not_saved_title = "Score Not Saved";
-inline constexpr const char* not_saved_message =
-    "Sorry, the result of this game could not be saved.  The folder of the game may be "
-    "read-only or the disk may be full.  You can go on playing, but this game will not count "
-    "in your scores.";
+inline constexpr Text not_saved_title_words = ZQ_TEXT("History", "Score Not Saved");
+inline constexpr Text not_saved_message_words =
+    ZQ_TEXT("History",
+            "Sorry, the result of this game could not be saved.  The folder of the game may be "
+            "read-only or the disk may be full.  You can go on playing, but this game will not count "
+            "in your scores.");
+inline constexpr const char* not_saved_title = not_saved_title_words.source;
+inline constexpr const char* not_saved_message = not_saved_message_words.source;
 
 }  // namespace zenquo

@@ -68,8 +68,8 @@ SummaryView make_summary_view(const GameSettings& settings, const std::vector<st
                               const TextCatalogue& texts) {
   SummaryView v;
   const bool time_trial = settings.time_trial_game;
-  v.summary_title = game_title(settings);
-  v.window_caption = window_caption(settings);
+  v.summary_title = game_title(settings, texts);
+  v.window_caption = window_caption(settings, texts);
   v.advance_enabled = !is_last_step({settings.game_code, settings.way_to_play});
 
   for (int i = 0; i < rank_count; ++i) v.rank_rows[i] = rank_row_caption(i, time_trial, texts);

@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/language.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 #include <memory>
+
+#include "app/ui/text_fit.h"
 
 namespace zenquo {
 
@@ -136,6 +140,33 @@ QString screen_text(const Text& text) { return QCoreApplication::translate(text.
 const TextCatalogue& screen_texts() {
   static const ScreenTexts texts;
   return texts;
+}
+
+void Words::keep(std::function<void()> words) {
+  words();
+  all_.push_back(std::move(words));
+}
+
+void Words::keep(QLabel* label, const Text& text) {
+  keep([label, text] {
+    label->setText(screen_text(text));
+    fit_text(label);
+  });
+}
+
+void Words::keep(QAbstractButton* button, const Text& text) {
+  keep([button, text] {
+    button->setText(screen_text(text));
+    fit_text(button);
+  });
+}
+
+void Words::keep_title(QWidget* window, const Text& text) {
+  keep([window, text] { window->setWindowTitle(screen_text(text)); });
+}
+
+void Words::again() const {
+  for (const auto& words : all_) words();
 }
 
 }  // namespace zenquo

@@ -8,8 +8,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 #include "app/text_catalogue.h"
+
+class QAbstractButton;
+class QLabel;
+class QWidget;
 
 namespace zenquo {
 
@@ -51,5 +57,19 @@ QString screen_text(const Text& text);
 // The catalogue the rules are handed: the texts of the language in use, asked of Qt's translators
 // each time, so that texts composed after a change of language come in the new one.
 const TextCatalogue& screen_texts();
+
+// The captions of a window that come from the catalogue: each is shown at once, fitted to its
+// control, and shown again by again() after a change of language.
+class Words {
+ public:
+  void keep(std::function<void()> words);
+  void keep(QLabel* label, const Text& text);
+  void keep(QAbstractButton* button, const Text& text);
+  void keep_title(QWidget* window, const Text& text);
+  void again() const;
+
+ private:
+  std::vector<std::function<void()>> all_;
+};
 
 }  // namespace zenquo

@@ -23,6 +23,7 @@
 
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
+#include "app/ui/text_fit.h"
 
 namespace zenquo {
 
@@ -209,6 +210,7 @@ void ScreenScale::apply(const ScaledPlacement& placement) {
   placement_ = placement;
   scaled_ = true;
   for (QWidget* w : controls) show(w);
+  for (QWidget* w : controls) fit_text(w);
 }
 
 void ScreenScale::place(QWidget* control, const QRect& designed) {

@@ -24,6 +24,9 @@ const char* const fitted_font = "zenquo_fit_fitted_font";
 // Whether fitting turned a label's wrapping on.
 const char* const fitted_wrap = "zenquo_fit_wrapped";
 
+// The width a label that takes the size of its text may grow to.
+const char* const room_width = "zenquo_fit_room_width";
+
 constexpr double step = 0.05;
 // Below the floor, as a last resort: a text smaller than this is not read any more.
 constexpr double least_points = 5.0;
@@ -54,12 +57,19 @@ double points_of(const QFont& font) {
 bool may_wrap(const QWidget* control, const QFont& font) {
   const auto* label = qobject_cast<const QLabel*>(control);
   if (!label || label->textFormat() == Qt::RichText) return false;
+  // A label sized to its text has other captions right below it.
+  if (control->property(room_width).isValid()) return false;
   return text_room(control).height() >= 2 * QFontMetricsF(font).lineSpacing();
 }
 
 }  // namespace
 
+void set_text_room(QWidget* label, int width) { label->setProperty(room_width, width); }
+
 QSize text_room(const QWidget* control) {
+  if (const QVariant room = control->property(room_width); room.isValid()) {
+    return QSize(room.toInt(), QWIDGETSIZE_MAX / 2);
+  }
   const QStyle* style = control->style();
   if (const auto* label = qobject_cast<const QLabel*>(control)) {
     const int margin = label->margin();
@@ -121,10 +131,17 @@ void fit_text(QWidget* control) {
   const QString text = text_of(control);
   const QSize room = text_room(control);
   const double designed = points_of(base);
+  const bool sized_to_text = control->property(room_width).isValid();
   auto put = [&](const QFont& font, bool wrap) {
     const bool changed = !(font == base) || (wrap && !own_wrap);
     if (label && wrap && !own_wrap) label->setWordWrap(true);
     if (!(control->font() == font)) control->setFont(font);
+    if (sized_to_text && label) {
+      if (label->wordWrap())
+        label->resize(room.width(), label->heightForWidth(room.width()));
+      else
+        label->adjustSize();
+    }
     if (changed) {
       control->setProperty(screen_font, base);
       control->setProperty(fitted_font, font);

@@ -104,8 +104,13 @@ void set_description(QWidget* widget, const QString& description) {
 }  // namespace
 
 BoardAccessibility::BoardAccessibility(BoardCanvas& canvas, const BoardGame& game,
-                                       const GameSettings& settings)
-    : QObject(&canvas), canvas_(canvas), game_(game), settings_(settings), last_(game.state()) {
+                                       const GameSettings& settings, const TextCatalogue& texts)
+    : QObject(&canvas),
+      canvas_(canvas),
+      game_(game),
+      settings_(settings),
+      texts_(texts),
+      last_(game.state()) {
   static const bool installed = [] {
     QAccessible::installFactory(board_interface_factory);
     return true;
@@ -138,19 +143,24 @@ BoardAccessibility::BoardAccessibility(BoardCanvas& canvas, const BoardGame& gam
         &v.game_over_face, &v.q_player_border_shape, &v.p_player_border_shape})
     decorate(*c);
 
-  set_name(canvas_.widget_for(v.X_label, v), qtext(row_title_name('x')));
-  set_name(canvas_.widget_for(v.Y_label, v), qtext(row_title_name('y')));
-  set_name(canvas_.widget_for(v.z_label, v), qtext(row_title_name('z')));
-  set_name(canvas_.widget_for(v.Q_label, v), qtext(spoken_caption("?")));
+  name_controls();
+}
+
+void BoardAccessibility::name_controls() {
+  const BoardView& v = game_.view();
+  set_name(canvas_.widget_for(v.X_label, v), qtext(row_title_name('x', texts_)));
+  set_name(canvas_.widget_for(v.Y_label, v), qtext(row_title_name('y', texts_)));
+  set_name(canvas_.widget_for(v.z_label, v), qtext(row_title_name('z', texts_)));
+  set_name(canvas_.widget_for(v.Q_label, v), qtext(spoken_caption("?", texts_)));
   for (int i = 0; i < 6; ++i)
     set_description(canvas_.widget_for(v.correct_step_label[std::size_t(i)], v),
-                    QStringLiteral("solution step %1").arg(i + 1));
-  set_description(canvas_.widget_for(v.instruction_label, v), QStringLiteral("instruction"));
+                    tr("solution step %1").arg(i + 1));
+  set_description(canvas_.widget_for(v.instruction_label, v), tr("instruction"));
   for (const Control* c : {&v.game_level_label, &v.Problem_number_label, &v.average_score_label,
                            &v.time_bonus, &v.score_label, &v.total_game_score_label})
-    set_description(canvas_.widget_for(*c, v), QStringLiteral("status bar"));
-  set_description(canvas_.skip_button(), QStringLiteral("S key"));
-  set_description(canvas_.picture_button(), QStringLiteral("V key"));
+    set_description(canvas_.widget_for(*c, v), tr("status bar"));
+  set_description(canvas_.skip_button(), tr("S key"));
+  set_description(canvas_.picture_button(), tr("V key"));
   name_real_widgets();
 }
 
@@ -160,14 +170,14 @@ QString BoardAccessibility::name_of(int item) const {
   const BoardView& v = game_.view();
   if (item == start_item) return qtext(start_button_name(v));
   if (item == live_item) return announcement_;
-  if (item >= 0 && item < puzzle_square_count) return qtext(square_name(v, item));
+  if (item >= 0 && item < puzzle_square_count) return qtext(square_name(v, item, texts_));
   return {};
 }
 
 QString BoardAccessibility::description_of(int item) const {
-  if (item == start_item) return QStringLiteral("start button");
-  if (item == live_item) return QStringLiteral("announcements");
-  if (item >= 0 && item < puzzle_square_count) return qtext(square_description(item));
+  if (item == start_item) return tr("start button");
+  if (item == live_item) return tr("announcements");
+  if (item >= 0 && item < puzzle_square_count) return qtext(square_description(item, texts_));
   return {};
 }
 
@@ -201,8 +211,8 @@ void BoardAccessibility::press(int item) {
 
 void BoardAccessibility::name_real_widgets() {
   const BoardView& v = game_.view();
-  set_name(canvas_.widget_for(v.formula_label, v), qtext(formula_line_name(v, hints())));
-  for (int i = 0; i < 5; ++i) set_name(canvas_.choice(i), qtext(formula_choice_name(v, i)));
+  set_name(canvas_.widget_for(v.formula_label, v), qtext(formula_line_name(v, hints(), texts_)));
+  for (int i = 0; i < 5; ++i) set_name(canvas_.choice(i), qtext(formula_choice_name(v, i, texts_)));
 }
 
 void BoardAccessibility::update() {
@@ -229,7 +239,7 @@ void BoardAccessibility::update() {
   }
   const BoardState& now = game_.state();
   QStringList said;
-  for (const std::string& line : board_announcements(last_, now, hints()))
+  for (const std::string& line : board_announcements(last_, now, hints(), texts_))
     if (!line.empty()) said << qtext(line);
   last_ = now;
   if (!said.isEmpty()) announce(said);

@@ -22,7 +22,12 @@ class BoardCanvas;
 class BoardAccessibility : public QObject {
   Q_OBJECT
  public:
-  BoardAccessibility(BoardCanvas& canvas, const BoardGame& game, const GameSettings& settings);
+  BoardAccessibility(BoardCanvas& canvas, const BoardGame& game, const GameSettings& settings,
+                     const TextCatalogue& texts = english_texts());
+
+  // Names and describes the controls whose words never change within a language; again after a
+  // change of language.
+  void name_controls();
 
   // After every event: names and states follow the board, and what changed is announced.
   void update();
@@ -56,6 +61,7 @@ class BoardAccessibility : public QObject {
   BoardCanvas& canvas_;
   const BoardGame& game_;
   const GameSettings& settings_;
+  const TextCatalogue& texts_;
   QWidget* live_region_ = nullptr;
   QString announcement_;
   BoardState last_;

@@ -15,6 +15,7 @@
 #include "app/ui/look.h"
 #include "app/ui/qt_values.h"
 #include "app/ui/scaled_screen.h"
+#include "app/ui/text_fit.h"
 
 namespace zenquo {
 
@@ -333,6 +334,8 @@ void BoardCanvas::apply(const Control& c, QWidget* w) {
     case ControlKind::panel: break;
   }
   w->setVisible(c.visible);
+  // A caption longer than its control in some language gets a smaller font or a second line.
+  if (c.kind == ControlKind::label || c.kind == ControlKind::button) fit_text(w);
 }
 
 void BoardCanvas::set_font(QWidget* w, const QFont& designed) {

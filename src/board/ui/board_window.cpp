@@ -9,6 +9,7 @@
 
 #include "app/game_settings.h"
 #include "app/history_store.h"
+#include "app/ui/language.h"
 #include "app/ui/menu_bar.h"
 #include "app/ui/placement.h"
 #include "app/ui/scaled_screen.h"
@@ -23,7 +24,7 @@ namespace zenquo {
 BoardWindow::BoardWindow(AppContext& context, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
-      game_(context.settings, context.sound, context.clock, context.random, context.history) {
+      game_(context.settings, context.sound, context.clock, context.random, context.history, context.texts) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   // Every key reaches the board's rules (the Q and P buzz-ins of the Combat game).
@@ -31,7 +32,7 @@ BoardWindow::BoardWindow(AppContext& context, QWidget* parent)
   canvas_ = new BoardCanvas(this);
   setCentralWidget(canvas_);
   keep_keys_on_board();
-  accessibility_ = new BoardAccessibility(*canvas_, game_, context.settings);
+  accessibility_ = new BoardAccessibility(*canvas_, game_, context.settings, context.texts);
   menu_bar_ =
       new GameMenuBar(menuBar(), MenuScreen::board, [this](const MenuCommand& c) { menu_command(c); });
 
@@ -123,7 +124,7 @@ void BoardWindow::after_event() {
         context_.screens.show_score_summary();
         return;  // this window is on its way out
       case BoardOutcome::result_not_saved:
-        QMessageBox::warning(this, QString::fromUtf8(not_saved_title), QString::fromUtf8(not_saved_message));
+        QMessageBox::warning(this, screen_text(not_saved_title_words), screen_text(not_saved_message_words));
         break;
       case BoardOutcome::board_reloaded: centre_on_screen(this, true); break;
     }
@@ -155,6 +156,17 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
                        [this] { stop_for_closing(); });
 }
 
+void BoardWindow::changeEvent(QEvent* event) {
+  // Another language: the board words again what its state allows at once; hints and steps on
+  // show follow at the next problem.
+  if (event->type() == QEvent::LanguageChange) {
+    game_.retranslate();
+    accessibility_->name_controls();
+    sync();
+  }
+  QMainWindow::changeEvent(event);
+}
+
 bool BoardWindow::event(QEvent* event) {
   // Any modal box over the board (the quit question, About, "Score Not Saved") blocks it: the game
   // stands still behind the box, so answering No finds every clock where it was.
@@ -179,7 +191,7 @@ void BoardWindow::open_picture() {
   SquareCaptions squares;
   for (std::size_t i = 0; i < squares.size(); ++i) squares[i] = s.view.puzzle_square[i].caption;
   auto* window = new PictureWindow(
-      picture_of_problem(context_.settings, s.problem, squares, s.wrong_formula_text), this);
+      picture_of_problem(context_.settings, s.problem, squares, s.wrong_formula_text, context_.texts), this);
   window->show();
 }
 

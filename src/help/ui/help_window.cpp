@@ -11,10 +11,12 @@
 #include "app/game_settings.h"
 #include "app/sound.h"
 #include "app/ui/keyboard_access.h"
+#include "app/ui/language.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
 #include "app/ui/qt_values.h"
 #include "app/ui/scaled_screen.h"
+#include "app/ui/text_fit.h"
 #include "help/formula_wrap.h"
 #include "help/help_topics.h"
 
@@ -44,13 +46,10 @@ HelpWindow::HelpWindow(AppContext& context, QWidget* parent)
   setMinimumSize(window_width, window_height);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
-  const HelpTopic topic = help_topic(topic_);
-
-  title_ = new QLabel(QString::fromStdString(topic.title), this);
+  title_ = new QLabel(this);
   title_->setObjectName(QStringLiteral("definition_label"));
   title_->setFont(make_font("Times New Roman", 18, true));
   title_->move(12, 8);
-  title_->adjustSize();
 
   text_ = new QPlainTextEdit(this);
   text_->setObjectName(QStringLiteral("explanation"));
@@ -60,13 +59,11 @@ HelpWindow::HelpWindow(AppContext& context, QWidget* parent)
   text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text_->setFont(make_font("Arial", text_points, false));
   text_->setGeometry(text_area);
-  text_->setPlainText(QString::fromStdString(keep_formulas_whole(topic.text)));
   // Tab goes on to OK rather than into the text; the arrow keys scroll it.
   text_->setTabChangesFocus(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  text_->setAccessibleName(title_->text());
 
-  ok_ = new QPushButton(QString::fromLatin1(help_ok_caption), this);
+  ok_ = new QPushButton(this);
   ok_->setObjectName(QStringLiteral("ok_command"));
   ok_->setGeometry(ok_area);
   ok_->setCursor(hand_cursor());
@@ -74,7 +71,7 @@ HelpWindow::HelpWindow(AppContext& context, QWidget* parent)
   connect(ok_, &QPushButton::clicked, this, &HelpWindow::ok_clicked);
 
   show_focus_ring(*this);
-  setWindowTitle(QString::fromStdString(help_window_caption(topic_)));
+  show_words();
   const double factor = std::max(1.0, zoom_preference().factor);
   resize(scaled_length(window_width, factor), scaled_length(window_height, factor));
   scale_.apply({factor, 0, 0});
@@ -92,6 +89,23 @@ void HelpWindow::resizeEvent(QResizeEvent* event) {
   const QSize extra = (size() - designed).expandedTo(QSize(0, 0));
   text_->setGeometry(text.adjusted(0, 0, extra.width(), extra.height()));
   ok_->setGeometry(ok.translated(extra.width(), extra.height()));
+}
+
+// The topic in the language in use; again after a change of language.
+void HelpWindow::show_words() {
+  const HelpTopic topic = help_topic(topic_, context_.texts);
+  title_->setText(QString::fromStdString(topic.title));
+  title_->adjustSize();
+  text_->setPlainText(QString::fromStdString(keep_formulas_whole(topic.text)));
+  text_->setAccessibleName(title_->text());
+  ok_->setText(screen_text(help_ok));
+  fit_text(ok_);
+  setWindowTitle(QString::fromStdString(help_window_caption(topic_, context_.texts)));
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) show_words();
+  QDialog::changeEvent(event);
 }
 
 void HelpWindow::ok_clicked() {

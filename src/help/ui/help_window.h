@@ -28,8 +28,10 @@ class HelpWindow : public QDialog {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void show_words();
   void ok_clicked();
 
   AppContext& context_;

@@ -9,9 +9,11 @@
 #include "app/game_settings.h"
 #include "app/sound.h"
 #include "app/ui/keyboard_access.h"
+#include "app/ui/language.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
 #include "app/ui/scaled_screen.h"
+#include "app/ui/text_fit.h"
 #include "program/program_texts.h"
 
 namespace zenquo {
@@ -36,18 +38,23 @@ GoodbyeWindow::GoodbyeWindow(AppContext& context) : context_(context) {
   setObjectName(QStringLiteral("Good_bye_form"));
   set_up_plain_window(*this, goodbye_size, screen_cyan, false);
 
-  heading(*this, QString::fromStdString(goodbye_text(context_.settings.first_name)), QRect(32, 32, 568, 40),
-          "goodbye_label");
-  auto* enjoy = heading(*this, QString::fromUtf8(enjoy_caption), QRect(32, 112, 340, 64), "enjoy_label");
+  fit_text(heading(*this, QString::fromStdString(goodbye_text(context_.settings.first_name, context_.texts)),
+                   QRect(32, 32, 568, 40), "goodbye_label"));
+  auto* enjoy = heading(*this, screen_text(program_text::enjoy), QRect(32, 112, 340, 64), "enjoy_label");
+  // The caption takes its own width, up to the room the smile beside it leaves.
   enjoy->resize(enjoy->sizeHint().width(), enjoy->height());
+  set_text_room(enjoy, 480);
+  fit_text(enjoy);
+  enjoy->resize(enjoy->width(), 64);
   auto* face = new QLabel(this);
   face->setObjectName(QStringLiteral("smile_picture"));
   face->setGeometry(enjoy->geometry().right() + 16, enjoy->y(), 64, 64);
   ScreenScale::set_picture(face, Picture::smiling_face);
 
-  auto* exit = hand_button(*this, QString::fromUtf8(exit_caption),
+  auto* exit = hand_button(*this, screen_text(program_text::exit),
                            QRect(goodbye_size.width() - 32 - 96, goodbye_size.height() - 32 - 36, 96, 36),
                            "exit_command");
+  fit_text(exit);
   connect(exit, &QPushButton::clicked, this, &GoodbyeWindow::exit_clicked);
   press_on_enter(*exit);
 

@@ -3,6 +3,7 @@
 #include "program/ui/program.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "app/ui/keyboard_access.h"
@@ -103,8 +104,9 @@ void Program::show_help() {
 
 void Program::show_about(QWidget* parent) {
   QMessageBox box(
-      QMessageBox::Information, QStringLiteral("About Zenquo"),
-      QStringLiteral("Zenquo\nVersion " ZENQUO_VERSION "\n\nA game of functions of two variables."),
+      QMessageBox::Information, QCoreApplication::translate("About", "About Zenquo"),
+      QCoreApplication::translate("About", "Zenquo\nVersion %1\n\nA game of functions of two variables.")
+          .arg(QStringLiteral(ZENQUO_VERSION)),
       QMessageBox::Ok, parent);
   show_focus_ring(box);
   box.exec();

@@ -10,10 +10,12 @@
 
 #include "app/game_settings.h"
 #include "app/sound.h"
+#include "app/ui/language.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
 #include "app/ui/qt_values.h"
 #include "app/ui/scaled_screen.h"
+#include "app/ui/text_fit.h"
 #include "program/program_texts.h"
 
 namespace zenquo {
@@ -30,12 +32,13 @@ QFont caption_font() {
   return font;
 }
 
-QLabel* caption(QWidget& parent, const char* text, QPoint at, const char* object_name) {
-  auto* label = new QLabel(QString::fromUtf8(text), &parent);
+QLabel* caption(QWidget& parent, const Text& text, QPoint at, const char* object_name) {
+  auto* label = new QLabel(screen_text(text), &parent);
   label->setObjectName(QString::fromLatin1(object_name));
   label->setFont(caption_font());
   label->setAlignment(Qt::AlignCenter);
   label->setGeometry(at.x(), at.y(), splash_size.width(), 80);
+  fit_text(label);
   return label;
 }
 
@@ -88,14 +91,14 @@ SplashWindow::SplashWindow(AppContext& context) : context_(context) {
   setFocusPolicy(Qt::StrongFocus);
 
   // Each shadow is made first so that its caption lies on top of it.
-  quillory_label_black_ = caption(*this, quillory_caption, {2, 42}, "quillory_label_black");
-  quillory_label_ = caption(*this, quillory_caption, {0, 40}, "quillory_label");
-  title_black_label_ = caption(*this, splash_title_caption, {2, 152}, "title_black_label");
-  title_label_ = caption(*this, splash_title_caption, {0, 150}, "title_label");
+  quillory_label_black_ = caption(*this, program_text::quillory, {2, 42}, "quillory_label_black");
+  quillory_label_ = caption(*this, program_text::quillory, {0, 40}, "quillory_label");
+  title_black_label_ = caption(*this, program_text::splash_title, {2, 152}, "title_black_label");
+  title_label_ = caption(*this, program_text::splash_title, {0, 150}, "title_label");
   bulb_left_ = bulb(*this, 12, "bulb_left");
   bulb_right_ = bulb(*this, splash_size.width() - 12 - bulb_size.width(), "bulb_right");
 
-  auto* press_any_key = new QLabel(QString::fromUtf8(press_any_key_caption), this);
+  auto* press_any_key = new QLabel(screen_text(program_text::press_any_key), this);
   press_any_key->setObjectName(QStringLiteral("press_any_key_label"));
   QFont key_font = body_font(14.25);
   key_font.setBold(true);
@@ -103,6 +106,7 @@ SplashWindow::SplashWindow(AppContext& context) : context_(context) {
   press_any_key->setFont(key_font);
   press_any_key->setAlignment(Qt::AlignCenter);
   press_any_key->setGeometry(0, splash_size.height() - 44, splash_size.width(), 36);
+  fit_text(press_any_key);
   set_text_colour(*press_any_key, Qt::white);
 
   // No size keys here: any key at all ends the splash.

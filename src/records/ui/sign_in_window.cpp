@@ -19,9 +19,11 @@
 #include "app/game_settings.h"
 #include "app/sound.h"
 #include "app/ui/keyboard_access.h"
+#include "app/ui/language.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
 #include "app/ui/scaled_screen.h"
+#include "app/ui/text_fit.h"
 #include "records/sign_in_rules.h"
 #include "records/ui/sign_in_texts.h"
 
@@ -30,9 +32,8 @@ namespace {
 
 constexpr QSize sign_in_size(632, 444);
 
-QLabel* label(QWidget& parent, const char* text, const QFont& font, const QRect& geometry,
-              const char* object_name) {
-  auto* result = new QLabel(QString::fromUtf8(text), &parent);
+QLabel* label(QWidget& parent, const QFont& font, const QRect& geometry, const char* object_name) {
+  auto* result = new QLabel(&parent);
   result->setObjectName(QString::fromLatin1(object_name));
   result->setFont(font);
   result->setGeometry(geometry);
@@ -104,26 +105,39 @@ SignInWindow::SignInWindow(AppContext& context)
 
   const QFont heading = heading_font();
   const QFont body = body_font(12);
-  auto* welcome = label(*this, welcome_caption, heading, QRect(40, 20, 300, 40), "Label1_1");
+  auto* welcome = label(*this, heading, QRect(40, 20, 300, 40), "Label1_1");
   set_text_colour(*welcome, caption_dark_blue);
-  welcome->resize(welcome->sizeHint().width(), welcome->height());
+  // The caption takes its own width; the light bulb stands right of it.
+  set_text_room(welcome, 480);
+  words_.keep([this, welcome] {
+    welcome->setText(screen_text(sign_in_words::welcome));
+    welcome->resize(welcome->sizeHint().width(), 40);
+    fit_text(welcome);
+    welcome->resize(welcome->width(), 40);
+    if (auto* bulb = findChild<QLabel*>(QStringLiteral("welcome_picture")))
+      bulb->move(welcome->geometry().right() + 16, bulb->y());
+  });
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("welcome_picture"));
   picture->setGeometry(welcome->geometry().right() + 16, 10, 40, 60);
   ScreenScale::set_picture(picture, Picture::light_bulb);
   hide_from_screen_readers(*picture);
-  auto* please = label(*this, please_sign_in_caption, heading, QRect(40, 66, 300, 40), "Label1_0");
+  auto* please = label(*this, heading, QRect(40, 66, 300, 40), "Label1_0");
+  words_.keep(please, sign_in_words::please_sign_in);
   set_text_colour(*please, caption_dark_blue);
 
-  QLabel* first_time = label(*this, first_time_caption, body, QRect(40, 126, 560, 24), "Label2");
+  QLabel* first_time = label(*this, body, QRect(40, 126, 560, 24), "Label2");
+  words_.keep(first_time, sign_in_words::first_time);
   player_name_textbox_ = new QLineEdit(this);
   player_name_textbox_->setObjectName(QStringLiteral("player_name_textbox"));
   player_name_textbox_->setFont(body);
   player_name_textbox_->setGeometry(40, 158, 400, 30);
-  ok_button_ = hand_button(*this, QString::fromUtf8(ok_caption), QRect(456, 156, 80, 34), "ok_button");
+  ok_button_ = hand_button(*this, QString(), QRect(456, 156, 80, 34), "ok_button");
+  words_.keep(ok_button_, sign_in_words::ok);
   ok_button_->setEnabled(false);
 
-  QLabel* otherwise = label(*this, otherwise_caption, body, QRect(40, 212, 560, 24), "Label3");
+  QLabel* otherwise = label(*this, body, QRect(40, 212, 560, 24), "Label3");
+  words_.keep(otherwise, sign_in_words::otherwise);
   player_name_list_ = new PlayerListView(players_, this);
   player_name_list_->setObjectName(QStringLiteral("player_name_list"));
   player_name_list_->setFont(body);
@@ -134,12 +148,14 @@ SignInWindow::SignInWindow(AppContext& context)
   player_name_list_->setUniformItemSizes(true);
   player_name_list_->setModel(new PlayerListModel(players_, player_name_list_));
 
-  exit_command_ =
-      hand_button(*this, QString::fromUtf8(sign_in_exit_caption), QRect(516, 386, 88, 34), "exit_command");
+  exit_command_ = hand_button(*this, QString(), QRect(516, 386, 88, 34), "exit_command");
+  words_.keep(exit_command_, sign_in_words::exit);
 
   // A screen reader names the text box and the list after the line above each.
-  player_name_textbox_->setAccessibleName(first_time->text());
-  player_name_list_->setAccessibleName(otherwise->text());
+  words_.keep([this, first_time, otherwise] {
+    player_name_textbox_->setAccessibleName(first_time->text());
+    player_name_list_->setAccessibleName(otherwise->text());
+  });
   show_focus_ring(*this);
   press_on_enter(*ok_button_);
   press_on_enter(*exit_command_);
@@ -185,7 +201,7 @@ void SignInWindow::select_on_keyboard_focus(const QEvent& event) {
 
 void SignInWindow::sign_in_with_typed_name() {
   const std::string typed = player_name_textbox_->text().toStdString();
-  if (const auto refusal = check_typed_name(typed, context_.settings.known_players)) {
+  if (const auto refusal = check_typed_name(typed, context_.settings.known_players, context_.texts)) {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(refusal->title),
                     QString::fromStdString(refusal->message), QMessageBox::Ok, this);
     box.exec();
@@ -220,6 +236,11 @@ void SignInWindow::leave_for_board() {
 void SignInWindow::exit_clicked() {
   play_if_sound_on(context_, Cue::click);
   if (confirm_quit(this)) context_.screens.show_goodbye();
+}
+
+void SignInWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) words_.again();
+  QWidget::changeEvent(event);
 }
 
 void SignInWindow::closeEvent(QCloseEvent* event) {

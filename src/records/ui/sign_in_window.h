@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "app/ui/app_context.h"
+#include "app/ui/language.h"
 #include "records/sign_in_rules.h"
 
 class QLineEdit;
@@ -23,8 +24,10 @@ class SignInWindow final : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  Words words_;
   void select_on_keyboard_focus(const QEvent& event);
   void sign_in_with_typed_name();
   void sign_in_as_selected();

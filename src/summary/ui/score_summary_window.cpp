@@ -13,11 +13,13 @@
 #include "app/history_store.h"
 #include "app/sound.h"
 #include "app/ui/keyboard_access.h"
+#include "app/ui/language.h"
 #include "app/ui/look.h"
 #include "app/ui/menu_bar.h"
 #include "app/ui/placement.h"
 #include "app/ui/qt_values.h"
 #include "app/ui/scaled_screen.h"
+#include "app/ui/text_fit.h"
 #include "catalogue/catalogue.h"
 #include "summary/next_game.h"
 #include "summary/summary_texts.h"
@@ -93,7 +95,12 @@ void ShadowedLabel::set_text(const QString& caption) {
   for (QLabel* l : {shadow, label}) {
     l->setText(caption);
     l->adjustSize();
+    fit_text(l);
   }
+}
+
+void ShadowedLabel::set_room(int width) {
+  for (QLabel* l : {shadow, label}) set_text_room(l, width);
 }
 
 void ShadowedLabel::set_visible(bool visible) {
@@ -120,7 +127,7 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent)
   promotion_screen_->hide();
   play_again_->setCursor(hand_cursor());
 
-  setWindowTitle(to_qstring(window_caption(settings)));
+  setWindowTitle(to_qstring(window_caption(settings, context_.texts)));
 
   // Shown before the history file is read, so the player sees the screen at once.
   scaled_ = new ScaledScreen(this, board_, board_->size(), true);
@@ -130,8 +137,8 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent)
   play_if_sound_on(context_, Cue::applause);
 
   // The statistics, ranks and captions of the game just played.
-  view_ =
-      make_summary_view(settings, scores_to_count(settings, context_.history.collect_game_scores(settings)));
+  scores_ = scores_to_count(settings, context_.history.collect_game_scores(settings));
+  view_ = make_summary_view(settings, scores_, context_.texts);
   show_view();
 
   // The rank markers climb their ladders.
@@ -146,9 +153,7 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent)
   promotion_timer_.setInterval(promotion_pause_ms);
   connect(&promotion_timer_, &QTimer::timeout, this, &ScoreSummaryWindow::end_promotion);
   if (view_.promotion) {
-    congratulations_->setText(to_qstring(view_.congratulations));
-    old_rank_->setText(to_qstring(view_.old_rank));
-    new_rank_->setText(to_qstring(view_.new_rank));
+    show_promotion_words();
     // The buttons lie under the overlay; keep the keyboard from reaching them there too.
     play_again_->setEnabled(false);
     advance_->setEnabled(false);
@@ -194,6 +199,9 @@ void ScoreSummaryWindow::build() {
 namespace {
 
 QFont summary_heading_font() { return make_font("Arial", 14, true); }
+// How wide a caption may grow inside its box or rank panel before it must shrink.
+constexpr int box_room = 184;
+constexpr int panel_room = 180;
 QFont caption_font() { return make_font("Arial", 10, true); }
 // At this size a digit is eight pixels wide: the step between the two value positions.
 QFont value_font() { return make_font("Arial", 12, true); }
@@ -202,19 +210,21 @@ QFont value_font() { return make_font("Arial", 12, true); }
 
 // The left panel: this game's score, the best score and the recent average, each in its box.
 void ScoreSummaryWindow::build_score_boxes() {
-  make_shadowed(board_, QStringLiteral("score_summary_heading"), QString::fromUtf8(summary_text::heading),
-                summary_heading_font(), yellow, 22, 10);
+  word(make_shadowed(board_, QStringLiteral("score_summary_heading"), QString(), summary_heading_font(),
+                     yellow, 22, 10),
+       summary_message::heading, 190);
   make_box(board_, QStringLiteral("this_game_box"), {12, 42, 200, 66}, yellow, 2);
-  make_shadowed(board_, QStringLiteral("this_game_label"), QString::fromUtf8(summary_text::this_game_box),
-                caption_font(), yellow, 24, 48);
+  word(make_shadowed(board_, QStringLiteral("this_game_label"), QString(), caption_font(), yellow, 24, 48),
+       summary_message::this_game_box, box_room);
   player_score_ = make_shadowed(board_, QStringLiteral("player_score"), QString(), value_font(), white,
                                 value_left_designed, 74);
 
   make_box(board_, QStringLiteral("highest_box"), {12, 116, 200, 84}, yellow, 2);
-  make_shadowed(board_, QStringLiteral("your_highest_label"), QString::fromUtf8(summary_text::highest_box_1),
-                caption_font(), yellow, 24, 122);
-  make_shadowed(board_, QStringLiteral("score_label"), QString::fromUtf8(summary_text::highest_box_2),
-                caption_font(), yellow, 24, 140);
+  word(
+      make_shadowed(board_, QStringLiteral("your_highest_label"), QString(), caption_font(), yellow, 24, 122),
+      summary_message::highest_box_1, box_room);
+  word(make_shadowed(board_, QStringLiteral("score_label"), QString(), caption_font(), yellow, 24, 140),
+       summary_message::highest_box_2, box_room);
   player_highest_score_ = make_shadowed(board_, QStringLiteral("player_highest_score"), QString(),
                                         value_font(), white, value_left_designed, 166);
 
@@ -222,8 +232,9 @@ void ScoreSummaryWindow::build_score_boxes() {
   your_last_10_game_ = make_shadowed(board_, QStringLiteral("your_last_10_game_label"), QString(),
                                      caption_font(), yellow, 24, 214);
   ShadowedLabel average_caption =
-      make_shadowed(board_, QStringLiteral("average_label"), QString::fromUtf8(summary_text::average_box),
-                    caption_font(), yellow, 24, 232);
+      make_shadowed(board_, QStringLiteral("average_label"), QString(), caption_font(), yellow, 24, 232);
+  word(average_caption, summary_message::average_box, box_room);
+  your_last_10_game_.set_room(box_room);
   player_average_score_ = make_shadowed(board_, QStringLiteral("player_average_score"), QString(),
                                         value_font(), white, value_left_designed, 258);
   average_box_ = {average_frame, average_caption.label, average_caption.shadow};
@@ -232,10 +243,11 @@ void ScoreSummaryWindow::build_score_boxes() {
 // The middle panel: this game's rank.
 void ScoreSummaryWindow::build_this_game_rank_panel() {
   make_box(board_, QStringLiteral("this_game_rank_panel"), {222, 8, 198, 290}, panel_edge, 1);
-  make_shadowed(board_, QStringLiteral("rank_heading"), QString::fromUtf8(summary_text::rank_heading),
-                summary_heading_font(), yellow, 294, 12);
-  make_shadowed(board_, QStringLiteral("this_game_line"), QString::fromUtf8(summary_text::this_game_line),
-                caption_font(), yellow, 236, 38);
+  word(make_shadowed(board_, QStringLiteral("rank_heading"), QString(), summary_heading_font(), yellow, 294,
+                     12),
+       summary_message::rank_heading, 122);
+  word(make_shadowed(board_, QStringLiteral("this_game_line"), QString(), caption_font(), yellow, 236, 38),
+       summary_message::this_game_line, panel_room);
   level_label_ =
       make_shadowed(board_, QStringLiteral("level_label"), QString(), caption_font(), yellow, 236, 56);
   level_number_label_ =
@@ -248,8 +260,9 @@ void ScoreSummaryWindow::build_average_rank_panel() {
   right_panel_->setObjectName(QStringLiteral("average_rank_panel"));
   right_panel_->setGeometry(428, 8, 198, 290);
   make_box(right_panel_, QStringLiteral("average_rank_frame"), {0, 0, 198, 290}, panel_edge, 1);
-  make_shadowed(right_panel_, QStringLiteral("average_rank_heading"),
-                QString::fromUtf8(summary_text::rank_heading), summary_heading_font(), yellow, 72, 4);
+  word(make_shadowed(right_panel_, QStringLiteral("average_rank_heading"), QString(), summary_heading_font(),
+                     yellow, 72, 4),
+       summary_message::rank_heading, 122);
   rank_for_10_ = make_shadowed(right_panel_, QStringLiteral("rank_for_10_label"), QString(), caption_font(),
                                yellow, 14, 30);
 }
@@ -264,27 +277,33 @@ void ScoreSummaryWindow::build_rank_rows() {
     const int top = (average_row ? 94 : 102) + 24 * (k % rank_count);
     rank_rows_[static_cast<std::size_t>(k)] = make_shadowed(
         parent, QStringLiteral("rank_name_label_%1").arg(k), QStringLiteral("rank_name_background_%1").arg(k),
-        to_qstring(rank_row_caption(k % rank_count, false)), row_font, white, left, top);
+        to_qstring(rank_row_caption(k % rank_count, false, context_.texts)), row_font, white, left, top);
+    rank_rows_[static_cast<std::size_t>(k)].set_room(panel_room);
   }
 }
 
 // PLAY_AGAIN_COMMAND keeps its designed capitals.
 void ScoreSummaryWindow::build_buttons() {
-  play_again_ = new QPushButton(QString::fromUtf8(summary_text::play_again), board_);
+  play_again_ = new QPushButton(board_);
+  word(play_again_, summary_message::play_again);
   play_again_->setObjectName(QStringLiteral("PLAY_AGAIN_COMMAND"));
   play_again_->setGeometry(12, 308, 300, 30);
   connect(play_again_, &QPushButton::clicked, this, &ScoreSummaryWindow::play_again);
-  advance_ = new QPushButton(QString::fromUtf8(summary_text::advance), board_);
+  advance_ = new QPushButton(board_);
+  word(advance_, summary_message::advance);
   advance_->setObjectName(QStringLiteral("advance_level_command"));
   advance_->setGeometry(320, 308, 300, 30);
   advance_->setCursor(hand_cursor());
   connect(advance_, &QPushButton::clicked, this, &ScoreSummaryWindow::advance);
-  QLabel* note =
-      make_label(board_, QStringLiteral("different_level_note"),
-                 QString::fromUtf8(summary_text::different_level_note), make_font("Arial", 9, false), white);
+  QLabel* note = make_label(board_, QStringLiteral("different_level_note"), QString(),
+                            make_font("Arial", 9, false), white);
   note->move(14, 346);
+  // Up to the progress button beside it.
+  set_text_room(note, 400);
+  word(note, summary_message::different_level_note);
   // Right of the note and above the status bar, where the designed screen has only its ground.
-  see_progress_ = new QPushButton(QString::fromUtf8(summary_text::see_progress), board_);
+  see_progress_ = new QPushButton(board_);
+  word(see_progress_, summary_message::see_progress);
   see_progress_->setObjectName(QStringLiteral("see_progress_command"));
   see_progress_->setGeometry(420, 347, 200, 28);
   see_progress_->setCursor(hand_cursor());
@@ -313,25 +332,25 @@ void ScoreSummaryWindow::name_panels() {
     }
   };
   auto line = [](std::initializer_list<QString> parts) { return QStringList(parts).join(QLatin1Char(' ')); };
-  auto fixed = [](const char* caption) { return QString::fromUtf8(caption); };
+  auto fixed = [](const Text& caption) { return screen_text(caption); };
   QStringList ladder;
   for (const std::string& row : view_.rank_rows) ladder << to_qstring(row).simplified();
   const QString ladder_text = ladder.join(QStringLiteral(", "));
   auto rank = [&ladder](int index) {
     return index >= 0 && index < ladder.size() ? ladder[index] : QString();
   };
-  named("this_game_box", line({fixed(summary_text::this_game_box), to_qstring(view_.player_score.text)}));
-  named("highest_box", line({fixed(summary_text::highest_box_1), fixed(summary_text::highest_box_2),
+  named("this_game_box", line({fixed(summary_message::this_game_box), to_qstring(view_.player_score.text)}));
+  named("highest_box", line({fixed(summary_message::highest_box_1), fixed(summary_message::highest_box_2),
                              to_qstring(view_.player_highest_score.text)}));
-  named("average_box", line({to_qstring(view_.your_last_10_game), fixed(summary_text::average_box),
+  named("average_box", line({to_qstring(view_.your_last_10_game), fixed(summary_message::average_box),
                              to_qstring(view_.player_average_score.text)}));
   named("this_game_rank_panel",
-        line({fixed(summary_text::rank_heading), fixed(summary_text::this_game_line),
+        line({fixed(summary_message::rank_heading), fixed(summary_message::this_game_line),
               to_qstring(view_.level_label), to_qstring(view_.level_number_label) + QLatin1Char(':'),
               rank(view_.this_game_rank)}),
         ladder_text);
   named("average_rank_panel",
-        line({fixed(summary_text::rank_heading), to_qstring(view_.rank_for_10) + QLatin1Char(':'),
+        line({fixed(summary_message::rank_heading), to_qstring(view_.rank_for_10) + QLatin1Char(':'),
               rank(view_.average_rank)}),
         ladder_text);
 }
@@ -341,6 +360,7 @@ void ScoreSummaryWindow::build_status_bar(int board_height) {
   make_picture(board_, QStringLiteral("status_bar_image"), Picture::status_bar, bar);
   high_scores_ = make_shadowed(board_, QStringLiteral("high_scores_label"), QString(),
                                make_font("Arial", 9, true), yellow, 10, bar.top() + 6);
+  high_scores_.set_room(window_width - 20);
 }
 
 // The promotion overlay, in front of everything once shown.
@@ -357,19 +377,67 @@ void ScoreSummaryWindow::build_promotion_screen(const QPalette& palette) {
   const QFont line = make_font("Times New Roman", 20, true, true);
   auto centred = [this](const QString& name, const QString& caption, const QFont& f, int top) {
     QLabel* l = make_label(promotion_screen_, name, caption, f, yellow);
+    l->setWordWrap(false);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     l->setGeometry(0, top, window_width, 44);
     return l;
   };
   congratulations_ = centred(QStringLiteral("congratulations_label"), QString(), big, 40);
-  centred(QStringLiteral("promoted_label"), QString::fromUtf8(summary_text::promoted), line, 110);
+  word(centred(QStringLiteral("promoted_label"), QString(), line, 110), summary_message::promoted);
   old_rank_ = centred(QStringLiteral("old_rank_label"), QString(), line, 160);
   new_rank_ = centred(QStringLiteral("new_rank_label"), QString(), line, 206);
-  centred(QStringLiteral("keep_it_up_label"), QString::fromUtf8(summary_text::keep_it_up), line, 280);
+  word(centred(QStringLiteral("keep_it_up_label"), QString(), line, 280), summary_message::keep_it_up);
   make_picture(promotion_screen_, QStringLiteral("smiling_face_left"), Picture::smiling_face,
                {36, 150, 80, 80});
   make_picture(promotion_screen_, QStringLiteral("smiling_face_right"), Picture::smiling_face,
                {window_width - 116, 150, 80, 80});
+}
+
+void ScoreSummaryWindow::word(ShadowedLabel label, const Text& text, int room) {
+  label.set_room(room);
+  keep_words([label, text]() mutable { label.set_text(screen_text(text)); });
+}
+
+void ScoreSummaryWindow::word(QLabel* label, const Text& text) {
+  keep_words([label, text] {
+    label->setText(screen_text(text));
+    fit_text(label);
+  });
+}
+
+void ScoreSummaryWindow::word(QPushButton* button, const Text& text) {
+  keep_words([button, text] {
+    button->setText(screen_text(text));
+    fit_text(button);
+  });
+}
+
+void ScoreSummaryWindow::keep_words(std::function<void()> words) {
+  words();
+  words_.push_back(std::move(words));
+}
+
+void ScoreSummaryWindow::show_promotion_words() {
+  for (const auto& [label, text] : {std::pair{congratulations_, &view_.congratulations},
+                                    {old_rank_, &view_.old_rank},
+                                    {new_rank_, &view_.new_rank}}) {
+    label->setText(to_qstring(*text));
+    fit_text(label);
+  }
+}
+
+void ScoreSummaryWindow::changeEvent(QEvent* event) {
+  // Another language: every caption again, and the view's words composed afresh from the same
+  // scores (the history is not read again).
+  if (event->type() == QEvent::LanguageChange && !words_.empty()) {
+    for (const auto& words : words_) words();
+    view_ = make_summary_view(context_.settings, scores_, context_.texts);
+    show_view();
+    show_rank_rows();
+    show_promotion_words();
+    setWindowTitle(to_qstring(window_caption(context_.settings, context_.texts)));
+  }
+  QMainWindow::changeEvent(event);
 }
 
 void ScoreSummaryWindow::show_view() {
@@ -446,9 +514,9 @@ void ScoreSummaryWindow::advance() {
   const GameStep current{settings.game_code, settings.way_to_play};
   const GameStep next = recommend_next_game(current);
   // The message keeps the game's carriage returns; a message box breaks lines only at "\n".
-  QString message = to_qstring(advance_message(current, next));
+  QString message = to_qstring(advance_message(current, next, context_.texts));
   message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QMessageBox box(QMessageBox::Information, QString::fromLatin1(summary_text::advance_box_title), message,
+  QMessageBox box(QMessageBox::Information, screen_text(summary_message::advance_box_title), message,
                   QMessageBox::Ok | QMessageBox::Cancel, this);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);

@@ -6,7 +6,10 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/menus.h"
 #include "app/ui/app_context.h"
@@ -27,6 +30,8 @@ struct ShadowedLabel {
   QLabel* shadow = nullptr;
   QLabel* label = nullptr;
   void set_text(const QString& text);
+  // How wide both may grow before the caption shrinks to fit.
+  void set_room(int width);
   void set_visible(bool visible);
   void move(int left, int top);
 };
@@ -63,6 +68,7 @@ class ScoreSummaryWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -77,6 +83,12 @@ class ScoreSummaryWindow : public QMainWindow {
   void make_keyboard_ready();
   void name_panels();
   void show_view();
+  void show_promotion_words();
+  // Captions whose words come from the catalogue: shown now, and again after a change of language.
+  void word(ShadowedLabel label, const Text& text, int room);
+  void word(QLabel* label, const Text& text);
+  void word(QPushButton* button, const Text& text);
+  void keep_words(std::function<void()> words);
   void show_rank_rows();
   void menu_command(const MenuCommand& command);
   void refresh_menu_marks();
@@ -87,6 +99,8 @@ class ScoreSummaryWindow : public QMainWindow {
   ScaledScreen* scaled_ = nullptr;
   MenuState menu_state_;
   SummaryView view_;
+  std::vector<std::int16_t> scores_;
+  std::vector<std::function<void()>> words_;
   std::optional<RankAnimation> animation_;
   QTimer animation_timer_;
   QTimer promotion_timer_;

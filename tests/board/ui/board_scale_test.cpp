@@ -195,7 +195,9 @@ void BoardScaleTest::size_commands_close_the_settings_menu() {
   auto* settings = b.window->menuBar()->findChild<QMenu*>(QStringLiteral("settings_menu"));
   QVERIFY(settings);
   const QList<QAction*> entries = settings->actions();
-  QCOMPARE(entries.size(), 7);
+  // The sizes, then the Language menu below them.
+  QCOMPARE(entries.size(), 8);
+  QCOMPARE(entries[7]->text(), QStringLiteral("Language"));
   QCOMPARE(entries[0]->text(), QStringLiteral("Sound"));
   QCOMPARE(entries[1]->text(), QStringLiteral("Hint Delay"));
   QVERIFY(entries[2]->isSeparator());

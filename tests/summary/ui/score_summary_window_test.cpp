@@ -40,8 +40,9 @@ struct SeenBox {
 
 // Answers the next modal message box once its event loop runs. Gives up after a while, so a box
 // that never comes leaves `seen.shown` false instead of clicking something later.
-void answer_next_box(QMessageBox::StandardButton button, std::shared_ptr<SeenBox> seen, int tries = 200) {
-  QTimer::singleShot(0, [=] {
+// Looks for the box every 5 ms for up to 10 s: on a busy machine the box may open late.
+void answer_next_box(QMessageBox::StandardButton button, std::shared_ptr<SeenBox> seen, int tries = 2000) {
+  QTimer::singleShot(5, [=] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) {
       if (tries > 0) answer_next_box(button, seen, tries - 1);
