@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/ui/heat_map_view.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
+#include "app/ui/language.h"
 #include "app/ui/qt_values.h"
 #include "picture/picture_texts.h"
 
@@ -44,7 +46,7 @@ HeatMapView::HeatMapView(const ProblemPicture& picture, int formula, QSize size,
   const double w = cell_ * formula_.grid.columns();
   const double h = cell_ * formula_.grid.rows();
   map_ = QRectF(left_margin + (size.width() - left_margin - right_margin - w) / 2, top_margin, w, h);
-  setAccessibleName(QString::fromUtf8(picture_texts::heat_map_name) + QStringLiteral(": ") +
+  setAccessibleName(screen_text(picture_words::heat_map_name) + QStringLiteral(": ") +
                     QString::fromStdString(formula_.caption));
   setAccessibleDescription(QString::fromStdString(picture.text_alternative));
 }
@@ -155,8 +157,9 @@ void HeatMapView::draw_contours(QPainter& painter) const {
 ColourLegend::ColourLegend(int z_min, int z_max, std::vector<int> levels, int height, QWidget* parent)
     : QWidget(parent), z_min_(z_min), z_max_(z_max), levels_(std::move(levels)) {
   setFixedSize(70, height);
-  setAccessibleName(QString::fromUtf8(picture_texts::legend_name));
-  setAccessibleDescription(QStringLiteral("From %1 (blue) to %2 (red)").arg(z_min).arg(z_max));
+  setAccessibleName(screen_text(picture_words::legend_name));
+  setAccessibleDescription(
+      QCoreApplication::translate("Picture", "From %1 (blue) to %2 (red)").arg(z_min).arg(z_max));
 }
 
 void ColourLegend::paintEvent(QPaintEvent*) {

@@ -13,9 +13,11 @@
 
 #include "app/game_settings.h"
 #include "app/program_module.h"
+#include "app/ui/language.h"
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
 #include "app/ui/qt_values.h"
+#include "app/ui/text_fit.h"
 #include "picture/picture_texts.h"
 #include "picture/ui/heat_map_view.h"
 #include "picture/ui/surface_module.h"
@@ -55,9 +57,9 @@ PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowModality(Qt::WindowModal);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setWindowTitle(QString::fromUtf8(texts::window_caption));
+  setWindowTitle(screen_text(picture_words::window_caption));
   const QString description = QString::fromStdString(picture_.text_alternative);
-  setAccessibleName(QString::fromUtf8(texts::window_caption));
+  setAccessibleName(screen_text(picture_words::window_caption));
   setAccessibleDescription(description);
 
   const bool two = picture_.side_by_side();
@@ -67,7 +69,7 @@ PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  auto* title = new QLabel(QString::fromUtf8(texts::window_caption), this);
+  auto* title = new QLabel(screen_text(picture_words::window_caption), this);
   title->setObjectName(QStringLiteral("picture_title"));
   title->setFont(make_font("Times New Roman", 18, true));
   layout->addWidget(title);
@@ -79,7 +81,8 @@ PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent)
     const FunctionPicture& f = picture_.formulas[i];
     const int column = two ? static_cast<int>(i) : 0;
     QString caption = QString::fromStdString(f.caption);
-    if (two) caption.prepend(QString::fromUtf8(i == 0 ? texts::right_formula : texts::chosen_formula));
+    if (two)
+      caption.prepend(screen_text(i == 0 ? picture_words::right_formula : picture_words::chosen_formula));
     auto* label = new QLabel(caption, this);
     label->setObjectName(QStringLiteral("picture_caption_%1").arg(i));
     label->setTextFormat(Qt::PlainText);
@@ -109,16 +112,17 @@ PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent)
                                   panel.height(), this);
   grid->addWidget(legend, 1, two ? 2 : 2, Qt::AlignTop);
 
-  note_ = new QLabel(QString::fromUtf8(surfaces_wanted ? texts::keys : texts::no_surface), this);
+  note_ = new QLabel(screen_text(surfaces_wanted ? picture_words::keys : picture_words::no_surface), this);
   note_->setObjectName(QStringLiteral("picture_note"));
   note_->setWordWrap(true);
   note_->setFont(make_font("Arial", 10, false));
   layout->addWidget(note_);
 
-  close_ = new QPushButton(QString::fromUtf8(texts::close), this);
+  close_ = new QPushButton(screen_text(picture_words::close), this);
   close_->setObjectName(QStringLiteral("close_command"));
   close_->setFixedSize(81, 30);
   close_->setCursor(hand_cursor());
+  fit_text(close_);
   // Enter would close the window under the keys that turn the surface.
   close_->setAutoDefault(false);
   if (surfaces_wanted)
@@ -144,12 +148,12 @@ void PictureWindow::make_surfaces() {
       request.z_min = picture_.z_min;
       request.z_max = picture_.z_max;
       request.scale = heat_scale();
-      request.accessible_name = QString::fromUtf8(texts::surface_name) + QStringLiteral(": ") + caption;
+      request.accessible_name = screen_text(picture_words::surface_name) + QStringLiteral(": ") + caption;
       request.accessible_description = description_;
       surface = make_surface(request, place);
     }
     if (!surface) {
-      note_->setText(QString::fromUtf8(texts::no_surface));
+      note_->setText(screen_text(picture_words::no_surface));
       continue;
     }
     surface->setObjectName(QStringLiteral("surface_%1").arg(i));

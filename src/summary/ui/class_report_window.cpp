@@ -17,8 +17,10 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "app/number_text.h"
+#include "app/ui/language.h"
 #include "app/ui/placement.h"
 #include "app/ui/qt_values.h"
 #include "summary/ui/class_report_print.h"
@@ -89,7 +91,6 @@ class TrendDelegate final : public QStyledItemDelegate {
 ClassReportWindow::ClassReportWindow(const std::vector<std::string>& history_paths, QWidget* parent)
     : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("class_report_form"));
-  setWindowTitle(QStringLiteral("Zenquo - Class Report"));
   report_look::paint_ground(this);
   resize(window_width, window_height);
   setMinimumSize(640, 400);
@@ -97,7 +98,8 @@ ClassReportWindow::ClassReportWindow(const std::vector<std::string>& history_pat
 
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  top->addWidget(report_look::heading(QStringLiteral("CLASS REPORT"), this));
+  heading_ = report_look::heading(QString(), this);
+  top->addWidget(heading_);
   top->addSpacing(16);
   counts_ = report_look::caption(QString(), report_look::white, 10, this);
   counts_->setObjectName(QStringLiteral("counts_label"));
@@ -106,23 +108,22 @@ ClassReportWindow::ClassReportWindow(const std::vector<std::string>& history_pat
   layout->addLayout(top);
 
   auto* filters = new QHBoxLayout;
-  QLabel* game_label = report_look::caption(QStringLiteral("&Game"), report_look::yellow, 10, this);
+  game_label_ = report_look::caption(QString(), report_look::yellow, 10, this);
+  QLabel* game_label = game_label_;
   game_label->setTextFormat(Qt::AutoText);
   game_filter_ = new QComboBox(this);
   game_filter_->setObjectName(QStringLiteral("game_filter"));
   game_label->setBuddy(game_filter_);
-  game_filter_->addItem(QStringLiteral("All games"), 0);
-  for (std::int16_t code : history_.game_codes())
-    game_filter_->addItem(to_qstring(short_game_name(code)), code);
+  game_filter_->addItem(QString(), 0);
+  for (std::int16_t code : history_.game_codes()) game_filter_->addItem(QString(), code);
   filters->addWidget(game_label);
   filters->addWidget(game_filter_);
   filters->addSpacing(16);
 
   const auto [first_day, last_day] = history_.day_range();
   const QDate today = QDate::currentDate();
-  auto date_filter = [&](const QString& caption, const QString& name, QCheckBox*& enabled, QDateEdit*& edit,
-                         int day) {
-    enabled = new QCheckBox(caption, this);
+  auto date_filter = [&](const QString& name, QCheckBox*& enabled, QDateEdit*& edit, int day) {
+    enabled = new QCheckBox(this);
     enabled->setObjectName(name + QStringLiteral("_enabled"));
     enabled->setFont(report_look::font(10, true));
     QPalette p = enabled->palette();
@@ -133,7 +134,6 @@ ClassReportWindow::ClassReportWindow(const std::vector<std::string>& history_pat
     edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     edit->setCalendarPopup(true);
     edit->setEnabled(false);
-    edit->setAccessibleName(caption.mid(caption.indexOf(QLatin1Char('&')) + 1));
     connect(enabled, &QCheckBox::toggled, edit, &QWidget::setEnabled);
     connect(enabled, &QCheckBox::toggled, this, &ClassReportWindow::refresh);
     connect(edit, &QDateEdit::dateChanged, this, &ClassReportWindow::refresh);
@@ -141,18 +141,13 @@ ClassReportWindow::ClassReportWindow(const std::vector<std::string>& history_pat
     filters->addWidget(edit);
     filters->addSpacing(12);
   };
-  date_filter(QStringLiteral("&From"), QStringLiteral("from_date"), from_enabled_, from_date_, first_day);
-  date_filter(QStringLiteral("&To"), QStringLiteral("to_date"), to_enabled_, to_date_, last_day);
+  date_filter(QStringLiteral("from_date"), from_enabled_, from_date_, first_day);
+  date_filter(QStringLiteral("to_date"), to_enabled_, to_date_, last_day);
   filters->addStretch();
   layout->addLayout(filters);
 
-  const std::vector<std::string> headings = report_headings();
-  table_ = new QTableWidget(0, static_cast<int>(headings.size()), this);
+  table_ = new QTableWidget(0, static_cast<int>(report_headings().size()), this);
   table_->setObjectName(QStringLiteral("report_table"));
-  table_->setAccessibleName(QStringLiteral("Class report"));
-  QStringList header;
-  for (const std::string& h : headings) header << to_qstring(h);
-  table_->setHorizontalHeaderLabels(header);
   table_->horizontalHeader()->setFont(report_look::font(9, true));
   table_->horizontalHeader()->setSortIndicatorShown(true);
   table_->verticalHeader()->setVisible(false);
@@ -168,12 +163,12 @@ ClassReportWindow::ClassReportWindow(const std::vector<std::string>& history_pat
   saved_ = report_look::caption(QString(), report_look::white, 9, this);
   saved_->setObjectName(QStringLiteral("saved_label"));
   buttons->addWidget(saved_, 1);
-  QPushButton* csv =
-      report_look::button(QStringLiteral("Export &CSV..."), QStringLiteral("export_csv_command"), this);
-  QPushButton* pdf =
-      report_look::button(QStringLiteral("Export &PDF..."), QStringLiteral("export_pdf_command"), this);
-  QPushButton* close_button =
-      report_look::button(QStringLiteral("Close"), QStringLiteral("close_command"), this);
+  QPushButton* csv = report_look::button(QString(), QStringLiteral("export_csv_command"), this);
+  QPushButton* pdf = report_look::button(QString(), QStringLiteral("export_pdf_command"), this);
+  QPushButton* close_button = report_look::button(QString(), QStringLiteral("close_command"), this);
+  csv_ = csv;
+  pdf_ = pdf;
+  close_ = close_button;
   connect(csv, &QPushButton::clicked, this, &ClassReportWindow::choose_csv);
   connect(pdf, &QPushButton::clicked, this, &ClassReportWindow::choose_pdf);
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
@@ -181,12 +176,42 @@ ClassReportWindow::ClassReportWindow(const std::vector<std::string>& history_pat
   layout->addLayout(buttons);
 
   connect(game_filter_, &QComboBox::currentIndexChanged, this, &ClassReportWindow::refresh);
-  refresh();
+  word();
   table_->setFocus();
   centre_on_screen(this, true);
 }
 
 ClassReportWindow::~ClassReportWindow() = default;
+
+// Every word of the window in the language in use, then the rows.
+void ClassReportWindow::word() {
+  setWindowTitle(tr("Zenquo - Class Report"));
+  report_look::set_heading_text(heading_, tr("CLASS REPORT"));
+  game_label_->setText(tr("&Game"));
+  game_label_->adjustSize();
+  game_filter_->setItemText(0, tr("All games"));
+  for (int i = 1; i < game_filter_->count(); ++i)
+    game_filter_->setItemText(i,
+                              to_qstring(short_game_name(game_filter_->itemData(i).toInt(), screen_texts())));
+  for (const auto& [box, edit, caption] :
+       {std::tuple{from_enabled_, from_date_, tr("&From")}, std::tuple{to_enabled_, to_date_, tr("&To")}}) {
+    box->setText(caption);
+    edit->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+  }
+  table_->setAccessibleName(tr("Class report"));
+  // The CSV keeps its English headings for the programs that read it; the window speaks the player's.
+  table_->setHorizontalHeaderLabels({tr("Name"), tr("Games played"), tr("Last game date"), tr("Last game"),
+                                     tr("Best score"), tr("Average of last 5"), tr("Rank"), tr("Trend")});
+  csv_->setText(tr("Export &CSV..."));
+  pdf_->setText(tr("Export &PDF..."));
+  close_->setText(tr("Close"));
+  refresh();
+}
+
+void ClassReportWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && close_ != nullptr) word();
+  QWidget::changeEvent(event);
+}
 
 ReportFilter ClassReportWindow::filter() const {
   ReportFilter f;
@@ -222,17 +247,21 @@ void ClassReportWindow::refresh() {
     // The kind sorts by game, then way to play, then Ten Problem before Time Trial.
     const int kind_key =
         row.last_kind.game_code * 10 + row.last_kind.way_to_play * 2 + (row.last_kind.time_trial ? 1 : 0);
-    table_->setItem(r, game_column, new SortedItem(to_qstring(row.last_game), kind_key));
+    table_->setItem(r, game_column,
+                    new SortedItem(to_qstring(kind_description(row.last_kind, screen_texts())), kind_key));
     table_->setItem(r, best_column, number(row.best_score, row.best_score));
     table_->setItem(r, average_column, number(row.recent.shown(), row.recent.average));
-    table_->setItem(r, rank_column, new SortedItem(to_qstring(row.rank_name), row.rank));
+    table_->setItem(
+        r, rank_column,
+        new SortedItem(to_qstring(ladder_rank(row.rank, row.last_kind.time_trial, screen_texts())),
+                       row.rank));
     const std::optional<long> change = row.recent.change();
     // Rows without a trend sort below every falling one.
     auto* trend = new SortedItem(trend_caption(row), change ? static_cast<double>(*change) : -1e9);
     QVariantList sparkline;
     for (std::int16_t s : row.last_ten) sparkline << static_cast<int>(s);
     trend->setData(sparkline_role, sparkline);
-    trend->setToolTip(QStringLiteral("Last %1 games").arg(row.last_ten.size()));
+    trend->setToolTip(tr("Last %1 games").arg(row.last_ten.size()));
     table_->setItem(r, trend_column, trend);
   }
   table_->setSortingEnabled(true);
@@ -240,7 +269,7 @@ void ClassReportWindow::refresh() {
   table_->resizeColumnsToContents();
   // The long description of the last game gives way first when the window is narrow.
   table_->horizontalHeader()->setSectionResizeMode(game_column, QHeaderView::Stretch);
-  counts_->setText(QStringLiteral("%1 players, %2 games  -  %3")
+  counts_->setText(tr("%1 players, %2 games  -  %3")
                        .arg(rows_.size())
                        .arg(games)
                        .arg(to_qstring(filter_description(filter()))));
@@ -269,26 +298,24 @@ bool ClassReportWindow::export_pdf(const QString& path) const {
 }
 
 void ClassReportWindow::choose_csv() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), QStringLiteral("class_report.csv"),
-                                   QStringLiteral("CSV files (*.csv)"));
+  const QString path = QFileDialog::getSaveFileName(
+      this, tr("Export CSV"), QStringLiteral("class_report.csv"), tr("CSV files (*.csv)"));
   if (path.isEmpty()) return;
   if (export_csv(path)) {
-    saved_->setText(QStringLiteral("Saved ") + path);
+    saved_->setText(tr("Saved %1").arg(path));
   } else {
-    QMessageBox::warning(this, QStringLiteral("Export CSV"), QStringLiteral("Could not write ") + path);
+    QMessageBox::warning(this, tr("Export CSV"), tr("Could not write %1").arg(path));
   }
 }
 
 void ClassReportWindow::choose_pdf() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF"), QStringLiteral("class_report.pdf"),
-                                   QStringLiteral("PDF files (*.pdf)"));
+  const QString path = QFileDialog::getSaveFileName(
+      this, tr("Export PDF"), QStringLiteral("class_report.pdf"), tr("PDF files (*.pdf)"));
   if (path.isEmpty()) return;
   if (export_pdf(path)) {
-    saved_->setText(QStringLiteral("Saved ") + path);
+    saved_->setText(tr("Saved %1").arg(path));
   } else {
-    QMessageBox::warning(this, QStringLiteral("Export PDF"), QStringLiteral("Could not write ") + path);
+    QMessageBox::warning(this, tr("Export PDF"), tr("Could not write %1").arg(path));
   }
 }
 

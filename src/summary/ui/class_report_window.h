@@ -44,8 +44,10 @@ class ClassReportWindow : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void word();
   void refresh();
   void choose_csv();
   void choose_pdf();
@@ -59,6 +61,11 @@ class ClassReportWindow : public QWidget {
   QDateEdit* to_date_ = nullptr;
   QTableWidget* table_ = nullptr;
   QLabel* counts_ = nullptr;
+  QWidget* heading_ = nullptr;
+  QLabel* game_label_ = nullptr;
+  QPushButton* csv_ = nullptr;
+  QPushButton* pdf_ = nullptr;
+  QPushButton* close_ = nullptr;
   QLabel* saved_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -46,7 +47,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     setObjectName(QStringLiteral("progress_chart"));
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Chart of your scores"));
+    setAccessibleName(QCoreApplication::translate("ProgressChart", "Chart of your scores"));
     setBackgroundBrush(background);
   }
 
@@ -85,7 +86,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
       x_axis->append(caption, label.x);
     }
     style_axis(x_axis);
-    x_axis->setTitleText(QStringLiteral("Game"));
+    x_axis->setTitleText(QCoreApplication::translate("ProgressChart", "Game"));
     c->addAxis(x_axis, Qt::AlignBottom);
 
     // The ladder's names, each in the middle of its band.
@@ -112,7 +113,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     }
 
     auto* scores = new QLineSeries(c);
-    scores->setName(QStringLiteral("Scores"));
+    scores->setName(QCoreApplication::translate("ProgressChart", "Scores"));
     scores->setObjectName(QStringLiteral("scores"));
     scores->setPen(QPen(yellow, 2));
     // Markers help while there are few games; among hundreds they only blot the line.
@@ -120,7 +121,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     add(c, scores, x_axis, y_axis);
 
     auto* average = new QLineSeries(c);
-    average->setName(QStringLiteral("Average of last 5"));
+    average->setName(QCoreApplication::translate("ProgressChart", "Average of last 5"));
     average->setObjectName(QStringLiteral("moving_average"));
     // Solid: a dash pattern along thousands of points costs the first paint many times over.
     average->setPen(QPen(QColor(255, 150, 220), 2));
@@ -134,7 +135,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
 
     if (shown.best) {
       auto* best = new QScatterSeries(c);
-      best->setName(QStringLiteral("Best: %1").arg(shown.best->y));
+      best->setName(QCoreApplication::translate("ProgressChart", "Best: %1").arg(shown.best->y));
       best->setObjectName(QStringLiteral("best"));
       best->setMarkerShape(QScatterSeries::MarkerShapeStar);
       best->setMarkerSize(18);

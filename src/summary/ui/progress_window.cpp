@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/menus.h"
+#include "app/ui/language.h"
 #include "app/ui/placement.h"
 #include "app/ui/qt_values.h"
 #include "summary/ui/progress_chart_view.h"
@@ -27,10 +28,11 @@ constexpr int axes_width = 190;
 constexpr int number_width = 44;
 constexpr int date_width = 96;
 
-QComboBox* filter(const QString& name, const QString& label_text, QWidget* parent, QHBoxLayout* row) {
+QComboBox* filter(const QString& name, QWidget* parent, QHBoxLayout* row) {
   auto* box = new QComboBox(parent);
   box->setObjectName(name);
-  QLabel* label = report_look::caption(label_text, report_look::yellow, 10, parent);
+  QLabel* label = report_look::caption(QString(), report_look::yellow, 10, parent);
+  label->setObjectName(name + QStringLiteral("_label"));
   label->setTextFormat(Qt::AutoText);  // for the mnemonic's underline; the text is ours
   label->setBuddy(box);
   row->addWidget(label);
@@ -43,16 +45,19 @@ QComboBox* filter(const QString& name, const QString& label_text, QWidget* paren
 
 ProgressWindow::ProgressWindow(const std::string& history_path, const std::string& player_name,
                                const GameKind& start, QWidget* parent)
-    : QWidget(parent, Qt::Window), games_(read_player_games(history_path, player_name)) {
+    : QWidget(parent, Qt::Window),
+      games_(read_player_games(history_path, player_name)),
+      player_name_(player_name) {
   setObjectName(QStringLiteral("progress_form"));
-  setWindowTitle(QStringLiteral("Zenquo - Progress of ") + to_qstring(player_name));
+
   report_look::paint_ground(this);
   resize(window_width, window_height);
   setMinimumSize(560, 420);
 
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  top->addWidget(report_look::heading(QStringLiteral("YOUR PROGRESS"), this));
+  heading_ = report_look::heading(QString(), this);
+  top->addWidget(heading_);
   top->addSpacing(16);
   QLabel* name = report_look::caption(to_qstring(player_name), report_look::white, 12, this);
   name->setObjectName(QStringLiteral("player_name_label"));
@@ -61,9 +66,9 @@ ProgressWindow::ProgressWindow(const std::string& history_path, const std::strin
   layout->addLayout(top);
 
   auto* filters = new QHBoxLayout;
-  game_filter_ = filter(QStringLiteral("game_filter"), QStringLiteral("&Game"), this, filters);
-  way_filter_ = filter(QStringLiteral("way_filter"), QStringLiteral("&Way to play"), this, filters);
-  type_filter_ = filter(QStringLiteral("type_filter"), QStringLiteral("Game &type"), this, filters);
+  game_filter_ = filter(QStringLiteral("game_filter"), this, filters);
+  way_filter_ = filter(QStringLiteral("way_filter"), this, filters);
+  type_filter_ = filter(QStringLiteral("type_filter"), this, filters);
   filters->addStretch();
   layout->addLayout(filters);
 
@@ -71,11 +76,10 @@ ProgressWindow::ProgressWindow(const std::string& history_path, const std::strin
   if (std::find(codes.begin(), codes.end(), start.game_code) == codes.end()) {
     codes.insert(std::upper_bound(codes.begin(), codes.end(), start.game_code), start.game_code);
   }
-  for (std::int16_t code : codes) game_filter_->addItem(to_qstring(short_game_name(code)), code);
-  for (int way = calculate_value; way <= figure_formula; ++way)
-    way_filter_->addItem(to_qstring(way_caption(way)), way);
-  type_filter_->addItem(QString::fromLatin1(ten_problem_caption), false);
-  type_filter_->addItem(QString::fromLatin1(time_trial_caption), true);
+  for (std::int16_t code : codes) game_filter_->addItem(QString(), code);
+  for (int way = calculate_value; way <= figure_formula; ++way) way_filter_->addItem(QString(), way);
+  type_filter_->addItem(QString(), false);
+  type_filter_->addItem(QString(), true);
   set_kind(start);
 
   QString why;
@@ -83,8 +87,9 @@ ProgressWindow::ProgressWindow(const std::string& history_path, const std::strin
   if (chart_view_ != nullptr) {
     layout->addWidget(chart_view_->widget(), 1);
   } else {
-    QLabel* missing = report_look::caption(QStringLiteral("The chart cannot be shown: ") + why,
-                                           report_look::white, 10, this);
+    missing_ = report_look::caption(QString(), report_look::white, 10, this);
+    QLabel* missing = missing_;
+    missing_why_ = why;
     missing->setObjectName(QStringLiteral("chart_missing_label"));
     missing->setWordWrap(true);
     layout->addWidget(missing, 1);
@@ -97,7 +102,7 @@ ProgressWindow::ProgressWindow(const std::string& history_path, const std::strin
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  close_ = report_look::button(QStringLiteral("Close"), QStringLiteral("close_command"), this);
+  close_ = report_look::button(QString(), QStringLiteral("close_command"), this);
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
   buttons->addWidget(close_);
   layout->addLayout(buttons);
@@ -115,7 +120,7 @@ ProgressWindow::ProgressWindow(const std::string& history_path, const std::strin
   }
   game_filter_->setFocus();
 
-  refresh();
+  word();
   centre_on_screen(this, true);
 }
 
@@ -145,9 +150,39 @@ std::pair<int, int> ProgressWindow::label_slots() const {
 void ProgressWindow::refresh() {
   const GameKind k = kind();
   shown_slots_ = label_slots();
-  chart_ = make_progress_chart(games_.of_kind(k), k, shown_slots_.first, shown_slots_.second);
+  chart_ = make_progress_chart(games_.of_kind(k), k, shown_slots_.first, shown_slots_.second, screen_texts());
   sentence_->setText(to_qstring(chart_.sentence));
   if (chart_view_ != nullptr) chart_view_->show_chart(chart_);
+}
+
+// Every word of the window in the language in use, then the chart and its sentence.
+void ProgressWindow::word() {
+  setWindowTitle(tr("Zenquo - Progress of %1").arg(to_qstring(player_name_)));
+  report_look::set_heading_text(heading_, tr("YOUR PROGRESS"));
+  const std::pair<QComboBox*, QString> labels[] = {
+      {game_filter_, tr("&Game")}, {way_filter_, tr("&Way to play")}, {type_filter_, tr("Game &type")}};
+  for (const auto& [box, text] : labels) {
+    if (auto* label = findChild<QLabel*>(box->objectName() + QStringLiteral("_label"))) {
+      label->setText(text);
+      label->adjustSize();
+    }
+  }
+  for (int i = 0; i < game_filter_->count(); ++i)
+    game_filter_->setItemText(
+        i, to_qstring(short_game_name(static_cast<std::int16_t>(game_filter_->itemData(i).toInt()),
+                                      screen_texts())));
+  for (int i = 0; i < way_filter_->count(); ++i)
+    way_filter_->setItemText(i, to_qstring(way_caption(way_filter_->itemData(i).toInt(), screen_texts())));
+  type_filter_->setItemText(0, screen_text(menu_text::ten_problem));
+  type_filter_->setItemText(1, screen_text(menu_text::time_trial));
+  if (missing_ != nullptr) missing_->setText(tr("The chart cannot be shown: %1").arg(missing_why_));
+  close_->setText(tr("Close"));
+  refresh();
+}
+
+void ProgressWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && close_ != nullptr) word();
+  QWidget::changeEvent(event);
 }
 
 void ProgressWindow::resizeEvent(QResizeEvent* event) {

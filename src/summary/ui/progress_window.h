@@ -42,13 +42,16 @@ class ProgressWindow : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void word();
   void refresh();
   // How many game numbers and dates fit along the chart's axis at the window's width.
   std::pair<int, int> label_slots() const;
 
   PlayerGames games_;
+  std::string player_name_;
   ProgressChart chart_;
   std::pair<int, int> shown_slots_{0, 0};
   ProgressChartView* chart_view_ = nullptr;
@@ -56,6 +59,9 @@ class ProgressWindow : public QWidget {
   QComboBox* way_filter_ = nullptr;
   QComboBox* type_filter_ = nullptr;
   QLabel* sentence_ = nullptr;
+  QWidget* heading_ = nullptr;
+  QLabel* missing_ = nullptr;
+  QString missing_why_;
   QPushButton* close_ = nullptr;
 };
 

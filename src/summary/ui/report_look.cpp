@@ -35,6 +35,15 @@ QWidget* heading(const QString& text, QWidget* parent) {
   return box;
 }
 
+void set_heading_text(QWidget* heading, const QString& text) {
+  for (QLabel* label : heading->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    label->setText(text);
+    label->adjustSize();
+  }
+  if (auto* label = heading->findChild<QLabel*>()) heading->setFixedSize(label->sizeHint() + QSize(1, 1));
+  heading->setAccessibleName(text);
+}
+
 QLabel* caption(const QString& text, const QColor& colour, int points, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);

@@ -25,6 +25,8 @@ void paint_ground(QWidget* window);
 
 // A heading in yellow over its black shadow, e.g. "YOUR PROGRESS".
 QWidget* heading(const QString& caption, QWidget* parent);
+// The heading's words again, in another language.
+void set_heading_text(QWidget* heading, const QString& caption);
 
 // A caption in `colour`, shown as plain text even when it holds a player's name.
 QLabel* caption(const QString& text, const QColor& colour, int points, QWidget* parent);
