@@ -7,6 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -110,12 +115,28 @@ class FieldReader {
     while (p < end_ && *p == ' ') ++p;
     p_ = p;
   }
-  // Moves to the first `c` at or after `from`; false when the line ends first.
+  // Moves to the first `c` at or after `from`; false when the line ends first. In line rather than
+  // memchr: the fields are a few bytes long, and four calls a record cost more than the search.
   bool find(const char* from, char c) {
-    const void* hit = std::memchr(from, c, static_cast<std::size_t>(end_ - from));
-    if (hit == nullptr) return false;
-    p_ = static_cast<const char*>(hit);
-    return true;
+    const char* p = from;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(c);
+    for (; end_ - p >= 16; p += 16) {
+      const int hits =
+          _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), wanted));
+      if (hits != 0) {
+        p_ = p + std::countr_zero(static_cast<unsigned>(hits));
+        return true;
+      }
+    }
+#endif
+    for (; p < end_; ++p) {
+      if (*p == c) {
+        p_ = p;
+        return true;
+      }
+    }
+    return false;
   }
 
   const char* p_;

@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -72,6 +73,117 @@ void take(Games& into, Games&& from) {
   std::construct_at(&into, std::move(from));
 }
 
+// The players of one stretch of a file, in the order first met there. A class's few hundred
+// names come again and again, so a small table of guesses stands in front of the index and saves
+// most of its keyed hashing: two guesses for each mix of a name's length and outer bytes, the
+// one last right first. A guess is always checked against the name itself: names made to share
+// a guess cost one comparison more each, no more.
+class StretchPlayers {
+ public:
+  StretchPlayers() = default;
+  // The index refers to the list of names beside it.
+  StretchPlayers(const StretchPlayers&) = delete;
+  StretchPlayers& operator=(const StretchPlayers&) = delete;
+
+  // The player's position; a name met for the first time goes at the end of `names`.
+  std::size_t find_or_add(std::string_view name) {
+    std::uint32_t* const guess = &guesses_[2 * guess_set(name)];
+    if (guess[0] != 0 && is_name(guess[0] - 1, name)) return guess[0] - 1;
+    if (guess[1] != 0 && is_name(guess[1] - 1, name)) {
+      std::swap(guess[0], guess[1]);
+      return guess[0] - 1;
+    }
+    const NameIndex::Place place = index_.look_up(name);
+    std::size_t player;
+    if (place.found) {
+      player = index_.position(place);
+    } else {
+      player = names.size();
+      names.emplace_back(name);
+      index_.add_last(place);
+    }
+    guess[1] = guess[0];
+    guess[0] = static_cast<std::uint32_t>(player + 1);
+    return player;
+  }
+
+  std::vector<std::string> names;
+
+ private:
+  static constexpr std::size_t guess_sets = 4096;
+
+  // A cheap mix of the name's length and of its first and last eight bytes.
+  static std::size_t guess_set(std::string_view name) {
+    if (name.empty()) return 0;
+    std::uint64_t head = 0, tail = 0;
+    std::memcpy(&head, name.data(), std::min<std::size_t>(name.size(), 8));
+    if (name.size() > 8) std::memcpy(&tail, name.data() + name.size() - 8, 8);
+    const std::uint64_t mixed = head * 0x9E3779B97F4A7C15u ^ (tail + name.size()) * 0xC2B2AE3D27D4EB4Fu;
+    return static_cast<std::size_t>(mixed >> 52);
+  }
+
+  // Compared in line, eight bytes at a time: names are short, and a call per record adds up.
+  bool is_name(std::size_t player, std::string_view name) const {
+    const std::string& known = names[player];
+    std::size_t n = name.size();
+    if (known.size() != n) return false;
+    const char* a = known.data();
+    const char* b = name.data();
+    for (; n >= 8; n -= 8, a += 8, b += 8) {
+      std::uint64_t x, y;
+      std::memcpy(&x, a, 8);
+      std::memcpy(&y, b, 8);
+      if (x != y) return false;
+    }
+    for (; n > 0; --n, ++a, ++b) {
+      if (*a != *b) return false;
+    }
+    return true;
+  }
+
+  NameIndex index_{names};
+  std::vector<std::uint32_t> guesses_ = std::vector<std::uint32_t>(2 * guess_sets);  // player + 1; 0 for none
+};
+
+// How many stretches a large file is read in at once: one per processor.
+int automatic_read_parts() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)); }
+
+// A row from what the report needs of a player's games in the filter: how many, the last one,
+// and the scores of the last one's kind (the best, and up to ten of the latest, oldest first).
+ReportRow make_row(const std::string& name, int games_played, int last_day, const GameKind& last_kind,
+                   int best_score, std::vector<std::int16_t> last_ten) {
+  ReportRow row;
+  row.name = name;
+  row.games_played = games_played;
+  row.last_day = last_day;
+  row.last_date = iso_date(last_day);
+  row.last_kind = last_kind;
+  row.last_game = kind_description(last_kind);
+  row.best_score = best_score;
+  row.last_ten = std::move(last_ten);
+  row.recent = recent_averages(row.last_ten);
+  row.rank = rank_index(row.recent.average, last_kind.time_trial);
+  row.rank_name = ladder_rank(row.rank, last_kind.time_trial);
+  return row;
+}
+
+// Rows by name, letter case ignored first, then exact.
+std::vector<ReportRow> sorted_by_name(std::vector<ReportRow> rows) {
+  // The folded names are made once, not in every comparison.
+  std::vector<std::string> keys;
+  keys.reserve(rows.size());
+  for (const ReportRow& row : rows) keys.push_back(folded(row.name));
+  std::vector<std::size_t> order(rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return keys[a] != keys[b] ? keys[a] < keys[b] : rows[a].name < rows[b].name;
+  });
+  std::vector<ReportRow> sorted;
+  sorted.reserve(rows.size());
+  for (std::size_t i : order) sorted.push_back(std::move(rows[i]));
+  return sorted;
+}
+
 }  // namespace
 
 ClassHistory::ClassHistory() = default;
@@ -87,19 +199,14 @@ struct ClassHistory::FilePart {
   LargePages pages;
   // Nothing is given back before the end of the report, so memory is only ever handed out.
   std::pmr::monotonic_buffer_resource pool;
-  std::vector<std::string> names;
-  std::vector<Games> games;
-  NameIndex index{names};
+  StretchPlayers players;
+  std::vector<Games> games;  // parallel to players.names
   // Games before the stretch's first readable date take the last one before the stretch, which
   // is known only once the stretches before it are read: until then their day is 0.
   int last_good_day = 0;
   HistoryReadCounts counts;
 
   void read(const std::string& path, HistoryByteRange range) {
-    // A class's few hundred names come again and again, so a small table of guesses stands in
-    // front of the index and saves most of its keyed hashing. A guess is always checked against
-    // the name itself: names made to share a guess cost one comparison more each, no more.
-    std::vector<std::uint32_t> guesses(guess_slots);  // each the player plus one; 0 for none
     counts = for_each_history_record(path, range, [&](const HistoryRecordView& record) {
       Game game;
       const int day = history_day(record.date);
@@ -110,40 +217,14 @@ struct ClassHistory::FilePart {
       game.score = record.score;
       game.way_to_play = static_cast<std::int8_t>(record.way_to_play);
       game.time_trial = record.time_trial;
-      std::uint32_t& guess = guesses[guess_slot(record.name)];
-      std::size_t player = guess - 1;
-      if (guess == 0 || names[player] != record.name) {
-        const NameIndex::Place place = index.look_up(record.name);
-        if (place.found) {
-          player = index.position(place);
-        } else {
-          player = names.size();
-          names.emplace_back(record.name);
-          games.emplace_back(&pool);
-          index.add_last(place);
-        }
-        guess = static_cast<std::uint32_t>(player + 1);
-      }
+      const std::size_t player = players.find_or_add(record.name);
+      if (player == games.size()) games.emplace_back(&pool);
       games[player].push_back(game);
     });
   }
-
- private:
-  static constexpr std::size_t guess_slots = 4096;
-  // A cheap mix of the name's length and of its first and last eight bytes.
-  static std::size_t guess_slot(std::string_view name) {
-    if (name.empty()) return 0;
-    std::uint64_t head = 0, tail = 0;
-    std::memcpy(&head, name.data(), std::min<std::size_t>(name.size(), 8));
-    if (name.size() > 8) std::memcpy(&tail, name.data() + name.size() - 8, 8);
-    const std::uint64_t mixed = head * 0x9E3779B97F4A7C15u ^ (tail + name.size()) * 0xC2B2AE3D27D4EB4Fu;
-    return static_cast<std::size_t>(mixed >> 52);
-  }
 };
 
-int ClassHistory::automatic_parts() {
-  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-}
+int ClassHistory::automatic_parts() { return automatic_read_parts(); }
 
 HistoryReadCounts ClassHistory::add_file(const std::string& path, int parts) {
   const bool first_file = files_ == 0;
@@ -176,7 +257,7 @@ HistoryReadCounts ClassHistory::add_file(const std::string& path, int parts) {
     counts.records += part->counts.records;
     counts.skipped_lines += part->counts.skipped_lines;
     player_of.clear();
-    for (const std::string& name : part->names) {
+    for (const std::string& name : part->players.names) {
       const NameIndex::Place place = index_.look_up(name);
       if (place.found) {
         player_of.push_back(index_.position(place));
@@ -245,52 +326,34 @@ std::vector<ReportRow> ClassHistory::rows(const ReportFilter& filter) const {
     const std::string& name = names_[p];
     const Games& games = games_[p];
     if (name.empty()) continue;
-    ReportRow row;
+    int games_played = 0;
     const Game* last = nullptr;
     for (const Game& g : games) {
       if (!in_filter(g)) continue;
-      ++row.games_played;
+      ++games_played;
       last = &g;
     }
     if (last == nullptr) continue;
-    row.name = name;
-    row.last_day = last->day();
-    row.last_date = iso_date(last->day());
-    row.last_kind = {last->game_code, last->way_to_play, last->time_trial};
-    row.last_game = kind_description(row.last_kind);
-
     const auto of_kind = [&](const Game& g) {
       return in_filter(g) && g.game_code == last->game_code && g.way_to_play == last->way_to_play &&
              g.time_trial == last->time_trial;
     };
+    int best_score = 0;
     bool any = false;
     for (const Game& g : games) {
       if (!of_kind(g)) continue;
-      row.best_score = any ? std::max<int>(row.best_score, g.score) : g.score;
+      best_score = any ? std::max<int>(best_score, g.score) : g.score;
       any = true;
     }
-    for (auto it = games.rbegin(); it != games.rend() && row.last_ten.size() < trend_games; ++it) {
-      if (of_kind(*it)) row.last_ten.push_back(it->score);
+    std::vector<std::int16_t> last_ten;
+    for (auto it = games.rbegin(); it != games.rend() && last_ten.size() < trend_games; ++it) {
+      if (of_kind(*it)) last_ten.push_back(it->score);
     }
-    std::reverse(row.last_ten.begin(), row.last_ten.end());
-    row.recent = recent_averages(row.last_ten);
-    row.rank = rank_index(row.recent.average, last->time_trial);
-    row.rank_name = ladder_rank(row.rank, last->time_trial);
-    rows.push_back(std::move(row));
+    std::reverse(last_ten.begin(), last_ten.end());
+    rows.push_back(make_row(name, games_played, last->day(), {last->game_code, last->way_to_play, last->time_trial},
+                            best_score, std::move(last_ten)));
   }
-  // The folded names are made once, not in every comparison.
-  std::vector<std::string> keys;
-  keys.reserve(rows.size());
-  for (const ReportRow& row : rows) keys.push_back(folded(row.name));
-  std::vector<std::size_t> order(rows.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return keys[a] != keys[b] ? keys[a] < keys[b] : rows[a].name < rows[b].name;
-  });
-  std::vector<ReportRow> sorted;
-  sorted.reserve(rows.size());
-  for (std::size_t i : order) sorted.push_back(std::move(rows[i]));
-  return sorted;
+  return sorted_by_name(std::move(rows));
 }
 
 std::vector<std::int16_t> ClassHistory::game_codes() const {
@@ -319,6 +382,142 @@ std::pair<int, int> ClassHistory::day_range() const {
     }
   }
   return range;
+}
+
+namespace {
+
+// A game in the filter as a stretch keeps it for the report of one file: the kind packed with
+// the game code, which is below 1024, the way to play above it and the Time Trial flag on top.
+struct KeptGame {
+  std::uint32_t player = 0;  // in the stretch's own list
+  std::int16_t score = 0;
+  std::uint16_t kind = 0;
+};
+static_assert(sizeof(KeptGame) == 8);
+static_assert(level_21_code < 1024 && figure_formula < 4);
+
+std::uint16_t packed_kind(std::int16_t game_code, std::int16_t way_to_play, bool time_trial) {
+  return static_cast<std::uint16_t>(game_code | way_to_play << 10 | (time_trial ? 1 << 12 : 0));
+}
+
+GameKind unpacked_kind(std::uint16_t kind) {
+  return {static_cast<std::int16_t>(kind & 1023), static_cast<std::int16_t>(kind >> 10 & 3), (kind >> 12) != 0};
+}
+
+// One stretch of the file, read on its own thread.
+struct KeptStretch {
+  explicit KeptStretch(std::size_t expected_games) : games(&pages) { games.reserve(expected_games); }
+
+  LargePages pages;
+  std::pmr::vector<KeptGame> games;  // in file order
+  StretchPlayers players;
+  // Each player's last game's date as written, read as a day only once the file is read.
+  struct LastDate {
+    std::array<char, 10> text{};
+    bool readable = false;  // a date of any other length is no date
+    int day() const { return readable ? history_day(std::string_view(text.data(), text.size())) : 0; }
+  };
+  std::vector<LastDate> last_dates;
+  HistoryReadCounts counts;
+
+  void read(const std::string& path, HistoryByteRange range, const ReportFilter& filter) {
+    counts = for_each_history_record(path, range, [&](const HistoryRecordView& record) {
+      if (filter.game_code != 0 && record.game_code != filter.game_code) return;
+      if (filter.has_dates()) {
+        const int day = history_day(record.date);
+        if (day == 0 || (filter.from_day != 0 && day < filter.from_day) ||
+            (filter.to_day != 0 && day > filter.to_day))
+          return;
+      }
+      const std::size_t player = players.find_or_add(record.name);
+      if (player == last_dates.size()) last_dates.emplace_back();
+      LastDate& last = last_dates[player];
+      last.readable = record.date.size() == last.text.size();
+      if (last.readable) std::memcpy(last.text.data(), record.date.data(), last.text.size());
+      games.push_back({static_cast<std::uint32_t>(player), record.score,
+                       packed_kind(record.game_code, record.way_to_play, record.time_trial)});
+    });
+  }
+};
+
+// What the report needs of one player, gathered from the last game back.
+struct PlayerFold {
+  int games = 0;
+  int last_day = 0;
+  std::uint16_t kind = 0;  // of the last game
+  std::int16_t best = 0;
+  std::uint8_t kept = 0;
+  std::array<std::int16_t, trend_games> latest{};  // newest first
+};
+
+}  // namespace
+
+std::vector<ReportRow> report_rows_of_file(const std::string& path, const ReportFilter& filter,
+                                           HistoryReadCounts& counts, int parts) {
+  const std::vector<HistoryByteRange> ranges =
+      split_history_file(path, parts > 0 ? parts : automatic_read_parts(), parts > 0 ? 0 : 8u << 20);
+  std::error_code no_size;
+  const std::uintmax_t size = std::filesystem::file_size(path, no_size);
+  // Room for a stretch's games whatever its lines, in memory that is only touched where used; a
+  // stretch of lines shorter than these grows its list.
+  const std::size_t expected = no_size ? 0 : static_cast<std::size_t>(size / ranges.size() / 16);
+  std::vector<std::unique_ptr<KeptStretch>> read(ranges.size());
+  for (auto& part : read) part = std::make_unique<KeptStretch>(expected);
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t k = 1; k < ranges.size(); ++k) {
+      helpers.emplace_back([&, k] { read[k]->read(path, ranges[k], filter); });
+    }
+    read[0]->read(path, ranges[0], filter);
+  }
+
+  counts = HistoryReadCounts{};
+  counts.readable = read[0]->counts.readable;
+  std::vector<std::string> names;
+  NameIndex index{names};
+  std::vector<std::vector<std::uint32_t>> player_of(read.size());
+  for (std::size_t k = 0; k < read.size(); ++k) {
+    counts.records += read[k]->counts.records;
+    counts.skipped_lines += read[k]->counts.skipped_lines;
+    for (const std::string& name : read[k]->players.names) {
+      const NameIndex::Place place = index.look_up(name);
+      if (place.found) {
+        player_of[k].push_back(static_cast<std::uint32_t>(index.position(place)));
+      } else {
+        player_of[k].push_back(static_cast<std::uint32_t>(names.size()));
+        names.push_back(name);
+        index.add_last(place);
+      }
+    }
+  }
+
+  std::vector<PlayerFold> folds(names.size());
+  for (std::size_t k = read.size(); k-- > 0;) {
+    const KeptStretch& part = *read[k];
+    const std::vector<std::uint32_t>& players = player_of[k];
+    for (auto it = part.games.rbegin(); it != part.games.rend(); ++it) {
+      PlayerFold& fold = folds[players[it->player]];
+      if (fold.games++ == 0) {
+        fold.kind = it->kind;
+        fold.last_day = part.last_dates[it->player].day();
+        fold.best = it->score;
+      }
+      if (it->kind != fold.kind) continue;
+      fold.best = std::max(fold.best, it->score);
+      if (fold.kept < trend_games) fold.latest[fold.kept++] = it->score;
+    }
+  }
+
+  std::vector<ReportRow> rows;
+  for (std::size_t p = 0; p < names.size(); ++p) {
+    const PlayerFold& fold = folds[p];
+    // Nameless records are nobody's.
+    if (fold.games == 0 || names[p].empty()) continue;
+    std::vector<std::int16_t> last_ten(fold.latest.rend() - fold.kept, fold.latest.rend());
+    rows.push_back(make_row(names[p], fold.games, fold.last_day, unpacked_kind(fold.kind), fold.best,
+                            std::move(last_ten)));
+  }
+  return sorted_by_name(std::move(rows));
 }
 
 std::string csv_quoted(std::string_view text) {
