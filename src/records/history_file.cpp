@@ -160,14 +160,22 @@ bool parse_after_name(FieldReader& fields, RecordView& record) {
 }
 
 bool has_high_byte(std::string_view text) {
+  const char* p = text.data();
+  std::size_t n = text.size();
   std::uint64_t seen = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
+  if (n >= 8) {
+    for (; n > 8; n -= 8, p += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      seen |= word;
+    }
+    // The last eight bytes, some of them perhaps looked at already: a date is ten bytes.
     std::uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
+    std::memcpy(&word, p + n - 8, 8);
     seen |= word;
+  } else {
+    for (; n > 0; --n, ++p) seen |= static_cast<unsigned char>(*p);
   }
-  for (; i < text.size(); ++i) seen |= static_cast<unsigned char>(text[i]);
   return (seen & 0x8080808080808080u) != 0;
 }
 

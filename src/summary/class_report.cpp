@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -73,17 +74,17 @@ void take(Games& into, Games&& from) {
   std::construct_at(&into, std::move(from));
 }
 
-// The players of one stretch of a file, in the order first met there. A class's few hundred
+// The players met by one reader of a file, in the order first met. A class's few hundred
 // names come again and again, so a small table of guesses stands in front of the index and saves
 // most of its keyed hashing: two guesses for each mix of a name's length and outer bytes, the
 // one last right first. A guess is always checked against the name itself: names made to share
 // a guess cost one comparison more each, no more.
-class StretchPlayers {
+class ReaderPlayers {
  public:
-  StretchPlayers() = default;
+  ReaderPlayers() = default;
   // The index refers to the list of names beside it.
-  StretchPlayers(const StretchPlayers&) = delete;
-  StretchPlayers& operator=(const StretchPlayers&) = delete;
+  ReaderPlayers(const ReaderPlayers&) = delete;
+  ReaderPlayers& operator=(const ReaderPlayers&) = delete;
 
   // The player's position; a name met for the first time goes at the end of `names`.
   std::size_t find_or_add(std::string_view name) {
@@ -199,7 +200,7 @@ struct ClassHistory::FilePart {
   LargePages pages;
   // Nothing is given back before the end of the report, so memory is only ever handed out.
   std::pmr::monotonic_buffer_resource pool;
-  StretchPlayers players;
+  ReaderPlayers players;
   std::vector<Games> games;  // parallel to players.names
   // Games before the stretch's first readable date take the last one before the stretch, which
   // is known only once the stretches before it are read: until then their day is 0.
@@ -404,14 +405,27 @@ GameKind unpacked_kind(std::uint16_t kind) {
   return {static_cast<std::int16_t>(kind & 1023), static_cast<std::int16_t>(kind >> 10 & 3), (kind >> 12) != 0};
 }
 
-// One stretch of the file, read on its own thread.
-struct KeptStretch {
-  explicit KeptStretch(std::size_t expected_games) : games(&pages) { games.reserve(expected_games); }
+// One reader of the file: a thread that takes the stretches not yet taken, one at a time and in
+// file order, so that a reader slowed down by other work on the machine reads fewer of them.
+// Its players and their last dates serve all its stretches.
+struct FoldReader {
+  explicit FoldReader(std::size_t expected_games) : games(&pages) { games.reserve(expected_games); }
+  FoldReader(const FoldReader&) = delete;
+  FoldReader& operator=(const FoldReader&) = delete;
+
+  // Where a stretch's games stand in `games`.
+  struct Stretch {
+    std::size_t index = 0;  // in the file
+    std::size_t begin = 0, end = 0;
+  };
 
   LargePages pages;
-  std::pmr::vector<KeptGame> games;  // in file order
-  StretchPlayers players;
-  // Each player's last game's date as written, read as a day only once the file is read.
+  std::pmr::vector<KeptGame> games;  // in file order within each stretch
+  std::vector<Stretch> stretches;    // in file order
+  ReaderPlayers players;
+  // Each player's last game's date as written, read as a day only once the file is read. The
+  // last game of a player found in a stretch is that of this reader's last stretch with one:
+  // the stretches a reader takes come later and later in the file.
   struct LastDate {
     std::array<char, 10> text{};
     bool readable = false;  // a date of any other length is no date
@@ -420,23 +434,31 @@ struct KeptStretch {
   std::vector<LastDate> last_dates;
   HistoryReadCounts counts;
 
-  void read(const std::string& path, HistoryByteRange range, const ReportFilter& filter) {
-    counts = for_each_history_record(path, range, [&](const HistoryRecordView& record) {
-      if (filter.game_code != 0 && record.game_code != filter.game_code) return;
-      if (filter.has_dates()) {
-        const int day = history_day(record.date);
-        if (day == 0 || (filter.from_day != 0 && day < filter.from_day) ||
-            (filter.to_day != 0 && day > filter.to_day))
-          return;
-      }
-      const std::size_t player = players.find_or_add(record.name);
-      if (player == last_dates.size()) last_dates.emplace_back();
-      LastDate& last = last_dates[player];
-      last.readable = record.date.size() == last.text.size();
-      if (last.readable) std::memcpy(last.text.data(), record.date.data(), last.text.size());
-      games.push_back({static_cast<std::uint32_t>(player), record.score,
-                       packed_kind(record.game_code, record.way_to_play, record.time_trial)});
-    });
+  void read(const std::string& path, const std::vector<HistoryByteRange>& ranges, const ReportFilter& filter,
+            std::atomic<std::size_t>& next) {
+    for (std::size_t k; (k = next.fetch_add(1)) < ranges.size();) {
+      const std::size_t begin = games.size();
+      const HistoryReadCounts read = for_each_history_record(path, ranges[k], [&](const HistoryRecordView& record) {
+        if (filter.game_code != 0 && record.game_code != filter.game_code) return;
+        if (filter.has_dates()) {
+          const int day = history_day(record.date);
+          if (day == 0 || (filter.from_day != 0 && day < filter.from_day) ||
+              (filter.to_day != 0 && day > filter.to_day))
+            return;
+        }
+        const std::size_t player = players.find_or_add(record.name);
+        if (player == last_dates.size()) last_dates.emplace_back();
+        LastDate& last = last_dates[player];
+        last.readable = record.date.size() == last.text.size();
+        if (last.readable) std::memcpy(last.text.data(), record.date.data(), last.text.size());
+        games.push_back({static_cast<std::uint32_t>(player), record.score,
+                         packed_kind(record.game_code, record.way_to_play, record.time_trial)});
+      });
+      if (k == 0) counts.readable = read.readable;
+      counts.records += read.records;
+      counts.skipped_lines += read.skipped_lines;
+      stretches.push_back({k, begin, games.size()});
+    }
   }
 };
 
@@ -454,37 +476,46 @@ struct PlayerFold {
 
 std::vector<ReportRow> report_rows_of_file(const std::string& path, const ReportFilter& filter,
                                            HistoryReadCounts& counts, int parts) {
-  const std::vector<HistoryByteRange> ranges =
-      split_history_file(path, parts > 0 ? parts : automatic_read_parts(), parts > 0 ? 0 : 8u << 20);
+  // A few stretches per processor, so that the readers end at about the same time even when
+  // other work takes a processor for a while; a stretch of less than a few megabytes is not
+  // worth one.
+  const int readers = automatic_read_parts();
+  const std::vector<HistoryByteRange> ranges = split_history_file(
+      path, parts > 0 ? parts : (readers > 1 ? 4 * readers : 1), parts > 0 ? 0 : 4u << 20);
   std::error_code no_size;
   const std::uintmax_t size = std::filesystem::file_size(path, no_size);
-  // Room for a stretch's games whatever its lines, in memory that is only touched where used; a
-  // stretch of lines shorter than these grows its list.
-  const std::size_t expected = no_size ? 0 : static_cast<std::size_t>(size / ranges.size() / 16);
-  std::vector<std::unique_ptr<KeptStretch>> read(ranges.size());
-  for (auto& part : read) part = std::make_unique<KeptStretch>(expected);
+  const std::size_t reader_count = std::min<std::size_t>(static_cast<std::size_t>(readers), ranges.size());
+  // Room for a reader's games whatever its lines, in memory that is only touched where used; a
+  // reader of lines shorter than these grows its list.
+  const std::size_t expected = no_size ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(size / 16, 1u << 26));
+  std::vector<std::unique_ptr<FoldReader>> read(reader_count);
+  for (auto& reader : read) reader = std::make_unique<FoldReader>(expected);
   {
+    std::atomic<std::size_t> next{0};
     std::vector<std::jthread> helpers;
-    for (std::size_t k = 1; k < ranges.size(); ++k) {
-      helpers.emplace_back([&, k] { read[k]->read(path, ranges[k], filter); });
+    for (std::size_t r = 1; r < reader_count; ++r) {
+      helpers.emplace_back([&, r] { read[r]->read(path, ranges, filter, next); });
     }
-    read[0]->read(path, ranges[0], filter);
+    read[0]->read(path, ranges, filter, next);
   }
 
   counts = HistoryReadCounts{};
-  counts.readable = read[0]->counts.readable;
   std::vector<std::string> names;
   NameIndex index{names};
   std::vector<std::vector<std::uint32_t>> player_of(read.size());
-  for (std::size_t k = 0; k < read.size(); ++k) {
-    counts.records += read[k]->counts.records;
-    counts.skipped_lines += read[k]->counts.skipped_lines;
-    for (const std::string& name : read[k]->players.names) {
+  // Each stretch's reader and its place among the reader's stretches.
+  std::vector<std::pair<std::size_t, const FoldReader::Stretch*>> stretches(ranges.size());
+  for (std::size_t r = 0; r < read.size(); ++r) {
+    counts.readable = counts.readable || read[r]->counts.readable;
+    counts.records += read[r]->counts.records;
+    counts.skipped_lines += read[r]->counts.skipped_lines;
+    for (const FoldReader::Stretch& stretch : read[r]->stretches) stretches[stretch.index] = {r, &stretch};
+    for (const std::string& name : read[r]->players.names) {
       const NameIndex::Place place = index.look_up(name);
       if (place.found) {
-        player_of[k].push_back(static_cast<std::uint32_t>(index.position(place)));
+        player_of[r].push_back(static_cast<std::uint32_t>(index.position(place)));
       } else {
-        player_of[k].push_back(static_cast<std::uint32_t>(names.size()));
+        player_of[r].push_back(static_cast<std::uint32_t>(names.size()));
         names.push_back(name);
         index.add_last(place);
       }
@@ -492,19 +523,21 @@ std::vector<ReportRow> report_rows_of_file(const std::string& path, const Report
   }
 
   std::vector<PlayerFold> folds(names.size());
-  for (std::size_t k = read.size(); k-- > 0;) {
-    const KeptStretch& part = *read[k];
-    const std::vector<std::uint32_t>& players = player_of[k];
-    for (auto it = part.games.rbegin(); it != part.games.rend(); ++it) {
-      PlayerFold& fold = folds[players[it->player]];
+  for (std::size_t k = stretches.size(); k-- > 0;) {
+    const auto [r, stretch] = stretches[k];
+    const FoldReader& reader = *read[r];
+    const std::vector<std::uint32_t>& players = player_of[r];
+    for (std::size_t g = stretch->end; g-- > stretch->begin;) {
+      const KeptGame& game = reader.games[g];
+      PlayerFold& fold = folds[players[game.player]];
       if (fold.games++ == 0) {
-        fold.kind = it->kind;
-        fold.last_day = part.last_dates[it->player].day();
-        fold.best = it->score;
+        fold.kind = game.kind;
+        fold.last_day = reader.last_dates[game.player].day();
+        fold.best = game.score;
       }
-      if (it->kind != fold.kind) continue;
-      fold.best = std::max(fold.best, it->score);
-      if (fold.kept < trend_games) fold.latest[fold.kept++] = it->score;
+      if (game.kind != fold.kind) continue;
+      fold.best = std::max(fold.best, game.score);
+      if (fold.kept < trend_games) fold.latest[fold.kept++] = game.score;
     }
   }
 
