@@ -147,7 +147,9 @@ class ReaderPlayers {
 };
 
 // How many stretches a large file is read in at once: one per processor.
-int automatic_read_parts() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)); }
+int automatic_read_parts() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
 
 // A row from what the report needs of a player's games in the filter: how many, the last one,
 // and the scores of the last one's kind (the best, and up to ten of the latest, oldest first).
@@ -351,8 +353,9 @@ std::vector<ReportRow> ClassHistory::rows(const ReportFilter& filter) const {
       if (of_kind(*it)) last_ten.push_back(it->score);
     }
     std::reverse(last_ten.begin(), last_ten.end());
-    rows.push_back(make_row(name, games_played, last->day(), {last->game_code, last->way_to_play, last->time_trial},
-                            best_score, std::move(last_ten)));
+    rows.push_back(make_row(name, games_played, last->day(),
+                            {last->game_code, last->way_to_play, last->time_trial}, best_score,
+                            std::move(last_ten)));
   }
   return sorted_by_name(std::move(rows));
 }
@@ -402,7 +405,8 @@ std::uint16_t packed_kind(std::int16_t game_code, std::int16_t way_to_play, bool
 }
 
 GameKind unpacked_kind(std::uint16_t kind) {
-  return {static_cast<std::int16_t>(kind & 1023), static_cast<std::int16_t>(kind >> 10 & 3), (kind >> 12) != 0};
+  return {static_cast<std::int16_t>(kind & 1023), static_cast<std::int16_t>(kind >> 10 & 3),
+          (kind >> 12) != 0};
 }
 
 // One reader of the file: a thread that takes the stretches not yet taken, one at a time and in
@@ -438,22 +442,23 @@ struct FoldReader {
             std::atomic<std::size_t>& next) {
     for (std::size_t k; (k = next.fetch_add(1)) < ranges.size();) {
       const std::size_t begin = games.size();
-      const HistoryReadCounts read = for_each_history_record(path, ranges[k], [&](const HistoryRecordView& record) {
-        if (filter.game_code != 0 && record.game_code != filter.game_code) return;
-        if (filter.has_dates()) {
-          const int day = history_day(record.date);
-          if (day == 0 || (filter.from_day != 0 && day < filter.from_day) ||
-              (filter.to_day != 0 && day > filter.to_day))
-            return;
-        }
-        const std::size_t player = players.find_or_add(record.name);
-        if (player == last_dates.size()) last_dates.emplace_back();
-        LastDate& last = last_dates[player];
-        last.readable = record.date.size() == last.text.size();
-        if (last.readable) std::memcpy(last.text.data(), record.date.data(), last.text.size());
-        games.push_back({static_cast<std::uint32_t>(player), record.score,
-                         packed_kind(record.game_code, record.way_to_play, record.time_trial)});
-      });
+      const HistoryReadCounts read =
+          for_each_history_record(path, ranges[k], [&](const HistoryRecordView& record) {
+            if (filter.game_code != 0 && record.game_code != filter.game_code) return;
+            if (filter.has_dates()) {
+              const int day = history_day(record.date);
+              if (day == 0 || (filter.from_day != 0 && day < filter.from_day) ||
+                  (filter.to_day != 0 && day > filter.to_day))
+                return;
+            }
+            const std::size_t player = players.find_or_add(record.name);
+            if (player == last_dates.size()) last_dates.emplace_back();
+            LastDate& last = last_dates[player];
+            last.readable = record.date.size() == last.text.size();
+            if (last.readable) std::memcpy(last.text.data(), record.date.data(), last.text.size());
+            games.push_back({static_cast<std::uint32_t>(player), record.score,
+                             packed_kind(record.game_code, record.way_to_play, record.time_trial)});
+          });
       if (k == 0) counts.readable = read.readable;
       counts.records += read.records;
       counts.skipped_lines += read.skipped_lines;
@@ -480,14 +485,15 @@ std::vector<ReportRow> report_rows_of_file(const std::string& path, const Report
   // other work takes a processor for a while; a stretch of less than a few megabytes is not
   // worth one.
   const int readers = automatic_read_parts();
-  const std::vector<HistoryByteRange> ranges = split_history_file(
-      path, parts > 0 ? parts : (readers > 1 ? 4 * readers : 1), parts > 0 ? 0 : 4u << 20);
+  const std::vector<HistoryByteRange> ranges =
+      split_history_file(path, parts > 0 ? parts : (readers > 1 ? 4 * readers : 1), parts > 0 ? 0 : 4u << 20);
   std::error_code no_size;
   const std::uintmax_t size = std::filesystem::file_size(path, no_size);
   const std::size_t reader_count = std::min<std::size_t>(static_cast<std::size_t>(readers), ranges.size());
   // Room for a reader's games whatever its lines, in memory that is only touched where used; a
   // reader of lines shorter than these grows its list.
-  const std::size_t expected = no_size ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(size / 16, 1u << 26));
+  const std::size_t expected =
+      no_size ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(size / 16, 1u << 26));
   std::vector<std::unique_ptr<FoldReader>> read(reader_count);
   for (auto& reader : read) reader = std::make_unique<FoldReader>(expected);
   {

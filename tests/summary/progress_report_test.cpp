@@ -370,7 +370,8 @@ TEST(ClassReport, ALargeHistoryGivesTheSameReportInEveryReading) {
   // Folded as it is read, in one stretch or two.
   for (int parts : {1, 2}) {
     HistoryReadCounts folded_counts;
-    EXPECT_EQ(described(report_rows_of_file(folder.file("h.txt"), {}, folded_counts, parts)), expected) << parts;
+    EXPECT_EQ(described(report_rows_of_file(folder.file("h.txt"), {}, folded_counts, parts)), expected)
+        << parts;
     EXPECT_EQ(folded_counts.records, 210000);
   }
 }
@@ -400,17 +401,12 @@ TEST(ClassReport, FoldingAsTheFileIsReadGivesTheRowsOfTheWholeHistory) {
   ClassHistory whole;
   const HistoryReadCounts whole_counts = whole.add_file(path, 1);
   const ReportFilter filters[] = {
-      {},
-      {20260105, 20260110, 0},
-      {20260108, 0, 0},
-      {0, 20260109, 0},
-      {0, 0, 101},
-      {0, 0, 205},
-      {20260104, 20260118, 212},
-      {20270101, 0, 0},
+      {},          {20260105, 20260110, 0},   {20260108, 0, 0}, {0, 20260109, 0}, {0, 0, 101},
+      {0, 0, 205}, {20260104, 20260118, 212}, {20270101, 0, 0},
   };
   const std::string all_rows = described(whole.rows({}));
-  ASSERT_NE(all_rows.find("\"Ann Lee\",20,\"2026-01-19\",\"Practice function 1,"), std::string::npos) << all_rows;
+  ASSERT_NE(all_rows.find("\"Ann Lee\",20,\"2026-01-19\",\"Practice function 1,"), std::string::npos)
+      << all_rows;
   for (int parts = 0; parts <= 40; ++parts) {
     for (const ReportFilter& filter : filters) {
       HistoryReadCounts counts;
