@@ -390,10 +390,10 @@ std::pair<int, int> ClassHistory::day_range() const {
 
 namespace {
 
-// A game in the filter as a stretch keeps it for the report of one file: the kind packed with
+// A game in the filter as a reader keeps it for the report of one file: the kind packed with
 // the game code, which is below 1024, the way to play above it and the Time Trial flag on top.
 struct KeptGame {
-  std::uint32_t player = 0;  // in the stretch's own list
+  std::uint32_t player = 0;  // in its reader's list
   std::int16_t score = 0;
   std::uint16_t kind = 0;
 };

@@ -99,6 +99,8 @@ class ClassHistory {
 // its games in the filter, eight bytes each, and one pass from the end of the file back folds
 // them into a few bytes per player: the last game decides the kind whose best score and latest
 // ten count, so no game can be let go while its stretch is read. `counts` are the reading's.
+// `parts` sets how many stretches, as for add_file; 0 leaves it to the file's size and the
+// processors.
 std::vector<ReportRow> report_rows_of_file(const std::string& path, const ReportFilter& filter,
                                            HistoryReadCounts& counts, int parts = 0);
 
