@@ -9,9 +9,11 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <new>
 #include <thread>
+#include <tuple>
 
 #include "app/number_text.h"
 #include "summary/ranks.h"
@@ -151,22 +153,48 @@ int automatic_read_parts() {
   return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
 }
 
+// The texts many rows share, each made once per report: a class plays a few kinds of game, stands
+// on a few ranks and last played on a few days.
+class RowTexts {
+ public:
+  const std::string& date(int day) {
+    auto [at, added] = dates_.try_emplace(day);
+    if (added) at->second = iso_date(day);
+    return at->second;
+  }
+  const std::string& game(const GameKind& kind) {
+    auto [at, added] = games_.try_emplace({kind.game_code, kind.way_to_play, kind.time_trial});
+    if (added) at->second = kind_description(kind);
+    return at->second;
+  }
+  const std::string& rank(int index, bool time_trial) {
+    auto [at, added] = ranks_.try_emplace({index, time_trial});
+    if (added) at->second = ladder_rank(index, time_trial);
+    return at->second;
+  }
+
+ private:
+  std::map<int, std::string> dates_;
+  std::map<std::tuple<std::int16_t, std::int16_t, bool>, std::string> games_;
+  std::map<std::pair<int, bool>, std::string> ranks_;
+};
+
 // A row from what the report needs of a player's games in the filter: how many, the last one,
 // and the scores of the last one's kind (the best, and up to ten of the latest, oldest first).
 ReportRow make_row(const std::string& name, int games_played, int last_day, const GameKind& last_kind,
-                   int best_score, std::vector<std::int16_t> last_ten) {
+                   int best_score, std::vector<std::int16_t> last_ten, RowTexts& texts) {
   ReportRow row;
   row.name = name;
   row.games_played = games_played;
   row.last_day = last_day;
-  row.last_date = iso_date(last_day);
+  row.last_date = texts.date(last_day);
   row.last_kind = last_kind;
-  row.last_game = kind_description(last_kind);
+  row.last_game = texts.game(last_kind);
   row.best_score = best_score;
   row.last_ten = std::move(last_ten);
   row.recent = recent_averages(row.last_ten);
   row.rank = rank_index(row.recent.average, last_kind.time_trial);
-  row.rank_name = ladder_rank(row.rank, last_kind.time_trial);
+  row.rank_name = texts.rank(row.rank, last_kind.time_trial);
   return row;
 }
 
@@ -325,6 +353,7 @@ std::vector<ReportRow> ClassHistory::rows(const ReportFilter& filter) const {
            (filter.to_day == 0 || day <= filter.to_day);
   };
   std::vector<ReportRow> rows;
+  RowTexts texts;
   for (std::size_t p = 0; p < names_.size(); ++p) {
     const std::string& name = names_[p];
     const Games& games = games_[p];
@@ -355,7 +384,7 @@ std::vector<ReportRow> ClassHistory::rows(const ReportFilter& filter) const {
     std::reverse(last_ten.begin(), last_ten.end());
     rows.push_back(make_row(name, games_played, last->day(),
                             {last->game_code, last->way_to_play, last->time_trial}, best_score,
-                            std::move(last_ten)));
+                            std::move(last_ten), texts));
   }
   return sorted_by_name(std::move(rows));
 }
@@ -548,24 +577,34 @@ std::vector<ReportRow> report_rows_of_file(const std::string& path, const Report
   }
 
   std::vector<ReportRow> rows;
+  RowTexts texts;
   for (std::size_t p = 0; p < names.size(); ++p) {
     const PlayerFold& fold = folds[p];
     // Nameless records are nobody's.
     if (fold.games == 0 || names[p].empty()) continue;
     std::vector<std::int16_t> last_ten(fold.latest.rend() - fold.kept, fold.latest.rend());
     rows.push_back(make_row(names[p], fold.games, fold.last_day, unpacked_kind(fold.kind), fold.best,
-                            std::move(last_ten)));
+                            std::move(last_ten), texts));
   }
   return sorted_by_name(std::move(rows));
 }
 
-std::string csv_quoted(std::string_view text) {
-  std::string field = "\"";
+namespace {
+
+void append_csv_quoted(std::string& out, std::string_view text) {
+  out += '"';
   for (char c : text) {
-    if (c == '"') field += '"';
-    field += c;
+    if (c == '"') out += '"';
+    out += c;
   }
-  field += '"';
+  out += '"';
+}
+
+}  // namespace
+
+std::string csv_quoted(std::string_view text) {
+  std::string field;
+  append_csv_quoted(field, text);
   return field;
 }
 
@@ -582,23 +621,28 @@ std::string trend_text(const ReportRow& row) {
 
 std::string report_csv(const std::vector<ReportRow>& rows) {
   std::string csv;
+  // Room for rows of ordinary names, so that a class's report is not copied as it grows.
+  csv.reserve(128 * (rows.size() + 1));
   const std::vector<std::string> headings = report_headings();
-  for (std::size_t i = 0; i < headings.size(); ++i) csv += (i > 0 ? "," : "") + csv_quoted(headings[i]);
+  for (std::size_t i = 0; i < headings.size(); ++i) {
+    if (i > 0) csv += ',';
+    append_csv_quoted(csv, headings[i]);
+  }
   csv += "\r\n";
   for (const ReportRow& row : rows) {
-    csv += csv_quoted(row.name);
+    append_csv_quoted(csv, row.name);
     csv += ',';
     csv += plain_number(row.games_played);
     csv += ',';
-    csv += csv_quoted(row.last_date);
+    append_csv_quoted(csv, row.last_date);
     csv += ',';
-    csv += csv_quoted(row.last_game);
+    append_csv_quoted(csv, row.last_game);
     csv += ',';
     csv += plain_number(row.best_score);
     csv += ',';
     csv += plain_number(row.recent.shown());
     csv += ',';
-    csv += csv_quoted(row.rank_name);
+    append_csv_quoted(csv, row.rank_name);
     csv += ',';
     csv += trend_text(row);
     csv += "\r\n";
