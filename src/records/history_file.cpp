@@ -47,8 +47,13 @@ class FieldReader {
       const char* start = ++p_;
       if (!find(start, '"')) return false;
       out = std::string_view(start, static_cast<std::size_t>(p_ - start));
-      // Whatever stands between the closing quote and the comma is not part of the text.
-      if (!find(p_ + 1, ',')) return false;
+      // Whatever stands between the closing quote and the comma is not part of the text; the
+      // writer puts the comma right after the quote.
+      if (p_ + 1 < end_ && p_[1] == ',') {
+        ++p_;
+      } else if (!find(p_ + 1, ',')) {
+        return false;
+      }
     } else {
       const char* start = p_;
       if (!find(p_, ',')) return false;
@@ -194,7 +199,7 @@ void append_latin1_as_utf8(std::string_view text, std::string& out) {
 // A text field in UTF-8. Names written by an older single-byte writer are Latin-1, and a text
 // that is not valid UTF-8 must be one of those. Each field is judged on its own: a stray byte in
 // one field says nothing about the name in another. `scratch` holds a converted text.
-std::string_view decoded_text(std::string_view field, std::string& scratch) {
+inline std::string_view decoded_text(std::string_view field, std::string& scratch) {
   if (!has_high_byte(field) || is_valid_utf8(field)) return field;
   scratch.clear();
   append_latin1_as_utf8(field, scratch);
