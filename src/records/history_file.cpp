@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -126,6 +127,20 @@ class FieldReader {
     const char* p = from;
 #if defined(__SSE2__)
     const __m128i wanted = _mm_set1_epi8(c);
+    // Thirty-two bytes at the first look hold the end of nearly every name: the search then
+    // stops at one place the processor foresees.
+    if (end_ - p >= 32) {
+      const int low =
+          _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), wanted));
+      const int high = _mm_movemask_epi8(
+          _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), wanted));
+      const std::uint32_t hits = static_cast<std::uint32_t>(low) | static_cast<std::uint32_t>(high) << 16;
+      if (hits != 0) {
+        p_ = p + std::countr_zero(hits);
+        return true;
+      }
+      p += 32;
+    }
     for (; end_ - p >= 16; p += 16) {
       const int hits =
           _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), wanted));
@@ -168,13 +183,21 @@ bool has_high_byte(std::string_view text) {
   const char* p = text.data();
   std::size_t n = text.size();
   std::uint64_t seen = 0;
-  if (n >= 8) {
+  if (n >= 8 && n <= 24) {
+    // Three words that overlap as the length needs, with no turn of a loop to foresee: names and
+    // dates are of this length.
+    std::uint64_t first, middle, last;
+    std::memcpy(&first, p, 8);
+    std::memcpy(&middle, p + std::min<std::size_t>(8, n - 8), 8);
+    std::memcpy(&last, p + n - 8, 8);
+    seen = first | middle | last;
+  } else if (n > 24) {
     for (; n > 8; n -= 8, p += 8) {
       std::uint64_t word;
       std::memcpy(&word, p, 8);
       seen |= word;
     }
-    // The last eight bytes, some of them perhaps looked at already: a date is ten bytes.
+    // The last eight bytes, some of them perhaps looked at already.
     std::uint64_t word;
     std::memcpy(&word, p + n - 8, 8);
     seen |= word;

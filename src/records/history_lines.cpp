@@ -34,6 +34,18 @@ const char* find_line_end(const char* p, const char* end) {
 #if defined(__SSE2__)
   const __m128i lf = _mm_set1_epi8('\n');
   const __m128i cr = _mm_set1_epi8('\r');
+  // A line of the file is some fifty bytes: looking at sixty-four at once finds its end at the
+  // first look, where a loop of sixteen would stop after a varying number of turns, which the
+  // processor cannot foresee.
+  for (; end - p >= 64; p += 64) {
+    std::uint64_t hits = 0;
+    for (int i = 0; i < 4; ++i) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+      const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+      hits |= static_cast<std::uint64_t>(static_cast<unsigned>(found)) << (16 * i);
+    }
+    if (hits != 0) return p + std::countr_zero(hits);
+  }
   for (; end - p >= 16; p += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));

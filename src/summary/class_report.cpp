@@ -132,6 +132,12 @@ class ReaderPlayers {
     if (known.size() != n) return false;
     const char* a = known.data();
     const char* b = name.data();
+    if (n >= 8 && n <= 24) {
+      // Three words that overlap as the length needs, with no turn of a loop to foresee.
+      const std::size_t middle = std::min<std::size_t>(8, n - 8);
+      return ((word_at(a) ^ word_at(b)) | (word_at(a + middle) ^ word_at(b + middle)) |
+              (word_at(a + n - 8) ^ word_at(b + n - 8))) == 0;
+    }
     for (; n >= 8; n -= 8, a += 8, b += 8) {
       std::uint64_t x, y;
       std::memcpy(&x, a, 8);
@@ -142,6 +148,12 @@ class ReaderPlayers {
       if (*a != *b) return false;
     }
     return true;
+  }
+
+  static std::uint64_t word_at(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
   }
 
   NameIndex index_{names};
