@@ -7,6 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -42,8 +48,13 @@ class FieldReader {
       const char* start = ++p_;
       if (!find(start, '"')) return false;
       out = std::string_view(start, static_cast<std::size_t>(p_ - start));
-      // Whatever stands between the closing quote and the comma is not part of the text.
-      if (!find(p_ + 1, ',')) return false;
+      // Whatever stands between the closing quote and the comma is not part of the text; the
+      // writer puts the comma right after the quote.
+      if (p_ + 1 < end_ && p_[1] == ',') {
+        ++p_;
+      } else if (!find(p_ + 1, ',')) {
+        return false;
+      }
     } else {
       const char* start = p_;
       if (!find(p_, ',')) return false;
@@ -110,12 +121,42 @@ class FieldReader {
     while (p < end_ && *p == ' ') ++p;
     p_ = p;
   }
-  // Moves to the first `c` at or after `from`; false when the line ends first.
+  // Moves to the first `c` at or after `from`; false when the line ends first. In line rather than
+  // memchr: the fields are a few bytes long, and four calls a record cost more than the search.
   bool find(const char* from, char c) {
-    const void* hit = std::memchr(from, c, static_cast<std::size_t>(end_ - from));
-    if (hit == nullptr) return false;
-    p_ = static_cast<const char*>(hit);
-    return true;
+    const char* p = from;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(c);
+    // Thirty-two bytes at the first look hold the end of nearly every name: the search then
+    // stops at one place the processor foresees.
+    if (end_ - p >= 32) {
+      const int low =
+          _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), wanted));
+      const int high = _mm_movemask_epi8(
+          _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), wanted));
+      const std::uint32_t hits = static_cast<std::uint32_t>(low) | static_cast<std::uint32_t>(high) << 16;
+      if (hits != 0) {
+        p_ = p + std::countr_zero(hits);
+        return true;
+      }
+      p += 32;
+    }
+    for (; end_ - p >= 16; p += 16) {
+      const int hits =
+          _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), wanted));
+      if (hits != 0) {
+        p_ = p + std::countr_zero(static_cast<unsigned>(hits));
+        return true;
+      }
+    }
+#endif
+    for (; p < end_; ++p) {
+      if (*p == c) {
+        p_ = p;
+        return true;
+      }
+    }
+    return false;
   }
 
   const char* p_;
@@ -139,14 +180,30 @@ bool parse_after_name(FieldReader& fields, RecordView& record) {
 }
 
 bool has_high_byte(std::string_view text) {
+  const char* p = text.data();
+  std::size_t n = text.size();
   std::uint64_t seen = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
+  if (n >= 8 && n <= 24) {
+    // Three words that overlap as the length needs, with no turn of a loop to foresee: names and
+    // dates are of this length.
+    std::uint64_t first, middle, last;
+    std::memcpy(&first, p, 8);
+    std::memcpy(&middle, p + std::min<std::size_t>(8, n - 8), 8);
+    std::memcpy(&last, p + n - 8, 8);
+    seen = first | middle | last;
+  } else if (n > 24) {
+    for (; n > 8; n -= 8, p += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      seen |= word;
+    }
+    // The last eight bytes, some of them perhaps looked at already.
     std::uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
+    std::memcpy(&word, p + n - 8, 8);
     seen |= word;
+  } else {
+    for (; n > 0; --n, ++p) seen |= static_cast<unsigned char>(*p);
   }
-  for (; i < text.size(); ++i) seen |= static_cast<unsigned char>(text[i]);
   return (seen & 0x8080808080808080u) != 0;
 }
 
@@ -165,7 +222,7 @@ void append_latin1_as_utf8(std::string_view text, std::string& out) {
 // A text field in UTF-8. Names written by an older single-byte writer are Latin-1, and a text
 // that is not valid UTF-8 must be one of those. Each field is judged on its own: a stray byte in
 // one field says nothing about the name in another. `scratch` holds a converted text.
-std::string_view decoded_text(std::string_view field, std::string& scratch) {
+inline std::string_view decoded_text(std::string_view field, std::string& scratch) {
   if (!has_high_byte(field) || is_valid_utf8(field)) return field;
   scratch.clear();
   append_latin1_as_utf8(field, scratch);

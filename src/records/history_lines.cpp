@@ -6,6 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -24,8 +28,30 @@ int first_byte(std::uint64_t hits) {
   return std::countl_zero(hits) / 8;
 }
 
-// The first CR or LF in [p, end), or end. Eight bytes at a time: lines are mostly names and dates.
+// The first CR or LF in [p, end), or end. Sixteen bytes at a time where the processor has the
+// instructions for it, eight elsewhere: lines are mostly names and dates.
 const char* find_line_end(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  // A line of the file is some fifty bytes: looking at sixty-four at once finds its end at the
+  // first look, where a loop of sixteen would stop after a varying number of turns, which the
+  // processor cannot foresee.
+  for (; end - p >= 64; p += 64) {
+    std::uint64_t hits = 0;
+    for (int i = 0; i < 4; ++i) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+      const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+      hits |= static_cast<std::uint64_t>(static_cast<unsigned>(found)) << (16 * i);
+    }
+    if (hits != 0) return p + std::countr_zero(hits);
+  }
+  for (; end - p >= 16; p += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+    if (hits != 0) return p + std::countr_zero(static_cast<unsigned>(hits));
+  }
+#endif
   constexpr std::uint64_t ones = 0x0101010101010101u;
   for (; end - p >= 8; p += 8) {
     std::uint64_t word;

@@ -17,8 +17,10 @@ namespace zenquo {
 // writes names of at most 32,767 characters (the sign-in box's limit), at most 3 bytes each in
 // UTF-8, and a record's other fields take a few dozen bytes.
 inline constexpr std::size_t history_line_limit = 128 * 1024;
-// Bytes read from the file at a time.
-inline constexpr std::size_t history_block_size = 1024 * 1024;
+// Bytes read from the file at a time: twice the longest line, and no more, since the buffer is
+// read over again for every line while it stays in the processor's cache, and every page of a
+// fresh buffer costs a fault on its first touch.
+inline constexpr std::size_t history_block_size = 256 * 1024;
 
 // A stretch of the file's bytes, [begin, end); an end of 0 reads on to the end of the file.
 struct HistoryByteRange {

@@ -5,11 +5,15 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <new>
 #include <thread>
+#include <tuple>
 
 #include "app/number_text.h"
 #include "summary/ranks.h"
@@ -72,6 +76,157 @@ void take(Games& into, Games&& from) {
   std::construct_at(&into, std::move(from));
 }
 
+// The players met by one reader of a file, in the order first met. A class's few hundred
+// names come again and again, so a small table of guesses stands in front of the index and saves
+// most of its keyed hashing: two guesses for each mix of a name's length and outer bytes, the
+// one last right first. A guess is always checked against the name itself: names made to share
+// a guess cost one comparison more each, no more.
+class ReaderPlayers {
+ public:
+  ReaderPlayers() = default;
+  // The index refers to the list of names beside it.
+  ReaderPlayers(const ReaderPlayers&) = delete;
+  ReaderPlayers& operator=(const ReaderPlayers&) = delete;
+
+  // The player's position; a name met for the first time goes at the end of `names`.
+  std::size_t find_or_add(std::string_view name) {
+    std::uint32_t* const guess = &guesses_[2 * guess_set(name)];
+    if (guess[0] != 0 && is_name(guess[0] - 1, name)) return guess[0] - 1;
+    if (guess[1] != 0 && is_name(guess[1] - 1, name)) {
+      std::swap(guess[0], guess[1]);
+      return guess[0] - 1;
+    }
+    const NameIndex::Place place = index_.look_up(name);
+    std::size_t player;
+    if (place.found) {
+      player = index_.position(place);
+    } else {
+      player = names.size();
+      names.emplace_back(name);
+      index_.add_last(place);
+    }
+    guess[1] = guess[0];
+    guess[0] = static_cast<std::uint32_t>(player + 1);
+    return player;
+  }
+
+  std::vector<std::string> names;
+
+ private:
+  static constexpr std::size_t guess_sets = 4096;
+
+  // A cheap mix of the name's length and of its first and last eight bytes.
+  static std::size_t guess_set(std::string_view name) {
+    if (name.empty()) return 0;
+    std::uint64_t head = 0, tail = 0;
+    std::memcpy(&head, name.data(), std::min<std::size_t>(name.size(), 8));
+    if (name.size() > 8) std::memcpy(&tail, name.data() + name.size() - 8, 8);
+    const std::uint64_t mixed = head * 0x9E3779B97F4A7C15u ^ (tail + name.size()) * 0xC2B2AE3D27D4EB4Fu;
+    return static_cast<std::size_t>(mixed >> 52);
+  }
+
+  // Compared in line, eight bytes at a time: names are short, and a call per record adds up.
+  bool is_name(std::size_t player, std::string_view name) const {
+    const std::string& known = names[player];
+    std::size_t n = name.size();
+    if (known.size() != n) return false;
+    const char* a = known.data();
+    const char* b = name.data();
+    if (n >= 8 && n <= 24) {
+      // Three words that overlap as the length needs, with no turn of a loop to foresee.
+      const std::size_t middle = std::min<std::size_t>(8, n - 8);
+      return ((word_at(a) ^ word_at(b)) | (word_at(a + middle) ^ word_at(b + middle)) |
+              (word_at(a + n - 8) ^ word_at(b + n - 8))) == 0;
+    }
+    for (; n >= 8; n -= 8, a += 8, b += 8) {
+      std::uint64_t x, y;
+      std::memcpy(&x, a, 8);
+      std::memcpy(&y, b, 8);
+      if (x != y) return false;
+    }
+    for (; n > 0; --n, ++a, ++b) {
+      if (*a != *b) return false;
+    }
+    return true;
+  }
+
+  static std::uint64_t word_at(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+  }
+
+  NameIndex index_{names};
+  std::vector<std::uint32_t> guesses_ = std::vector<std::uint32_t>(2 * guess_sets);  // player + 1; 0 for none
+};
+
+// How many stretches a large file is read in at once: one per processor.
+int automatic_read_parts() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
+
+// The texts many rows share, each made once per report: a class plays a few kinds of game, stands
+// on a few ranks and last played on a few days.
+class RowTexts {
+ public:
+  const std::string& date(int day) {
+    auto [at, added] = dates_.try_emplace(day);
+    if (added) at->second = iso_date(day);
+    return at->second;
+  }
+  const std::string& game(const GameKind& kind) {
+    auto [at, added] = games_.try_emplace({kind.game_code, kind.way_to_play, kind.time_trial});
+    if (added) at->second = kind_description(kind);
+    return at->second;
+  }
+  const std::string& rank(int index, bool time_trial) {
+    auto [at, added] = ranks_.try_emplace({index, time_trial});
+    if (added) at->second = ladder_rank(index, time_trial);
+    return at->second;
+  }
+
+ private:
+  std::map<int, std::string> dates_;
+  std::map<std::tuple<std::int16_t, std::int16_t, bool>, std::string> games_;
+  std::map<std::pair<int, bool>, std::string> ranks_;
+};
+
+// A row from what the report needs of a player's games in the filter: how many, the last one,
+// and the scores of the last one's kind (the best, and up to ten of the latest, oldest first).
+ReportRow make_row(const std::string& name, int games_played, int last_day, const GameKind& last_kind,
+                   int best_score, std::vector<std::int16_t> last_ten, RowTexts& texts) {
+  ReportRow row;
+  row.name = name;
+  row.games_played = games_played;
+  row.last_day = last_day;
+  row.last_date = texts.date(last_day);
+  row.last_kind = last_kind;
+  row.last_game = texts.game(last_kind);
+  row.best_score = best_score;
+  row.last_ten = std::move(last_ten);
+  row.recent = recent_averages(row.last_ten);
+  row.rank = rank_index(row.recent.average, last_kind.time_trial);
+  row.rank_name = texts.rank(row.rank, last_kind.time_trial);
+  return row;
+}
+
+// Rows by name, letter case ignored first, then exact.
+std::vector<ReportRow> sorted_by_name(std::vector<ReportRow> rows) {
+  // The folded names are made once, not in every comparison.
+  std::vector<std::string> keys;
+  keys.reserve(rows.size());
+  for (const ReportRow& row : rows) keys.push_back(folded(row.name));
+  std::vector<std::size_t> order(rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return keys[a] != keys[b] ? keys[a] < keys[b] : rows[a].name < rows[b].name;
+  });
+  std::vector<ReportRow> sorted;
+  sorted.reserve(rows.size());
+  for (std::size_t i : order) sorted.push_back(std::move(rows[i]));
+  return sorted;
+}
+
 }  // namespace
 
 ClassHistory::ClassHistory() = default;
@@ -87,19 +242,14 @@ struct ClassHistory::FilePart {
   LargePages pages;
   // Nothing is given back before the end of the report, so memory is only ever handed out.
   std::pmr::monotonic_buffer_resource pool;
-  std::vector<std::string> names;
-  std::vector<Games> games;
-  NameIndex index{names};
+  ReaderPlayers players;
+  std::vector<Games> games;  // parallel to players.names
   // Games before the stretch's first readable date take the last one before the stretch, which
   // is known only once the stretches before it are read: until then their day is 0.
   int last_good_day = 0;
   HistoryReadCounts counts;
 
   void read(const std::string& path, HistoryByteRange range) {
-    // A class's few hundred names come again and again, so a small table of guesses stands in
-    // front of the index and saves most of its keyed hashing. A guess is always checked against
-    // the name itself: names made to share a guess cost one comparison more each, no more.
-    std::vector<std::uint32_t> guesses(guess_slots);  // each the player plus one; 0 for none
     counts = for_each_history_record(path, range, [&](const HistoryRecordView& record) {
       Game game;
       const int day = history_day(record.date);
@@ -110,40 +260,14 @@ struct ClassHistory::FilePart {
       game.score = record.score;
       game.way_to_play = static_cast<std::int8_t>(record.way_to_play);
       game.time_trial = record.time_trial;
-      std::uint32_t& guess = guesses[guess_slot(record.name)];
-      std::size_t player = guess - 1;
-      if (guess == 0 || names[player] != record.name) {
-        const NameIndex::Place place = index.look_up(record.name);
-        if (place.found) {
-          player = index.position(place);
-        } else {
-          player = names.size();
-          names.emplace_back(record.name);
-          games.emplace_back(&pool);
-          index.add_last(place);
-        }
-        guess = static_cast<std::uint32_t>(player + 1);
-      }
+      const std::size_t player = players.find_or_add(record.name);
+      if (player == games.size()) games.emplace_back(&pool);
       games[player].push_back(game);
     });
   }
-
- private:
-  static constexpr std::size_t guess_slots = 4096;
-  // A cheap mix of the name's length and of its first and last eight bytes.
-  static std::size_t guess_slot(std::string_view name) {
-    if (name.empty()) return 0;
-    std::uint64_t head = 0, tail = 0;
-    std::memcpy(&head, name.data(), std::min<std::size_t>(name.size(), 8));
-    if (name.size() > 8) std::memcpy(&tail, name.data() + name.size() - 8, 8);
-    const std::uint64_t mixed = head * 0x9E3779B97F4A7C15u ^ (tail + name.size()) * 0xC2B2AE3D27D4EB4Fu;
-    return static_cast<std::size_t>(mixed >> 52);
-  }
 };
 
-int ClassHistory::automatic_parts() {
-  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-}
+int ClassHistory::automatic_parts() { return automatic_read_parts(); }
 
 HistoryReadCounts ClassHistory::add_file(const std::string& path, int parts) {
   const bool first_file = files_ == 0;
@@ -176,7 +300,7 @@ HistoryReadCounts ClassHistory::add_file(const std::string& path, int parts) {
     counts.records += part->counts.records;
     counts.skipped_lines += part->counts.skipped_lines;
     player_of.clear();
-    for (const std::string& name : part->names) {
+    for (const std::string& name : part->players.names) {
       const NameIndex::Place place = index_.look_up(name);
       if (place.found) {
         player_of.push_back(index_.position(place));
@@ -241,56 +365,40 @@ std::vector<ReportRow> ClassHistory::rows(const ReportFilter& filter) const {
            (filter.to_day == 0 || day <= filter.to_day);
   };
   std::vector<ReportRow> rows;
+  RowTexts texts;
   for (std::size_t p = 0; p < names_.size(); ++p) {
     const std::string& name = names_[p];
     const Games& games = games_[p];
     if (name.empty()) continue;
-    ReportRow row;
+    int games_played = 0;
     const Game* last = nullptr;
     for (const Game& g : games) {
       if (!in_filter(g)) continue;
-      ++row.games_played;
+      ++games_played;
       last = &g;
     }
     if (last == nullptr) continue;
-    row.name = name;
-    row.last_day = last->day();
-    row.last_date = iso_date(last->day());
-    row.last_kind = {last->game_code, last->way_to_play, last->time_trial};
-    row.last_game = kind_description(row.last_kind);
-
     const auto of_kind = [&](const Game& g) {
       return in_filter(g) && g.game_code == last->game_code && g.way_to_play == last->way_to_play &&
              g.time_trial == last->time_trial;
     };
+    int best_score = 0;
     bool any = false;
     for (const Game& g : games) {
       if (!of_kind(g)) continue;
-      row.best_score = any ? std::max<int>(row.best_score, g.score) : g.score;
+      best_score = any ? std::max<int>(best_score, g.score) : g.score;
       any = true;
     }
-    for (auto it = games.rbegin(); it != games.rend() && row.last_ten.size() < trend_games; ++it) {
-      if (of_kind(*it)) row.last_ten.push_back(it->score);
+    std::vector<std::int16_t> last_ten;
+    for (auto it = games.rbegin(); it != games.rend() && last_ten.size() < trend_games; ++it) {
+      if (of_kind(*it)) last_ten.push_back(it->score);
     }
-    std::reverse(row.last_ten.begin(), row.last_ten.end());
-    row.recent = recent_averages(row.last_ten);
-    row.rank = rank_index(row.recent.average, last->time_trial);
-    row.rank_name = ladder_rank(row.rank, last->time_trial);
-    rows.push_back(std::move(row));
+    std::reverse(last_ten.begin(), last_ten.end());
+    rows.push_back(make_row(name, games_played, last->day(),
+                            {last->game_code, last->way_to_play, last->time_trial}, best_score,
+                            std::move(last_ten), texts));
   }
-  // The folded names are made once, not in every comparison.
-  std::vector<std::string> keys;
-  keys.reserve(rows.size());
-  for (const ReportRow& row : rows) keys.push_back(folded(row.name));
-  std::vector<std::size_t> order(rows.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return keys[a] != keys[b] ? keys[a] < keys[b] : rows[a].name < rows[b].name;
-  });
-  std::vector<ReportRow> sorted;
-  sorted.reserve(rows.size());
-  for (std::size_t i : order) sorted.push_back(std::move(rows[i]));
-  return sorted;
+  return sorted_by_name(std::move(rows));
 }
 
 std::vector<std::int16_t> ClassHistory::game_codes() const {
@@ -321,13 +429,194 @@ std::pair<int, int> ClassHistory::day_range() const {
   return range;
 }
 
-std::string csv_quoted(std::string_view text) {
-  std::string field = "\"";
-  for (char c : text) {
-    if (c == '"') field += '"';
-    field += c;
+namespace {
+
+// A game in the filter as a reader keeps it for the report of one file: the kind packed with
+// the game code, which is below 1024, the way to play above it and the Time Trial flag on top.
+struct KeptGame {
+  std::uint32_t player = 0;  // in its reader's list
+  std::int16_t score = 0;
+  std::uint16_t kind = 0;
+};
+static_assert(sizeof(KeptGame) == 8);
+static_assert(level_21_code < 1024 && figure_formula < 4);
+
+std::uint16_t packed_kind(std::int16_t game_code, std::int16_t way_to_play, bool time_trial) {
+  return static_cast<std::uint16_t>(game_code | way_to_play << 10 | (time_trial ? 1 << 12 : 0));
+}
+
+GameKind unpacked_kind(std::uint16_t kind) {
+  return {static_cast<std::int16_t>(kind & 1023), static_cast<std::int16_t>(kind >> 10 & 3),
+          (kind >> 12) != 0};
+}
+
+// One reader of the file: a thread that takes the stretches not yet taken, one at a time and in
+// file order, so that a reader slowed down by other work on the machine reads fewer of them.
+// Its players and their last dates serve all its stretches.
+struct FoldReader {
+  explicit FoldReader(std::size_t expected_games) : games(&pages) { games.reserve(expected_games); }
+  FoldReader(const FoldReader&) = delete;
+  FoldReader& operator=(const FoldReader&) = delete;
+
+  // Where a stretch's games stand in `games`.
+  struct Stretch {
+    std::size_t index = 0;  // in the file
+    std::size_t begin = 0, end = 0;
+  };
+
+  LargePages pages;
+  std::pmr::vector<KeptGame> games;  // in file order within each stretch
+  std::vector<Stretch> stretches;    // in file order
+  ReaderPlayers players;
+  // Each player's last game's date as written, read as a day only once the file is read. The
+  // last game of a player found in a stretch is that of this reader's last stretch with one:
+  // the stretches a reader takes come later and later in the file.
+  struct LastDate {
+    std::array<char, 10> text{};
+    bool readable = false;  // a date of any other length is no date
+    int day() const { return readable ? history_day(std::string_view(text.data(), text.size())) : 0; }
+  };
+  std::vector<LastDate> last_dates;
+  HistoryReadCounts counts;
+
+  void read(const std::string& path, const std::vector<HistoryByteRange>& ranges, const ReportFilter& filter,
+            std::atomic<std::size_t>& next) {
+    for (std::size_t k; (k = next.fetch_add(1)) < ranges.size();) {
+      const std::size_t begin = games.size();
+      const HistoryReadCounts read =
+          for_each_history_record(path, ranges[k], [&](const HistoryRecordView& record) {
+            if (filter.game_code != 0 && record.game_code != filter.game_code) return;
+            if (filter.has_dates()) {
+              const int day = history_day(record.date);
+              if (day == 0 || (filter.from_day != 0 && day < filter.from_day) ||
+                  (filter.to_day != 0 && day > filter.to_day))
+                return;
+            }
+            const std::size_t player = players.find_or_add(record.name);
+            if (player == last_dates.size()) last_dates.emplace_back();
+            LastDate& last = last_dates[player];
+            last.readable = record.date.size() == last.text.size();
+            if (last.readable) std::memcpy(last.text.data(), record.date.data(), last.text.size());
+            games.push_back({static_cast<std::uint32_t>(player), record.score,
+                             packed_kind(record.game_code, record.way_to_play, record.time_trial)});
+          });
+      if (k == 0) counts.readable = read.readable;
+      counts.records += read.records;
+      counts.skipped_lines += read.skipped_lines;
+      stretches.push_back({k, begin, games.size()});
+    }
   }
-  field += '"';
+};
+
+// What the report needs of one player, gathered from the last game back.
+struct PlayerFold {
+  int games = 0;
+  int last_day = 0;
+  std::uint16_t kind = 0;  // of the last game
+  std::int16_t best = 0;
+  std::uint8_t kept = 0;
+  std::array<std::int16_t, trend_games> latest{};  // newest first
+};
+
+}  // namespace
+
+std::vector<ReportRow> report_rows_of_file(const std::string& path, const ReportFilter& filter,
+                                           HistoryReadCounts& counts, int parts) {
+  // A few stretches per processor, so that the readers end at about the same time even when
+  // other work takes a processor for a while; a stretch of less than a few megabytes is not
+  // worth one.
+  const int readers = automatic_read_parts();
+  const std::vector<HistoryByteRange> ranges =
+      split_history_file(path, parts > 0 ? parts : (readers > 1 ? 4 * readers : 1), parts > 0 ? 0 : 4u << 20);
+  std::error_code no_size;
+  const std::uintmax_t size = std::filesystem::file_size(path, no_size);
+  const std::size_t reader_count = std::min<std::size_t>(static_cast<std::size_t>(readers), ranges.size());
+  // Room for a reader's games whatever its lines, in memory that is only touched where used; a
+  // reader of lines shorter than these grows its list.
+  const std::size_t expected =
+      no_size ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(size / 16, 1u << 26));
+  std::vector<std::unique_ptr<FoldReader>> read(reader_count);
+  for (auto& reader : read) reader = std::make_unique<FoldReader>(expected);
+  {
+    std::atomic<std::size_t> next{0};
+    std::vector<std::jthread> helpers;
+    for (std::size_t r = 1; r < reader_count; ++r) {
+      helpers.emplace_back([&, r] { read[r]->read(path, ranges, filter, next); });
+    }
+    read[0]->read(path, ranges, filter, next);
+  }
+
+  counts = HistoryReadCounts{};
+  std::vector<std::string> names;
+  NameIndex index{names};
+  std::vector<std::vector<std::uint32_t>> player_of(read.size());
+  // Each stretch's reader and its place among the reader's stretches.
+  std::vector<std::pair<std::size_t, const FoldReader::Stretch*>> stretches(ranges.size());
+  for (std::size_t r = 0; r < read.size(); ++r) {
+    counts.readable = counts.readable || read[r]->counts.readable;
+    counts.records += read[r]->counts.records;
+    counts.skipped_lines += read[r]->counts.skipped_lines;
+    for (const FoldReader::Stretch& stretch : read[r]->stretches) stretches[stretch.index] = {r, &stretch};
+    for (const std::string& name : read[r]->players.names) {
+      const NameIndex::Place place = index.look_up(name);
+      if (place.found) {
+        player_of[r].push_back(static_cast<std::uint32_t>(index.position(place)));
+      } else {
+        player_of[r].push_back(static_cast<std::uint32_t>(names.size()));
+        names.push_back(name);
+        index.add_last(place);
+      }
+    }
+  }
+
+  std::vector<PlayerFold> folds(names.size());
+  for (std::size_t k = stretches.size(); k-- > 0;) {
+    const auto [r, stretch] = stretches[k];
+    const FoldReader& reader = *read[r];
+    const std::vector<std::uint32_t>& players = player_of[r];
+    for (std::size_t g = stretch->end; g-- > stretch->begin;) {
+      const KeptGame& game = reader.games[g];
+      PlayerFold& fold = folds[players[game.player]];
+      if (fold.games++ == 0) {
+        fold.kind = game.kind;
+        fold.last_day = reader.last_dates[game.player].day();
+        fold.best = game.score;
+      }
+      if (game.kind != fold.kind) continue;
+      fold.best = std::max(fold.best, game.score);
+      if (fold.kept < trend_games) fold.latest[fold.kept++] = game.score;
+    }
+  }
+
+  std::vector<ReportRow> rows;
+  RowTexts texts;
+  for (std::size_t p = 0; p < names.size(); ++p) {
+    const PlayerFold& fold = folds[p];
+    // Nameless records are nobody's.
+    if (fold.games == 0 || names[p].empty()) continue;
+    std::vector<std::int16_t> last_ten(fold.latest.rend() - fold.kept, fold.latest.rend());
+    rows.push_back(make_row(names[p], fold.games, fold.last_day, unpacked_kind(fold.kind), fold.best,
+                            std::move(last_ten), texts));
+  }
+  return sorted_by_name(std::move(rows));
+}
+
+namespace {
+
+void append_csv_quoted(std::string& out, std::string_view text) {
+  out += '"';
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+}  // namespace
+
+std::string csv_quoted(std::string_view text) {
+  std::string field;
+  append_csv_quoted(field, text);
   return field;
 }
 
@@ -344,23 +633,28 @@ std::string trend_text(const ReportRow& row) {
 
 std::string report_csv(const std::vector<ReportRow>& rows) {
   std::string csv;
+  // Room for rows of ordinary names, so that a class's report is not copied as it grows.
+  csv.reserve(128 * (rows.size() + 1));
   const std::vector<std::string> headings = report_headings();
-  for (std::size_t i = 0; i < headings.size(); ++i) csv += (i > 0 ? "," : "") + csv_quoted(headings[i]);
+  for (std::size_t i = 0; i < headings.size(); ++i) {
+    if (i > 0) csv += ',';
+    append_csv_quoted(csv, headings[i]);
+  }
   csv += "\r\n";
   for (const ReportRow& row : rows) {
-    csv += csv_quoted(row.name);
+    append_csv_quoted(csv, row.name);
     csv += ',';
     csv += plain_number(row.games_played);
     csv += ',';
-    csv += csv_quoted(row.last_date);
+    append_csv_quoted(csv, row.last_date);
     csv += ',';
-    csv += csv_quoted(row.last_game);
+    append_csv_quoted(csv, row.last_game);
     csv += ',';
     csv += plain_number(row.best_score);
     csv += ',';
     csv += plain_number(row.recent.shown());
     csv += ',';
-    csv += csv_quoted(row.rank_name);
+    append_csv_quoted(csv, row.rank_name);
     csv += ',';
     csv += trend_text(row);
     csv += "\r\n";

@@ -94,6 +94,16 @@ class ClassHistory {
   int files_ = 0;
 };
 
+// The rows ClassHistory gives for one file under one filter, worked out as the file is read, for
+// a report whose filter is known before reading (the command line's). Each stretch keeps only
+// its games in the filter, eight bytes each, and one pass from the end of the file back folds
+// them into a few bytes per player: the last game decides the kind whose best score and latest
+// ten count, so no game can be let go while its stretch is read. `counts` are the reading's.
+// `parts` sets how many stretches, as for add_file; 0 leaves it to the file's size and the
+// processors.
+std::vector<ReportRow> report_rows_of_file(const std::string& path, const ReportFilter& filter,
+                                           HistoryReadCounts& counts, int parts = 0);
+
 // The report as CSV (RFC 4180): UTF-8, a header row, CR LF line ends, text fields quoted.
 std::string report_csv(const std::vector<ReportRow>& rows);
 // One CSV field between double quotes, a double quote inside doubled.

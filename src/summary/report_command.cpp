@@ -43,13 +43,21 @@ int run_report_command_line(int argc, char** argv, ReportPdfWriter write_pdf) {
     return exit_usage_or_output_error;
   }
 
-  ClassHistory history;
   ReadTally tally;
-  for (const std::string& path : command.history_paths) tally.add(path, history.add_file(path));
+  std::vector<ReportRow> rows;
+  if (command.history_paths.size() == 1) {
+    // One file needs no merging by date, and its games are folded as they are read.
+    HistoryReadCounts counts;
+    rows = report_rows_of_file(command.history_paths.front(), command.filter, counts);
+    tally.add(command.history_paths.front(), counts);
+  } else {
+    ClassHistory history;
+    for (const std::string& path : command.history_paths) tally.add(path, history.add_file(path));
+    rows = history.rows(command.filter);
+  }
   for (const std::string& message : tally.messages) say(message);
   if (const std::string summary = tally.summary(); !summary.empty()) say(summary);
 
-  const std::vector<ReportRow> rows = history.rows(command.filter);
   if (!command.pdf_path.empty()) {
     if (!write_pdf(command.pdf_path, rows, filter_description(command.filter), argc, argv)) {
       say("cannot write the PDF to " + command.pdf_path);

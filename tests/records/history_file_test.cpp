@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,31 @@ TEST(HistoryFormat, TheDesignedExampleLineByteForByte) {
             "\"Alex Doe\",\"03-07-2001\",203,#FALSE#,1180,30,1\r\n");
   EXPECT_EQ(format_history_line(record("Ann", 222, true, -45, 1000, 2, "12-31-1999")),
             "\"Ann\",\"12-31-1999\",222,#TRUE#,-45,1000,2\r\n");
+}
+
+// Quotes and commas are looked for many bytes at a time, and texts are checked for bytes above
+// 127 a word at a time: a name of any length, plain or with one such byte anywhere, and one
+// with blanks or more after its closing quote, reads back as itself.
+TEST(HistoryFormat, NamesOfEveryLengthReadBack) {
+  for (std::size_t length = 0; length <= 70; ++length) {
+    for (std::size_t accent = 0; accent <= length; ++accent) {
+      std::string name(length, 'n');
+      std::string expected = name;
+      if (accent < length) {
+        // A Latin-1 letter, which reads as its UTF-8 form.
+        name[accent] = '\xe9';
+        expected = name.substr(0, accent) + "\xc3\xa9" + name.substr(accent + 1);
+      }
+      for (const char* after : {",", " ,", "x ,"}) {
+        const std::string line = "\"" + name + "\"" + after + "\"01-02-2026\",101,#FALSE#,900,30,0\r\n";
+        const std::optional<HistoryRecord> record = parse_history_line(line);
+        ASSERT_TRUE(record.has_value()) << length << " " << accent << " " << after;
+        EXPECT_EQ(record->name, expected) << length << " " << accent << " " << after;
+        EXPECT_EQ(record->date, "01-02-2026");
+        EXPECT_EQ(record->score, 900);
+      }
+    }
+  }
 }
 
 TEST(HistoryFormat, AppendWritesTheDesignedLineWithTodaysDate) {

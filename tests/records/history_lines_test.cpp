@@ -96,6 +96,22 @@ TEST(HistoryLines, LineEndsByteOrderMarkAndOverlongLines) {
   }
 }
 
+// The line end is looked for many bytes at a time: wherever it falls in a long line, and
+// whichever kind it is, the line ends there and not a byte before or after.
+TEST(HistoryLines, AnEndIsFoundAtEveryPlaceOfALongLine) {
+  TempFolder folder;
+  const std::string path = folder.file("vexdata.txt");
+  for (const std::string end : {"\n", "\r", "\r\n"}) {
+    for (std::size_t length = 0; length <= 140; ++length) {
+      const std::string line(length, 'x');
+      write_file(path, line + end + "b" + end + line);
+      const Lines expected = length == 0 ? Lines{"", "b"} : Lines{line, "b", line};
+      EXPECT_EQ(shown(read_lines(path, history_block_size, history_line_limit)), shown(expected))
+          << length << " bytes, end " << shown({end});
+    }
+  }
+}
+
 // A file cut into stretches reads, stretch after stretch, exactly the lines of the whole file:
 // each stretch begins just after a LF, so neither a line nor a CR LF is ever cut in two.
 TEST(HistoryLines, StretchesOfAFileTogetherHoldItsLines) {

@@ -367,6 +367,60 @@ TEST(ClassReport, ALargeHistoryGivesTheSameReportInEveryReading) {
   EXPECT_EQ(described(twice), described(once.rows({})));
   ASSERT_EQ(twice.size(), 300u);
   EXPECT_EQ(twice[0].games_played, 1400);
+  // Folded as it is read, in one stretch or two.
+  for (int parts : {1, 2}) {
+    HistoryReadCounts folded_counts;
+    EXPECT_EQ(described(report_rows_of_file(folder.file("h.txt"), {}, folded_counts, parts)), expected)
+        << parts;
+    EXPECT_EQ(folded_counts.records, 210000);
+  }
+}
+
+// The command line knows its filter before it reads, and folds each player's games into the
+// few figures of a row as the file is read, in stretches. However the file is cut and whatever
+// the filter, its rows are the ones the whole history gives: here a player whose last game is of
+// a kind last played in the first stretch, whose best and latest scores of that kind are spread
+// over several stretches, undated and Latin-1 records, a nameless record and lines of junk.
+TEST(ClassReport, FoldingAsTheFileIsReadGivesTheRowsOfTheWholeHistory) {
+  TempFolder folder;
+  std::vector<FixtureGame> games = testing::class_games;
+  for (std::size_t at : {0u, 5u, 6u, 13u, 22u})
+    games.insert(games.begin() + at, {"Ann Lee", "someday", 205, false, 100 + static_cast<int>(at), 0});
+  games.insert(games.begin() + 2, {"Ann Lee", "01-04-2026", 101, false, 990, 0});
+  games.insert(games.begin() + 9, {"", "01-07-2026", 101, false, 500, 0});
+  games.insert(games.begin() + 11, {"Jos\xe9", "01-07-2026", 101, false, 640, 0});
+  for (int i = 0; i < 14; ++i) {
+    games.push_back({"Tia Ng", i % 2 == 0 ? "01-17-2026" : "01-18-2026", 212, true, 400 + 13 * i, 0});
+    games.push_back({"Sam", "01-18-2026", 203, false, 600 + i, 1});
+  }
+  games.push_back({"Ann Lee", "01-19-2026", 101, false, 720, 0});
+  games.push_back({"Jos\xe9", "01-19-2026", 205, false, 650, 0});
+  const std::string path = folder.file("h.txt");
+  testing::write_file(path, testing::history_of(games, testing::class_faults));
+
+  ClassHistory whole;
+  const HistoryReadCounts whole_counts = whole.add_file(path, 1);
+  const ReportFilter filters[] = {
+      {},          {20260105, 20260110, 0},   {20260108, 0, 0}, {0, 20260109, 0}, {0, 0, 101},
+      {0, 0, 205}, {20260104, 20260118, 212}, {20270101, 0, 0},
+  };
+  const std::string all_rows = described(whole.rows({}));
+  ASSERT_NE(all_rows.find("\"Ann Lee\",20,\"2026-01-19\",\"Practice function 1,"), std::string::npos)
+      << all_rows;
+  for (int parts = 0; parts <= 40; ++parts) {
+    for (const ReportFilter& filter : filters) {
+      HistoryReadCounts counts;
+      const std::vector<ReportRow> folded = report_rows_of_file(path, filter, counts, parts);
+      EXPECT_EQ(described(folded), described(whole.rows(filter)))
+          << parts << " parts, " << filter_description(filter);
+      EXPECT_EQ(std::tie(counts.readable, counts.records, counts.skipped_lines),
+                std::tie(whole_counts.readable, whole_counts.records, whole_counts.skipped_lines))
+          << parts;
+    }
+  }
+  HistoryReadCounts missing;
+  EXPECT_TRUE(report_rows_of_file(folder.file("missing.txt"), {}, missing).empty());
+  EXPECT_FALSE(missing.readable);
 }
 
 TEST(ClassReport, NamesSortIgnoringLetterCaseButStayApart) {
