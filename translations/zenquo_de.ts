@@ -5,14 +5,17 @@
     <name>About</name>
     <message>
         <source>About Zenquo</source>
-        <translation type="unfinished">Über Zenquo</translation>
+        <translation>Über Zenquo</translation>
     </message>
     <message>
         <source>Zenquo
 Version %1
 
 A game of functions of two variables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenquo
+Version %1
+
+Ein Spiel mit Funktionen von zwei Variablen.</translation>
     </message>
 </context>
 <context>
@@ -1392,11 +1395,11 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
     <name>History</name>
     <message>
         <source>Score Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte nicht gespeichert</translation>
     </message>
     <message>
         <source>Sorry, the result of this game could not be saved.  The folder of the game may be read-only or the disk may be full.  You can go on playing, but this game will not count in your scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider konnte das Ergebnis dieses Spiels nicht gespeichert werden.  Vielleicht ist der Ordner des Spiels schreibgeschützt oder der Datenträger voll.  Du kannst weiterspielen, aber dieses Spiel zählt nicht zu deinen Punkten.</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +1908,10 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
         <extracomment>The column whose z the player had to find: %1 its number, %2 to %4 its x, y and z.</extracomment>
         <translation>Spalte %1 (gesucht): x = %2, y = %3, z = %4</translation>
     </message>
+    <message>
+        <source>From %1 (blue) to %2 (red)</source>
+        <translation>Von %1 (blau) bis %2 (rot)</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -1996,6 +2003,29 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
     <message>
         <source>Average of your last %1 %2 games: %3, the same as the %5 before</source>
         <translation>Durchschnitt deiner letzten %1 Spiele im %2: %3, genauso viel wie die %5 Spiele davor</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>Chart of your scores</source>
+        <translation>Diagramm deiner Punkte</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Average of last 5</source>
+        <translation>Durchschnitt der letzten 5</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Bestwert: %1</translation>
     </message>
 </context>
 <context>
@@ -2116,28 +2146,28 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>Welcome to Zenquo</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Zenquo</translation>
     </message>
     <message>
         <source>Please Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte melde dich an</translation>
     </message>
     <message>
         <source>First time players, please type your name.  When you&apos;re done, click OK.</source>
         <extracomment>The two blanks between the sentences are designed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neu hier? Tippe deinen Namen ein.  Klicke dann auf OK.</translation>
     </message>
     <message>
         <source>Otherwise, please select your name from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonst wähle deinen Namen aus der Liste.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -2873,31 +2903,138 @@ diesem Wert.  Wenn du richtig liegst, blinkt das grüne Bild mit dem Haken auf
     <name>zenquo::BoardAccessibility</name>
     <message>
         <source>solution step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsschritt %1</translation>
     </message>
     <message>
         <source>instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste</translation>
     </message>
     <message>
         <source>S key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste S</translation>
     </message>
     <message>
         <source>V key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste V</translation>
     </message>
     <message>
         <source>start button</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-Schaltfläche</translation>
     </message>
     <message>
         <source>announcements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen</translation>
+    </message>
+</context>
+<context>
+    <name>zenquo::ClassReportWindow</name>
+    <message>
+        <source>Zenquo - Class Report</source>
+        <translation>Zenquo - Klassenbericht</translation>
+    </message>
+    <message>
+        <source>CLASS REPORT</source>
+        <translation>KLASSENBERICHT</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Bis</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Klassenbericht</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <source>Last game date</source>
+        <translation>Datum des letzten Spiels</translation>
+    </message>
+    <message>
+        <source>Last game</source>
+        <translation>Letztes Spiel</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Bestwert</translation>
+    </message>
+    <message>
+        <source>Average of last 5</source>
+        <translation>Durchschnitt der letzten 5</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Als &amp;CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;PDF...</source>
+        <translation>Als &amp;PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Last %1 games</source>
+        <translation>Letzte %1 Spiele</translation>
+    </message>
+    <message>
+        <source>%1 players, %2 games  -  %3</source>
+        <translation>%1 Spieler, %2 Spiele  -  %3</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -2909,6 +3046,37 @@ diesem Wert.  Wenn du richtig liegst, blinkt das grüne Bild mit dem Haken auf
     <message>
         <source>Desktop language</source>
         <translation>Systemsprache</translation>
+    </message>
+</context>
+<context>
+    <name>zenquo::ProgressWindow</name>
+    <message>
+        <source>Zenquo - Progress of %1</source>
+        <translation>Zenquo - Fortschritt von %1</translation>
+    </message>
+    <message>
+        <source>YOUR PROGRESS</source>
+        <translation>DEIN FORTSCHRITT</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Way to play</source>
+        <translation>Spiel&amp;weise</translation>
+    </message>
+    <message>
+        <source>Game &amp;type</source>
+        <translation>Spiel&amp;art</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Das Diagramm kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -5,14 +5,17 @@
     <name>About</name>
     <message>
         <source>About Zenquo</source>
-        <translation type="unfinished">Acerca de Zenquo</translation>
+        <translation>Acerca de Zenquo</translation>
     </message>
     <message>
         <source>Zenquo
 Version %1
 
 A game of functions of two variables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenquo
+Versión %1
+
+Un juego de funciones de dos variables.</translation>
     </message>
 </context>
 <context>
@@ -1392,11 +1395,11 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
     <name>History</name>
     <message>
         <source>Score Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación no guardada</translation>
     </message>
     <message>
         <source>Sorry, the result of this game could not be saved.  The folder of the game may be read-only or the disk may be full.  You can go on playing, but this game will not count in your scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos, no se pudo guardar el resultado de esta partida.  Puede que la carpeta del juego sea de solo lectura o que el disco esté lleno.  Puedes seguir jugando, pero esta partida no contará en tus puntuaciones.</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +1908,10 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
         <extracomment>The column whose z the player had to find: %1 its number, %2 to %4 its x, y and z.</extracomment>
         <translation>columna %1 (pedida): x = %2, y = %3, z = %4</translation>
     </message>
+    <message>
+        <source>From %1 (blue) to %2 (red)</source>
+        <translation>De %1 (azul) a %2 (rojo)</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -1996,6 +2003,29 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
     <message>
         <source>Average of your last %1 %2 games: %3, the same as the %5 before</source>
         <translation>Media de tus últimas %1 partidas de %2: %3, igual que las %5 anteriores</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>Chart of your scores</source>
+        <translation>Gráfico de tus puntuaciones</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <source>Average of last 5</source>
+        <translation>Media de las últimas 5</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Mejor: %1</translation>
     </message>
 </context>
 <context>
@@ -2116,28 +2146,28 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>Welcome to Zenquo</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Zenquo</translation>
     </message>
     <message>
         <source>Please Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión</translation>
     </message>
     <message>
         <source>First time players, please type your name.  When you&apos;re done, click OK.</source>
         <extracomment>The two blanks between the sentences are designed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si es tu primera vez, escribe tu nombre.  Cuando termines, haz clic en OK.</translation>
     </message>
     <message>
         <source>Otherwise, please select your name from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no, elige tu nombre de la lista.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished">Salir</translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -2873,31 +2903,138 @@ morado (4.ª fila) con ese valor.  Si aciertas, parpadeará la imagen &quot;Corr
     <name>zenquo::BoardAccessibility</name>
     <message>
         <source>solution step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>paso %1 de la solución</translation>
     </message>
     <message>
         <source>instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>instrucción</translation>
     </message>
     <message>
         <source>status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>barra de estado</translation>
     </message>
     <message>
         <source>S key</source>
-        <translation type="unfinished"></translation>
+        <translation>tecla S</translation>
     </message>
     <message>
         <source>V key</source>
-        <translation type="unfinished"></translation>
+        <translation>tecla V</translation>
     </message>
     <message>
         <source>start button</source>
-        <translation type="unfinished"></translation>
+        <translation>botón de inicio</translation>
     </message>
     <message>
         <source>announcements</source>
-        <translation type="unfinished"></translation>
+        <translation>avisos</translation>
+    </message>
+</context>
+<context>
+    <name>zenquo::ClassReportWindow</name>
+    <message>
+        <source>Zenquo - Class Report</source>
+        <translation>Zenquo - Informe de la clase</translation>
+    </message>
+    <message>
+        <source>CLASS REPORT</source>
+        <translation>INFORME DE LA CLASE</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Todos los juegos</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Desde</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Hasta</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Informe de la clase</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <source>Last game date</source>
+        <translation>Fecha de la última partida</translation>
+    </message>
+    <message>
+        <source>Last game</source>
+        <translation>Última partida</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Mejor puntuación</translation>
+    </message>
+    <message>
+        <source>Average of last 5</source>
+        <translation>Media de las últimas 5</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendencia</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Exportar &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export &amp;PDF...</source>
+        <translation>Exportar &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Last %1 games</source>
+        <translation>Últimas %1 partidas</translation>
+    </message>
+    <message>
+        <source>%1 players, %2 games  -  %3</source>
+        <translation>%1 jugadores, %2 partidas  -  %3</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>No se pudo escribir %1</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -2909,6 +3046,37 @@ morado (4.ª fila) con ese valor.  Si aciertas, parpadeará la imagen &quot;Corr
     <message>
         <source>Desktop language</source>
         <translation>Idioma del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>zenquo::ProgressWindow</name>
+    <message>
+        <source>Zenquo - Progress of %1</source>
+        <translation>Zenquo - Progreso de %1</translation>
+    </message>
+    <message>
+        <source>YOUR PROGRESS</source>
+        <translation>TU PROGRESO</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Way to play</source>
+        <translation>&amp;Modo de juego</translation>
+    </message>
+    <message>
+        <source>Game &amp;type</source>
+        <translation>&amp;Tipo de partida</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>No se puede mostrar el gráfico: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,181 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The translations against the code: every text the code declares, found afresh by the
+// translators' own tool, has a finished translation in every language, and each translated
+// template uses exactly the arguments of its source and keeps its designed blanks at both ends.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <map>
+
+namespace {
+
+struct Message {
+  QString translation;
+  QString type;  // empty for a finished translation
+};
+
+// "context\nsource" -> its message.
+using Messages = std::map<QString, Message>;
+
+// The text of the element just started: lupdate writes a control character such as the carriage
+// return as <byte value="xd"/> inside it.
+QString element_text(QXmlStreamReader& xml) {
+  QString text;
+  const QString name = xml.name().toString();
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isCharacters()) {
+      text += xml.text();
+    } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
+      const QString value = xml.attributes().value(QLatin1String("value")).toString();
+      text +=
+          QChar(value.startsWith(QLatin1Char('x')) ? value.mid(1).toUShort(nullptr, 16) : value.toUShort());
+    } else if (xml.isEndElement() && xml.name() == name) {
+      break;
+    }
+  }
+  return text;
+}
+
+Messages read_ts(const QString& path) {
+  Messages messages;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return messages;
+  QXmlStreamReader xml(&file);
+  QString context;
+  QString source;
+  Message message;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) {
+      if (xml.isEndElement() && xml.name() == QLatin1String("message"))
+        messages[context + QLatin1Char('\n') + source] = message;
+      continue;
+    }
+    if (xml.name() == QLatin1String("name")) {
+      context = xml.readElementText();
+    } else if (xml.name() == QLatin1String("message")) {
+      source.clear();
+      message = {};
+    } else if (xml.name() == QLatin1String("source")) {
+      source = element_text(xml);
+    } else if (xml.name() == QLatin1String("translation")) {
+      message.type = xml.attributes().value(QLatin1String("type")).toString();
+      message.translation = element_text(xml);
+    }
+  }
+  if (xml.hasError()) qWarning() << path << xml.errorString();
+  return messages;
+}
+
+QSet<QString> arguments_of(const QString& text) {
+  QSet<QString> found;
+  static const QRegularExpression marker(QStringLiteral("%[1-9]"));
+  for (auto it = marker.globalMatch(text); it.hasNext();) found.insert(it.next().captured());
+  return found;
+}
+
+QString leading_blanks(const QString& text) {
+  qsizetype n = 0;
+  while (n < text.size() && text[n] == QLatin1Char(' ')) ++n;
+  return text.left(n);
+}
+
+QString trailing_blanks(const QString& text) {
+  qsizetype n = 0;
+  while (n < text.size() && text[text.size() - 1 - n] == QLatin1Char(' ')) ++n;
+  return text.right(n);
+}
+
+QString shown(const QString& key) { return QString(key).replace(QLatin1Char('\n'), QStringLiteral(" | ")); }
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  Messages declared_;
+
+ private slots:
+  // The code's texts, as lupdate finds them today.
+  void initTestCase() {
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString fresh = work.filePath(QStringLiteral("fresh.ts"));
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(ZENQUO_LUPDATE),
+                  {QStringLiteral("-tr-function-alias"), QStringLiteral("QT_TRANSLATE_NOOP+=ZQ_TEXT"),
+                   QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-recursive"),
+                   QStringLiteral(ZENQUO_SOURCE_DIR "/src"), QStringLiteral("-ts"), fresh});
+    QVERIFY(lupdate.waitForFinished(120000));
+    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+    declared_ = read_ts(fresh);
+    // The rules' texts and the windows' are both found.
+    QVERIFY2(declared_.size() > 300, qPrintable(QString::number(declared_.size())));
+  }
+
+  void every_declared_text_is_translated_with_its_arguments_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "es"}) QTest::newRow(language) << QString::fromLatin1(language);
+  }
+
+  void every_declared_text_is_translated_with_its_arguments() {
+    QFETCH(QString, language);
+    const Messages kept =
+        read_ts(QStringLiteral(ZENQUO_SOURCE_DIR "/translations/zenquo_") + language + QStringLiteral(".ts"));
+    QStringList faults;
+    for (const auto& [key, declared] : declared_) {
+      const QString source = key.section(QLatin1Char('\n'), 1);
+      const auto found = kept.find(key);
+      if (found == kept.end()) {
+        faults << QStringLiteral("missing: ") + shown(key);
+        continue;
+      }
+      const Message& m = found->second;
+      if (!m.type.isEmpty() || m.translation.isEmpty()) {
+        faults << QStringLiteral("not finished: ") + shown(key);
+        continue;
+      }
+      if (arguments_of(m.translation) != arguments_of(source))
+        faults << QStringLiteral("other arguments: ") + shown(key) + QStringLiteral(" -> ") + m.translation;
+      if (leading_blanks(m.translation) != leading_blanks(source) ||
+          trailing_blanks(m.translation) != trailing_blanks(source))
+        faults << QStringLiteral("other blanks at an end: \"") + shown(key) + QStringLiteral("\" -> \"") +
+                      m.translation + QLatin1Char('"');
+    }
+    // A text the code no longer has is a translation nobody reads: the file is out of date.
+    for (const auto& [key, message] : kept)
+      if (declared_.find(key) == declared_.end()) faults << QStringLiteral("not in the code: ") + shown(key);
+    QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + QStringLiteral(" faults:\n") +
+                                          faults.mid(0, 40).join(QLatin1Char('\n'))));
+  }
+
+  // What the build made of them is what the program loads.
+  void the_built_translations_load_and_speak() {
+    for (const char* language : {"de", "es"}) {
+      QTranslator translator;
+      QVERIFY(translator.load(QStringLiteral("zenquo_") + QString::fromLatin1(language),
+                              QStringLiteral(ZENQUO_TRANSLATIONS_DIR)));
+      int translated = 0;
+      for (const auto& [key, declared] : declared_) {
+        const QByteArray context = key.section(QLatin1Char('\n'), 0, 0).toUtf8();
+        const QByteArray source = key.section(QLatin1Char('\n'), 1).toUtf8();
+        if (!translator.translate(context.constData(), source.constData()).isEmpty()) ++translated;
+      }
+      QCOMPARE(translated, static_cast<int>(declared_.size()));
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TranslationsTest)
+#include "translations_test.moc"
