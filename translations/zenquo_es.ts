@@ -1159,7 +1159,7 @@ P: el jugador P pide turno.
 Después de pedir turno, los números responden por el jugador que ha pedido turno; los números pulsados antes de que nadie pida turno no se tienen en cuenta.
 
 LOS MENÚS
-F10 abre el primer menú, Alt sola lleva a la barra de menús, y Alt con la primera letra de un menú lo abre: Alt+N Nivel, Alt+M Modos de juego, Alt+O Opciones, Alt+C Configuración, Alt+A Ayuda, Alt+S Salir. Las teclas de flecha recorren los menús, Enter elige una entrada y Esc cierra el menú.
+F10 abre el primer menú, Alt sola lleva a la barra de menús, y Alt con la primera letra de un menú lo abre: Alt+N Nivel, Alt+M Modos de juego, Alt+O Opciones, Alt+C Configuración, Alt+U Ayuda, Alt+S Salir. Las teclas de flecha recorren los menús, Enter elige una entrada y Esc cierra el menú.
 
 LA VENTANA
 Ctrl++: ampliar.
@@ -1735,7 +1735,7 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
     </message>
     <message>
         <source>Help</source>
-        <translation>Ayuda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Glossary</source>

@@ -30,14 +30,24 @@ class PlainMnemonicStyle final : public QProxyStyle {
   }
 };
 
-QString mnemonic(const QString& caption) { return QLatin1Char('&') + caption; }
+// The first letter, unless a translation marked another (where the first would clash with a key
+// of the screen).
+QString mnemonic(const QString& caption) {
+  return caption.contains(QLatin1Char('&')) ? caption : QLatin1Char('&') + caption;
+}
+
+// A caption in the language in use, and a menu title with its Alt letter.
+std::function<QString()> worded(const Text& text) {
+  return [text] { return screen_text(text); };
+}
+std::function<QString()> title(const Text& text) {
+  return [text] { return mnemonic(screen_text(text)); };
+}
 
 // A caption that is the same in every language.
 std::function<QString()> fixed(const QString& caption) {
   return [caption] { return caption; };
 }
-std::function<QString()> fixed(const char* caption) { return fixed(QString::fromUtf8(caption)); }
-std::function<QString()> fixed(const std::string& caption) { return fixed(to_qstring(caption)); }
 
 }  // namespace
 
@@ -45,64 +55,87 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
     : QObject(bar), on_command_(std::move(on_command)) {
   const bool board = screen == MenuScreen::board;
 
-  QMenu* level = add_menu(bar, [] { return mnemonic(QString::fromUtf8(level_menu_caption)); });
+  QMenu* level = add_menu(bar, title(menu_text::level_menu));
   level->setObjectName(board ? QStringLiteral("level_menu") : QStringLiteral("Level_menu"));
-  QMenu* algebra = add_menu(level, fixed(algebra_game_menu_caption));
+  QMenu* algebra = add_menu(level, worded(menu_text::algebra_game_menu));
   algebra->setObjectName(QStringLiteral("algebra_game_menu"));
-  for (int n = 1; n <= 21; ++n) add(algebra, fixed(level_caption(screen, n)), {MenuCommand::level, n}, true);
-  individual_menu_ = add_menu(level, fixed(individual_menu_caption));
+  for (int n = 1; n <= 21; ++n)
+    add(
+        algebra, [screen, n] { return to_qstring(level_caption(screen, n, screen_texts())); },
+        {MenuCommand::level, n}, true);
+  individual_menu_ = add_menu(level, worded(menu_text::individual_menu));
   individual_menu_->setObjectName(QStringLiteral("individualxy_menu"));
   for (int i = 0; i <= 20; ++i)
-    add(individual_menu_, fixed(function_caption(i)), {MenuCommand::function, i}, true);
+    add(
+        individual_menu_, [i] { return to_qstring(function_caption(i, screen_texts())); },
+        {MenuCommand::function, i}, true);
 
-  QMenu* ways = add_menu(bar, [] { return mnemonic(QString::fromUtf8(ways_menu_caption)); });
+  QMenu* ways = add_menu(bar, title(menu_text::ways_menu));
   ways->setObjectName(QStringLiteral("ways_menu"));
-  for (int i = 0; i < 3; ++i) add(ways, fixed(way_caption(i)), {MenuCommand::way, i}, true);
+  for (int i = 0; i < 3; ++i)
+    add(
+        ways, [i] { return to_qstring(way_caption(i, screen_texts())); }, {MenuCommand::way, i}, true);
 
-  QMenu* options = add_menu(bar, [] { return mnemonic(QString::fromUtf8(options_menu_caption)); });
+  QMenu* options = add_menu(bar, title(menu_text::options_menu));
   options->setObjectName(QStringLiteral("Options_menu"));
-  add(options, fixed(ten_problem_caption), {MenuCommand::ten_problem}, true);
-  add(options, fixed(time_trial_caption), {MenuCommand::time_trial}, true);
-  add(options, fixed(combat_caption), {MenuCommand::combat}, true);
+  add(options, worded(menu_text::ten_problem), {MenuCommand::ten_problem}, true);
+  add(options, worded(menu_text::time_trial), {MenuCommand::time_trial}, true);
+  add(options, worded(menu_text::combat), {MenuCommand::combat}, true);
   options->addSeparator();
-  add(options, fixed(progress_caption), {MenuCommand::progress}, false);
-  add(options, fixed(class_report_caption), {MenuCommand::class_report}, false);
+  add(options, worded(menu_text::progress), {MenuCommand::progress}, false);
+  add(options, worded(menu_text::class_report), {MenuCommand::class_report}, false);
 
-  QMenu* settings = add_menu(bar, [] { return mnemonic(QString::fromUtf8(settings_menu_caption)); });
+  QMenu* settings = add_menu(bar, title(menu_text::settings_menu));
   settings->setObjectName(QStringLiteral("settings_menu"));
-  QMenu* sound = add_menu(settings, fixed(sound_menu_caption));
+  QMenu* sound = add_menu(settings, worded(menu_text::sound_menu));
   sound->setObjectName(QStringLiteral("sound_menu"));
-  add(sound, fixed(sound_caption(0)), {MenuCommand::sound_on}, true);
-  add(sound, fixed(sound_caption(1)), {MenuCommand::sound_off}, true);
-  hint_delay_menu_ = add_menu(settings, fixed(hint_delay_menu_caption));
+  add(
+      sound, [] { return to_qstring(sound_caption(0, screen_texts())); }, {MenuCommand::sound_on}, true);
+  add(
+      sound, [] { return to_qstring(sound_caption(1, screen_texts())); }, {MenuCommand::sound_off}, true);
+  hint_delay_menu_ = add_menu(settings, worded(menu_text::hint_delay_menu));
   hint_delay_menu_->setObjectName(QStringLiteral("hint_delay_list"));
   for (int i = 0; i <= 12; ++i)
-    add(hint_delay_menu_, fixed(hint_delay_caption(screen, i)), {MenuCommand::hint_delay, i}, true);
+    add(
+        hint_delay_menu_, [screen, i] { return to_qstring(hint_delay_caption(screen, i, screen_texts())); },
+        {MenuCommand::hint_delay, i}, true);
   settings->addSeparator();
-  for (const auto& [kind, caption] : {std::pair{MenuCommand::zoom_in, zoom_in_caption},
-                                      {MenuCommand::zoom_out, zoom_out_caption},
-                                      {MenuCommand::actual_size, actual_size_caption},
-                                      {MenuCommand::full_screen, full_screen_caption}})
-    add(settings, fixed(caption), {kind}, false)->setShortcuts(screen_size_keys(kind));
+  for (const auto& [kind, caption] : {std::pair{MenuCommand::zoom_in, menu_text::zoom_in},
+                                      {MenuCommand::zoom_out, menu_text::zoom_out},
+                                      {MenuCommand::actual_size, menu_text::actual_size},
+                                      {MenuCommand::full_screen, menu_text::full_screen}})
+    add(settings, worded(caption), {kind}, false)->setShortcuts(screen_size_keys(kind));
   add_language_menu(settings);
 
-  QMenu* help = add_menu(bar, [] { return mnemonic(QString::fromUtf8(help_menu_caption)); });
+  QMenu* help = add_menu(bar, title(menu_text::help_menu));
   help->setObjectName(board ? QStringLiteral("help_menu") : QStringLiteral("Help_menu"));
-  for (const HelpEntry& entry : help_entries(screen)) {
+  // Each entry's caption is looked up again by its place in the list, in the language in use.
+  const std::vector<HelpEntry> entries = help_entries(screen);
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const HelpEntry& entry = entries[k];
     if (entry.command.kind == MenuCommand::about && board) {
-      QMenu* glossary = add_menu(help, fixed(glossary_menu_caption));
+      QMenu* glossary = add_menu(help, worded(menu_text::glossary_menu));
       glossary->setObjectName(QStringLiteral("glossary_menu"));
-      for (const HelpEntry& g : glossary_entries()) add(glossary, fixed(g.caption), g.command, false);
+      const std::vector<HelpEntry> glossary_list = glossary_entries();
+      for (std::size_t g = 0; g < glossary_list.size(); ++g)
+        add(
+            glossary, [g] { return to_qstring(glossary_entries(screen_texts())[g].caption); },
+            glossary_list[g].command, false);
     }
-    add(help, fixed(entry.caption), entry.command, false);
+    add(
+        help, [screen, k] { return to_qstring(help_entries(screen, screen_texts())[k].caption); },
+        entry.command, false);
   }
-  for (const HelpEntry& entry : added_help_entries()) {
-    QAction* action = add(help, fixed(entry.caption), entry.command, false);
-    if (entry.command.index == keyboard_help_topic) action->setShortcut(QKeySequence(Qt::Key_F1));
+  const std::vector<HelpEntry> added = added_help_entries();
+  for (std::size_t k = 0; k < added.size(); ++k) {
+    QAction* action = add(
+        help, [k] { return to_qstring(added_help_entries(screen_texts())[k].caption); }, added[k].command,
+        false);
+    if (added[k].command.index == keyboard_help_topic) action->setShortcut(QKeySequence(Qt::Key_F1));
   }
 
   // Exit sits on the bar itself, as a command rather than a menu.
-  const Caption exit_caption = [] { return mnemonic(QString::fromUtf8(exit_menu_caption)); };
+  const Caption exit_caption = title(menu_text::exit_menu);
   QAction* exit = bar->addAction(exit_caption());
   captions_.emplace_back(exit, exit_caption);
   exit->setObjectName(board ? QStringLiteral("exit_menu") : QStringLiteral("Exit_menu"));

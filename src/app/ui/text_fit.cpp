@@ -100,8 +100,13 @@ bool text_fits(const QString& text, const QFont& font, QSize room, bool wrap) {
   shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
   if (!wrap) {
     const QStringList lines = shown.split(QLatin1Char('\n'));
+    // A line fits when its ink does (the blank an upright glyph's advance leaves at the ends of a
+    // line may be cut), or when its advance does (a label sized to its text, whose italic ink
+    // leans a hair past it, is drawn as its screen made it).
     double widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QString& line : lines)
+      widest = std::max(widest,
+                        std::min(metrics.horizontalAdvance(line), metrics.tightBoundingRect(line).width()));
     // Only several lines can run out of height: one line is as tall as its screen made it.
     const bool tall_enough =
         lines.size() == 1 || metrics.lineSpacing() * static_cast<double>(lines.size()) <= room.height() + 0.5;
@@ -115,6 +120,11 @@ bool control_text_fits(const QWidget* control) {
   if (!is_text_control(control)) return true;
   const auto* label = qobject_cast<const QLabel*>(control);
   return text_fits(text_of(control), control->font(), text_room(control), label && label->wordWrap());
+}
+
+bool text_was_fitted(const QWidget* control) {
+  const QVariant fitted = control->property(fitted_font);
+  return fitted.isValid() && fitted.value<QFont>() == control->font();
 }
 
 void fit_text(QWidget* control) {

@@ -34,6 +34,10 @@ bool text_fits(const QString& text, const QFont& font, QSize room, bool wrap);
 // label wraps). Any other widget fits.
 bool control_text_fits(const QWidget* control);
 
+// Whether fitting gave a control another font or wrapped it: false for every text that fits as its
+// screen made it.
+bool text_was_fitted(const QWidget* control);
+
 // Fits the text of a label, button or check box into its room, starting again from the font the
 // screen last gave it. Other widgets are left alone.
 void fit_text(QWidget* control);

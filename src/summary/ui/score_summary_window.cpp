@@ -285,14 +285,14 @@ void ScoreSummaryWindow::build_rank_rows() {
 // PLAY_AGAIN_COMMAND keeps its designed capitals.
 void ScoreSummaryWindow::build_buttons() {
   play_again_ = new QPushButton(board_);
-  word(play_again_, summary_message::play_again);
   play_again_->setObjectName(QStringLiteral("PLAY_AGAIN_COMMAND"));
   play_again_->setGeometry(12, 308, 300, 30);
+  word(play_again_, summary_message::play_again);
   connect(play_again_, &QPushButton::clicked, this, &ScoreSummaryWindow::play_again);
   advance_ = new QPushButton(board_);
-  word(advance_, summary_message::advance);
   advance_->setObjectName(QStringLiteral("advance_level_command"));
   advance_->setGeometry(320, 308, 300, 30);
+  word(advance_, summary_message::advance);
   advance_->setCursor(hand_cursor());
   connect(advance_, &QPushButton::clicked, this, &ScoreSummaryWindow::advance);
   QLabel* note = make_label(board_, QStringLiteral("different_level_note"), QString(),
@@ -303,9 +303,9 @@ void ScoreSummaryWindow::build_buttons() {
   word(note, summary_message::different_level_note);
   // Right of the note and above the status bar, where the designed screen has only its ground.
   see_progress_ = new QPushButton(board_);
-  word(see_progress_, summary_message::see_progress);
   see_progress_->setObjectName(QStringLiteral("see_progress_command"));
   see_progress_->setGeometry(420, 347, 200, 28);
+  word(see_progress_, summary_message::see_progress);
   see_progress_->setCursor(hand_cursor());
   connect(see_progress_, &QPushButton::clicked, this, [this] { context_.screens.show_progress(); });
   make_keyboard_ready();
