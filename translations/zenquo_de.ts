@@ -34,7 +34,7 @@ Ein Spiel mit Funktionen von zwei Variablen.</translation>
     </message>
     <message>
         <source>Play Again</source>
-        <translation>Noch einmal spielen</translation>
+        <translation>Nochmal</translation>
     </message>
     <message>
         <source>Skip Problem</source>
@@ -66,7 +66,7 @@ Ein Spiel mit Funktionen von zwei Variablen.</translation>
     </message>
     <message>
         <source>Click on the Play Again button to start another game.</source>
-        <translation>Klicke auf „Noch einmal spielen“, um ein neues Spiel zu beginnen.</translation>
+        <translation>Klicke auf „Nochmal“, um ein neues Spiel zu beginnen.</translation>
     </message>
     <message>
         <source>Welcome to Zenquo!  Each problem is a table of x, y and z values made by one function z = f(x, y).  Click on the start button at the top left to see your first problem.  The Help menu explains the games, the ways to play and the scoring.</source>
@@ -1076,7 +1076,7 @@ Wenn der erste Spieler danebenliegt, bekommt der andere Spieler die Chance, die 
 Wenn keiner von euch die Antwort weiß, klickt auf „Aufgabe überspringen“. Die richtige Antwort und die Lösung werden angezeigt, und niemandes Punkte ändern sich. Klickt dann auf die Schaltfläche „Nächste Aufgabe“.
 
 GEWINNEN
-Die Statusleiste zeigt beide Punktestände. Wer zuerst 5 Punkte erreicht, gezählt am Ende einer Aufgabe, gewinnt das Spiel. Klickt auf „Noch einmal spielen“, um sofort ein neues Spiel zu beginnen.
+Die Statusleiste zeigt beide Punktestände. Wer zuerst 5 Punkte erreicht, gezählt am Ende einer Aufgabe, gewinnt das Spiel. Klickt auf „Nochmal“, um sofort ein neues Spiel zu beginnen.
 
 Duell!-Spiele werden nicht in deinem Punkteverlauf gespeichert und haben keine Punkteübersicht. Um wieder Spiele mit Wertung zu spielen, wähle im Menü „Optionen“ „Zehn-Aufgaben-Spiel“ oder „Spiel gegen die Uhr“.</translation>
     </message>
@@ -1146,7 +1146,7 @@ Help, the quit question and the About box: Tab and the arrow keys move between t
         <translation>Jeder Teil von Zenquo lässt sich allein mit der Tastatur spielen, und ein Screenreader liest das Spielfeld vor: die Felder, die Formel, die Hinweise, die Anweisungen, die Statusleiste und jeden Lösungsschritt. Drück F1 auf dem Spielfeld oder in der Punkteübersicht oder wähle „Spielen mit der Tastatur“ im Menü „Hilfe“, um diese Seite zu öffnen.
 
 AUF DEM SPIELFELD
-Enter oder Leertaste: die Start-Schaltfläche drücken („starten“, „Nächste Aufgabe“, „Punkte anzeigen“ oder „Noch einmal spielen“).
+Enter oder Leertaste: die Start-Schaltfläche drücken („starten“, „Nächste Aufgabe“, „Punkte anzeigen“ oder „Nochmal“).
 1 bis 5: die Antwortfelder anklicken, von links gezählt unter den angezeigten (1 ist das lila Feld ganz links).
 1 bis 5 in „Formel auswählen“: die Formeln zur Auswahl ankreuzen, von oben gezählt.
 S: „Aufgabe überspringen“ drücken, wo die Schaltfläche angezeigt wird (Duell!).

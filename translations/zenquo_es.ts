@@ -26,11 +26,11 @@ Un juego de funciones de dos variables.</translation>
     </message>
     <message>
         <source>Next Problem</source>
-        <translation>Siguiente problema</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>show scores</source>
-        <translation>ver puntuaciones</translation>
+        <translation>ver puntos</translation>
     </message>
     <message>
         <source>Play Again</source>
@@ -58,11 +58,11 @@ Un juego de funciones de dos variables.</translation>
     </message>
     <message>
         <source>Please click on next problem button.</source>
-        <translation>Haz clic en el botón Siguiente problema.</translation>
+        <translation>Haz clic en el botón Siguiente.</translation>
     </message>
     <message>
         <source>Now click on the show scores button to see your results.</source>
-        <translation>Ahora haz clic en el botón ver puntuaciones para ver tus resultados.</translation>
+        <translation>Ahora haz clic en el botón ver puntos para ver tus resultados.</translation>
     </message>
     <message>
         <source>Click on the Play Again button to start another game.</source>
@@ -171,7 +171,7 @@ Un juego de funciones de dos variables.</translation>
     </message>
     <message>
         <source>The correct answer is shown above.  Please click on the next problem button.</source>
-        <translation>Arriba está la respuesta correcta.  Haz clic en el botón Siguiente problema.</translation>
+        <translation>Arriba está la respuesta correcta.  Haz clic en el botón Siguiente.</translation>
     </message>
     <message>
         <source>Player Q please click on the correct answer.</source>
@@ -758,7 +758,7 @@ Cómo explorar:
 4. Haz clic en el botón de empezar para mostrar un problema.
 5. Tómate tu tiempo para encontrar la respuesta por tu cuenta. Nadie tiene que pedir turno.
 6. Haz clic en el botón &quot;Saltar problema&quot;. Se muestra la respuesta correcta, seguida de la explicación paso a paso de cómo obtenerla.
-7. Haz clic en el botón Siguiente problema y repite.
+7. Haz clic en el botón Siguiente y repite.
 
 Saltar un problema no cambia los puntos de nadie y no se escribe nada en tu historial de puntuaciones, así que puedes explorar todo el tiempo que quieras. Explorar es la mejor manera de conocer una función nueva antes de jugarla por puntos.
 
@@ -1073,7 +1073,7 @@ ROBAR
 Cuando el primer jugador falla, el otro jugador tiene la oportunidad de robar. Su nombre vuelve a ponerse negro y empieza una cuenta atrás para robar (150 segundos; se muestra como &quot;Tiempo de robo&quot;). Para robar, pulsa tu tecla y responde, de nuevo en unos 7 segundos. Una respuesta correcta gana 1 punto; una incorrecta pierde 1. Cada jugador tiene como mucho un turno por problema. Si los dos fallan, se muestran la respuesta correcta y su solución paso a paso.
 
 SALTAR
-Si ningún jugador sabe la respuesta, haz clic en &quot;Saltar problema&quot;. Se muestran la respuesta correcta y la solución, y no cambian los puntos de nadie. Después haz clic en el botón Siguiente problema.
+Si ningún jugador sabe la respuesta, haz clic en &quot;Saltar problema&quot;. Se muestran la respuesta correcta y la solución, y no cambian los puntos de nadie. Después haz clic en el botón Siguiente.
 
 GANAR
 La barra de estado muestra las dos puntuaciones. El primer jugador que llega a 5 puntos, contados al final de un problema, gana la partida. Haz clic en &quot;Jugar otra vez&quot; para empezar enseguida una partida nueva.
@@ -1146,7 +1146,7 @@ Help, the quit question and the About box: Tab and the arrow keys move between t
         <translation>Todo Zenquo se puede jugar solo con el teclado, y un lector de pantalla lee el tablero: los cuadrados, la fórmula, las pistas, las instrucciones, la barra de estado y cada paso de la solución. Pulsa F1 en el tablero o en el resumen de puntuaciones, o elige Jugar con el teclado en el menú Ayuda, para abrir esta página.
 
 EN EL TABLERO
-Enter o Espacio: pulsa el botón de empezar (&quot;empezar&quot;, &quot;Siguiente problema&quot;, &quot;ver puntuaciones&quot; o &quot;Jugar otra vez&quot;).
+Enter o Espacio: pulsa el botón de empezar (&quot;empezar&quot;, &quot;Siguiente&quot;, &quot;ver puntos&quot; o &quot;Jugar otra vez&quot;).
 1 a 5: hacen clic en los cuadrados de respuesta, contados desde la izquierda entre los que se muestran (1 es el cuadrado morado que está más a la izquierda).
 1 a 5 en Elegir la fórmula: marcan las opciones de fórmula, contadas desde arriba.
 S: pulsa &quot;Saltar problema&quot; donde se muestra (¡Combate!).

@@ -31,6 +31,10 @@ executable bin/zenquo-launcher
 for cue in cheer.wav tada.wav m_error.wav Musica.wav 5applaus.wav laserppt.wav ds9sting.wav drumroll.wav beep.wav; do
   installed "share/zenquo/sounds/$cue"
 done
+# The translations, where the installed program looks for them (relative to bin).
+for language in de es; do
+  installed "share/zenquo/translations/zenquo_$language.qm"
+done
 # The game's module, where the installed program looks for it (the program carries its path
 # relative to bin), and the modules the game loads from the same folder.
 relative=$(grep -ao '\.\./[A-Za-z0-9_./-]*zenquo/libzenquo_game_ui\.so' "$prefix/bin/zenquo" | head -n 1)

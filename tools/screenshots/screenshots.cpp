@@ -20,6 +20,7 @@
 #include "app/random_source.h"
 #include "app/sound.h"
 #include "app/ui/app_context.h"
+#include "app/ui/language.h"
 #include "app/ui/scaled_screen.h"
 #include "board/board_game.h"
 #include "board/ui/board_canvas.h"
@@ -190,6 +191,50 @@ int main(int argc, char** argv) {
   QDir().mkpath(out_dir);
   QTemporaryDir folder;
   QDir::setCurrent(folder.path());
+  // Run again with "language" and a language's code, the pictures of the screens in that language.
+  if (argc > 3 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("language")) {
+    const QString code = QString::fromLocal8Bit(argv[3]);
+    keep_language_preference(folder.filePath(QStringLiteral("language.ini")));
+    choose_language(code);
+    if (language_in_use() != code) {
+      std::fprintf(stderr, "no translation for %s\n", qPrintable(code));
+      return 1;
+    }
+    const std::string suffix = "_" + code.toStdString();
+    {  // Figure Formula and Calculate with two hints on show.
+      World w;
+      sign_in_as(w, "Alex Doe");
+      w.settings.hint_delay = 10;
+      board_shot(w, 214, figure_formula, ("board_hint" + suffix).c_str(), 22);
+    }
+    {  // A wrong answer and its worked solution.
+      World w;
+      sign_in_as(w, "Alex Doe");
+      w.settings.game_code = 209;
+      BoardWindow window(w.context);
+      window.game().click_start();
+      tick(window, w, 40);
+      window.game().click_square(answer_square(window.game(), false));
+      tick(window, w, 25);
+      save(window, ("board_wrong_answer" + suffix).c_str());
+    }
+    {  // The score summary after a few games.
+      World w;
+      sign_in_as(w, "Alex Doe");
+      for (int score : {870, 940, 1010, 1085, 1120}) record(w.settings, "Alex Doe", 205, false, score, 0);
+      w.settings.game_code = 205;
+      ScoreSummaryWindow summary(w.context);
+      for (int i = 0; i < 9; ++i) summary.animation_tick();
+      save(summary, ("score_summary" + suffix).c_str());
+    }
+    {  // Help: the topic that explains dropping the remainder.
+      World w;
+      w.settings.help_topic = 3;
+      HelpWindow help(w.context);
+      save(help, ("help" + suffix).c_str());
+    }
+    return 0;
+  }
   // Run again under QT_SCALE_FACTOR=2 with this word, only the pictures of a doubled desktop scale.
   if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("scale_factor_2")) {
     World w;

@@ -39,13 +39,17 @@ struct SeenBox {
 };
 
 // Answers the next modal message box once its event loop runs. Gives up after a while, so a box
-// that never comes leaves `seen.shown` false instead of clicking something later.
-// Looks for the box every 5 ms for up to 10 s: on a busy machine the box may open late.
-void answer_next_box(QMessageBox::StandardButton button, std::shared_ptr<SeenBox> seen, int tries = 2000) {
+// that never comes leaves `seen.shown` false instead of clicking something later; a newer call
+// takes over from an older one still waiting, which must not answer the newer one's box.
+int waiting_answer = 0;
+
+void look_for_box(QMessageBox::StandardButton button, std::shared_ptr<SeenBox> seen, int call, int tries) {
+  // Every 5 ms for up to 10 s: on a busy machine the box may open late.
   QTimer::singleShot(5, [=] {
+    if (call != waiting_answer) return;
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) {
-      if (tries > 0) answer_next_box(button, seen, tries - 1);
+      if (tries > 0) look_for_box(button, seen, call, tries - 1);
       return;
     }
     seen->shown = true;
@@ -54,6 +58,10 @@ void answer_next_box(QMessageBox::StandardButton button, std::shared_ptr<SeenBox
     seen->icon = box->icon();
     box->button(button)->click();
   });
+}
+
+void answer_next_box(QMessageBox::StandardButton button, std::shared_ptr<SeenBox> seen, int tries = 2000) {
+  look_for_box(button, std::move(seen), ++waiting_answer, tries);
 }
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
