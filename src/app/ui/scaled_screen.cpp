@@ -210,7 +210,10 @@ void ScreenScale::apply(const ScaledPlacement& placement) {
   placement_ = placement;
   scaled_ = true;
   for (QWidget* w : controls) show(w);
-  for (QWidget* w : controls) fit_text(w);
+  for (QWidget* w : controls) {
+    set_text_room_scale(w, placement.factor);
+    fit_text(w);
+  }
 }
 
 void ScreenScale::place(QWidget* control, const QRect& designed) {

@@ -24,8 +24,10 @@ const char* const fitted_font = "zenquo_fit_fitted_font";
 // Whether fitting turned a label's wrapping on.
 const char* const fitted_wrap = "zenquo_fit_wrapped";
 
-// The width a label that takes the size of its text may grow to.
+// The width a label that takes the size of its text may grow to, in designed pixels, and how much
+// larger than designed its screen draws it now.
 const char* const room_width = "zenquo_fit_room_width";
+const char* const room_scale = "zenquo_fit_room_scale";
 
 constexpr double step = 0.05;
 // Below the floor, as a last resort: a text smaller than this is not read any more.
@@ -66,9 +68,15 @@ bool may_wrap(const QWidget* control, const QFont& font) {
 
 void set_text_room(QWidget* label, int width) { label->setProperty(room_width, width); }
 
+void set_text_room_scale(QWidget* label, double factor) {
+  if (label->property(room_width).isValid()) label->setProperty(room_scale, factor);
+}
+
 QSize text_room(const QWidget* control) {
   if (const QVariant room = control->property(room_width); room.isValid()) {
-    return QSize(room.toInt(), QWIDGETSIZE_MAX / 2);
+    const QVariant scale = control->property(room_scale);
+    const double factor = scale.isValid() ? scale.toDouble() : 1.0;
+    return QSize(static_cast<int>(std::lround(room.toInt() * factor)), QWIDGETSIZE_MAX / 2);
   }
   const QStyle* style = control->style();
   if (const auto* label = qobject_cast<const QLabel*>(control)) {
@@ -146,12 +154,8 @@ void fit_text(QWidget* control) {
     const bool changed = !(font == base) || (wrap && !own_wrap);
     if (label && wrap && !own_wrap) label->setWordWrap(true);
     if (!(control->font() == font)) control->setFont(font);
-    if (sized_to_text && label) {
-      if (label->wordWrap())
-        label->resize(room.width(), label->heightForWidth(room.width()));
-      else
-        label->adjustSize();
-    }
+    // Its width follows its text; its height stays as its screen made it.
+    if (sized_to_text && label) label->resize(label->sizeHint().width(), label->height());
     if (changed) {
       control->setProperty(screen_font, base);
       control->setProperty(fitted_font, font);

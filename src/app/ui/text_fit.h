@@ -21,6 +21,8 @@ inline constexpr double text_fit_floor = 0.7;
 // A label that takes the size of its text gets the width it may grow to: past it, fitting shrinks
 // its text (it never wraps: other captions stand right below it) and sizes the label to it.
 void set_text_room(QWidget* label, int width);
+// The width is in designed pixels; a screen drawn larger than designed says by how much.
+void set_text_room_scale(QWidget* label, double factor);
 
 // The room a label, button or check box leaves its text (its contents less the style's margins
 // and, for a check box, its box).
