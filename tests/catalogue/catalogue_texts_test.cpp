@@ -22,21 +22,15 @@
 namespace zenquo {
 namespace {
 
+using testing::all_game_codes;
 using testing::ArgumentMarkingTexts;
 using testing::first_word;
 using testing::outside_sources;
 
 constexpr int problems_per_game = 40;
 
-std::vector<int> all_game_codes() {
-  std::vector<int> codes;
-  for (int code = practice_code(1); code <= practice_code(function_count); ++code) codes.push_back(code);
-  for (int code = algebra_code(1); code <= level_21_code; ++code) codes.push_back(code);
-  return codes;
-}
-
-// Both the lead's check (nothing outside the marks) and the stricter one (nothing filled into a
-// template either) must leave notation only. Returns what is wrong, or "".
+// Both checks, nothing outside the marks and nothing filled into a template either, must leave
+// notation only. Returns what is wrong, or "".
 std::string words_outside_catalogue(const std::string& shown) {
   if (const std::string word = first_word(unmarked(shown)); !word.empty()) return "\"" + word + "\" unmarked";
   if (const std::string word = first_word(outside_sources(shown)); !word.empty())

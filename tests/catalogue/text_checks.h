@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/game_settings.h"
 #include "app/text_catalogue.h"
 
 namespace zenquo::testing {
@@ -84,6 +86,14 @@ inline std::string first_word(std::string_view text) {
     }
   }
   return {};
+}
+
+// Every game code: the 21 practice functions and the 21 Algebra levels.
+inline std::vector<int> all_game_codes() {
+  std::vector<int> codes;
+  for (int code = practice_code(1); code <= practice_code(function_count); ++code) codes.push_back(code);
+  for (int code = algebra_code(1); code <= level_21_code; ++code) codes.push_back(code);
+  return codes;
 }
 
 }  // namespace zenquo::testing

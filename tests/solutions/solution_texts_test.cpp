@@ -20,18 +20,12 @@
 namespace zenquo {
 namespace {
 
+using testing::all_game_codes;
 using testing::ArgumentMarkingTexts;
 using testing::first_word;
 using testing::outside_sources;
 
 constexpr int problems_per_game = 40;
-
-std::vector<int> all_game_codes() {
-  std::vector<int> codes;
-  for (int code = practice_code(1); code <= practice_code(function_count); ++code) codes.push_back(code);
-  for (int code = algebra_code(1); code <= level_21_code; ++code) codes.push_back(code);
-  return codes;
-}
 
 class SolutionTexts : public ::testing::TestWithParam<int> {};
 
