@@ -72,7 +72,8 @@ void BoardGame::reveal_answer() {
 }
 
 void BoardGame::show_solution() {
-  const Solution solution = zenquo::show_solution(settings_.way_to_play, s_.problem, square_captions(), texts_);
+  const Solution solution =
+      zenquo::show_solution(settings_.way_to_play, s_.problem, square_captions(), texts_);
   const std::size_t count = std::min<std::size_t>(solution.lines.size(), s_.view.correct_step_label.size());
   for (std::size_t k = 0; k < count; ++k) {
     s_.view.correct_step_label[k].caption = solution.lines[k];

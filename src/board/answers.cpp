@@ -142,11 +142,13 @@ void BoardGame::wrong_formula_choice(int i) {
   BoardView& v = s_.view;
   // The picture of the problem shows the chosen formula beside the right one.
   s_.wrong_formula_text = v.function_choice_label[i].caption;
+  s_.wrong_variant = s_.choice_variants[i];
   if (settings_.combat_game) {
     v.function_choice_command[i].enabled = false;
     v.function_choice_label[i].fore = grey_out;
   } else {
     v.function_choice_label[0].caption = v.function_choice_label[i].caption;
+    s_.choice_variants[0] = s_.choice_variants[i];
     v.function_choice_command[0].enabled = false;
     v.function_choice_label[0].fore = grey_out;
   }

@@ -6,8 +6,11 @@
 
 #include "app/number_text.h"
 #include "board/board_texts.h"
+#include "catalogue/answer_choices.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/generator.h"
 #include "catalogue/hints.h"
+#include "solutions/solutions.h"
 
 namespace zenquo {
 
@@ -272,6 +275,39 @@ void BoardGame::retranslate() {
   Control* tutorials = v.initial_instructions_textbox.data();
   if (!tutorials[0].caption.empty()) tutorials[0].caption = welcome_tutorial_text(texts_);
   if (!tutorials[1].caption.empty()) tutorials[1].caption = figure_tutorial_text(texts_);
+  if (s_.problem.variant_number != 0) retranslate_problem();
+}
+
+// The problem's own words: its formula, its hints, its formula choices and its worked solution,
+// each composed again from what the problem is, where the board shows them.
+void BoardGame::retranslate_problem() {
+  BoardView& v = s_.view;
+  ProblemFields& p = s_.problem;
+  const std::string old_formula = p.formula_text;
+  const std::array<std::string, 5> old_hints = p.hint_text;
+  p.formula_text = formula_text_for(p.variant_number, p.param_a, p.param_b, p.param_c, texts_);
+  p.hint_text = compose_hints(settings_, p, texts_);
+  // Only Choose Formula keeps the right formula's caption.
+  if (!p.correct_formula_text.empty())
+    p.correct_formula_text = correct_formula_caption(settings_, p.variant_number, texts_);
+  if (v.formula_label.caption == old_formula) {
+    v.formula_label.caption = p.formula_text;
+  } else {
+    for (std::size_t k = 1; k < old_hints.size(); ++k)
+      if (!old_hints[k].empty() && v.formula_label.caption == old_hints[k])
+        v.formula_label.caption = p.hint_text[k];
+  }
+  for (std::size_t i = 0; i < s_.choice_variants.size(); ++i)
+    if (s_.choice_variants[i] != 0)
+      v.function_choice_label[i].caption = correct_formula_caption(settings_, s_.choice_variants[i], texts_);
+  if (s_.wrong_variant != 0)
+    s_.wrong_formula_text = correct_formula_caption(settings_, s_.wrong_variant, texts_);
+  if (v.correct_step_label[0].visible) {
+    const Solution solution = zenquo::show_solution(settings_.way_to_play, p, square_captions(), texts_);
+    for (std::size_t k = 0; k < v.correct_step_label.size(); ++k)
+      if (v.correct_step_label[k].visible && k < solution.lines.size())
+        v.correct_step_label[k].caption = solution.lines[k];
+  }
 }
 
 SquareCaptions BoardGame::square_captions() const {
@@ -315,6 +351,7 @@ void BoardGame::show_formula_line_answer() {
   BoardView& v = s_.view;
   v.function_choice_label[0].fore = red;
   v.function_choice_label[0].caption = s_.problem.correct_formula_text;
+  s_.choice_variants[0] = s_.problem.variant_number;
   v.function_choice_command[0].visible = false;
 }
 

@@ -83,9 +83,8 @@ class BoardGame {
   MenuState& menus() { return s_.menus; }
 
   // The catalogue's language has changed: every caption that is one of the board's texts is said
-  // again, and so are the window's caption and the first-time tutorials. Hints, formulas and
-  // solution steps already on show keep their words until the next problem. Nothing the game
-  // decides on changes.
+  // again, and so are the window's caption, the first-time tutorials and the open problem's
+  // formula, hints, formula choices and worked solution. Nothing the game decides on changes.
   void retranslate();
 
   // The outcomes raised since the last call, oldest first.
@@ -183,6 +182,9 @@ class BoardGame {
   void hide_formula_lines_1_to_4();
   SquareCaptions square_captions() const;
   void store_square_captions(const SquareCaptions& squares);
+  void retranslate_problem();
+  // The variant whose formula choice caption, in the board's language now, this is; 0 for none.
+  std::int16_t variant_with_caption(const std::string& caption) const;
   void cue(Cue c);
   void beep();
   // Puts one of the board's texts on a control and keeps its wording for retranslate().

@@ -4,6 +4,7 @@
 // Everything the board remembers between its events. Each field notes when it goes back to its
 // starting value: at every load of the board, at every problem start, or never. Times are readings
 // of the monotonic game clock in seconds; only their differences mean anything.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -60,6 +61,10 @@ struct BoardState {
   ProblemFields problem;
   // The caption of a wrong Choose Formula answer, for the picture; problem start: empty.
   std::string wrong_formula_text;
+  // The variant each formula choice line shows, and the wrongly chosen one, so that their captions
+  // can be worded again in another language; 0 for none.
+  std::array<std::int16_t, 5> choice_variants{};
+  std::int16_t wrong_variant = 0;
 
   BoardView view;
   MenuState menus;

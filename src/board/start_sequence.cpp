@@ -9,6 +9,7 @@
 #include "board/board_game.h"
 #include "board/board_texts.h"
 #include "catalogue/answer_choices.h"
+#include "catalogue/catalogue.h"
 #include "catalogue/generator.h"
 #include "catalogue/hints.h"
 
@@ -109,6 +110,7 @@ void BoardGame::clear_last_problem() {
   s_.clock_running = false;
   v.picture_command.visible = false;
   s_.wrong_formula_text.clear();
+  s_.wrong_variant = 0;
   hide_formula_choices_and_solution(v);
   hide_player_panel();
   reset_buzz_ins();
@@ -251,8 +253,19 @@ void BoardGame::lay_out_formula_choices() {
     v.function_choice_label[i].fore = red;
   }
   // A level with fewer candidates leaves the last lines with their earlier captions.
-  const std::vector<std::string> captions = formula_choices(settings_, s_.problem.variant_number, random_, texts_);
-  for (std::size_t i = 0; i < captions.size() && i < 5; ++i) v.function_choice_label[i].caption = captions[i];
+  const std::vector<std::string> captions =
+      formula_choices(settings_, s_.problem.variant_number, random_, texts_);
+  for (std::size_t i = 0; i < captions.size() && i < 5; ++i) {
+    v.function_choice_label[i].caption = captions[i];
+    s_.choice_variants[i] = variant_with_caption(captions[i]);
+  }
+}
+
+std::int16_t BoardGame::variant_with_caption(const std::string& caption) const {
+  for (int variant = 1; variant <= variant_count; ++variant)
+    if (correct_formula_caption(settings_, variant, texts_) == caption)
+      return static_cast<std::int16_t>(variant);
+  return 0;
 }
 
 // Every square; the hidden column stands out on yellow frames, its "?" in black.

@@ -226,14 +226,21 @@ TEST(BoardWords, ChangingTheLanguageMidGameChangesNoClickAndRewordsTheBoard) {
         if (changing.current == &marking) {
           expect_all_marked(before, changed.state(), marking, name_of(kind, n) + " (re-worded)");
         } else {
-          // Back in English, every caption of the board's own words reads as if never changed.
+          // Back in English, every caption on show reads as if never changed: the board's own
+          // words and the open problem's formula, hints, formula choices and worked solution alike.
           std::vector<const Control*> e, c;
           for_each_control(english.view(), [&e](const Control& x) { e.push_back(&x); });
           for_each_control(changed.view(), [&c](const Control& x) { c.push_back(&x); });
-          for (std::size_t i = 0; i < e.size(); ++i)
-            if (e[i]->wording.text) {
-              EXPECT_EQ(c[i]->caption, e[i]->caption) << name_of(kind, n);
+          for (std::size_t i = 0; i < e.size(); ++i) {
+            if (e[i]->visible || e[i]->wording.text) {
+              EXPECT_EQ(c[i]->caption, e[i]->caption) << name_of(kind, n) << ", control " << i;
             }
+          }
+          EXPECT_EQ(changed.state().problem.formula_text, english.state().problem.formula_text);
+          EXPECT_EQ(changed.state().problem.hint_text, english.state().problem.hint_text);
+          EXPECT_EQ(changed.state().problem.correct_formula_text,
+                    english.state().problem.correct_formula_text);
+          EXPECT_EQ(changed.state().wrong_formula_text, english.state().wrong_formula_text);
         }
       }
       english.move(n);
