@@ -287,12 +287,12 @@ void ScoreSummaryWindow::build_buttons() {
   play_again_ = new QPushButton(board_);
   play_again_->setObjectName(QStringLiteral("PLAY_AGAIN_COMMAND"));
   play_again_->setGeometry(12, 308, 300, 30);
-  word(play_again_, summary_message::play_again);
+  words_.keep(play_again_, summary_message::play_again);
   connect(play_again_, &QPushButton::clicked, this, &ScoreSummaryWindow::play_again);
   advance_ = new QPushButton(board_);
   advance_->setObjectName(QStringLiteral("advance_level_command"));
   advance_->setGeometry(320, 308, 300, 30);
-  word(advance_, summary_message::advance);
+  words_.keep(advance_, summary_message::advance);
   advance_->setCursor(hand_cursor());
   connect(advance_, &QPushButton::clicked, this, &ScoreSummaryWindow::advance);
   QLabel* note = make_label(board_, QStringLiteral("different_level_note"), QString(),
@@ -300,12 +300,12 @@ void ScoreSummaryWindow::build_buttons() {
   note->move(14, 346);
   // Up to the progress button beside it.
   set_text_room(note, 400);
-  word(note, summary_message::different_level_note);
+  words_.keep(note, summary_message::different_level_note);
   // Right of the note and above the status bar, where the designed screen has only its ground.
   see_progress_ = new QPushButton(board_);
   see_progress_->setObjectName(QStringLiteral("see_progress_command"));
   see_progress_->setGeometry(420, 347, 200, 28);
-  word(see_progress_, summary_message::see_progress);
+  words_.keep(see_progress_, summary_message::see_progress);
   see_progress_->setCursor(hand_cursor());
   connect(see_progress_, &QPushButton::clicked, this, [this] { context_.screens.show_progress(); });
   make_keyboard_ready();
@@ -383,10 +383,10 @@ void ScoreSummaryWindow::build_promotion_screen(const QPalette& palette) {
     return l;
   };
   congratulations_ = centred(QStringLiteral("congratulations_label"), QString(), big, 40);
-  word(centred(QStringLiteral("promoted_label"), QString(), line, 110), summary_message::promoted);
+  words_.keep(centred(QStringLiteral("promoted_label"), QString(), line, 110), summary_message::promoted);
   old_rank_ = centred(QStringLiteral("old_rank_label"), QString(), line, 160);
   new_rank_ = centred(QStringLiteral("new_rank_label"), QString(), line, 206);
-  word(centred(QStringLiteral("keep_it_up_label"), QString(), line, 280), summary_message::keep_it_up);
+  words_.keep(centred(QStringLiteral("keep_it_up_label"), QString(), line, 280), summary_message::keep_it_up);
   make_picture(promotion_screen_, QStringLiteral("smiling_face_left"), Picture::smiling_face,
                {36, 150, 80, 80});
   make_picture(promotion_screen_, QStringLiteral("smiling_face_right"), Picture::smiling_face,
@@ -395,26 +395,7 @@ void ScoreSummaryWindow::build_promotion_screen(const QPalette& palette) {
 
 void ScoreSummaryWindow::word(ShadowedLabel label, const Text& text, int room) {
   label.set_room(room);
-  keep_words([label, text]() mutable { label.set_text(screen_text(text)); });
-}
-
-void ScoreSummaryWindow::word(QLabel* label, const Text& text) {
-  keep_words([label, text] {
-    label->setText(screen_text(text));
-    fit_text(label);
-  });
-}
-
-void ScoreSummaryWindow::word(QPushButton* button, const Text& text) {
-  keep_words([button, text] {
-    button->setText(screen_text(text));
-    fit_text(button);
-  });
-}
-
-void ScoreSummaryWindow::keep_words(std::function<void()> words) {
-  words();
-  words_.push_back(std::move(words));
+  words_.keep([label, text]() mutable { label.set_text(screen_text(text)); });
 }
 
 void ScoreSummaryWindow::show_promotion_words() {
@@ -429,8 +410,8 @@ void ScoreSummaryWindow::show_promotion_words() {
 void ScoreSummaryWindow::changeEvent(QEvent* event) {
   // Another language: every caption again, and the view's words composed afresh from the same
   // scores (the history is not read again).
-  if (event->type() == QEvent::LanguageChange && !words_.empty()) {
-    for (const auto& words : words_) words();
+  if (event->type() == QEvent::LanguageChange && animation_) {
+    words_.again();
     view_ = make_summary_view(context_.settings, scores_, context_.texts);
     show_view();
     show_rank_rows();

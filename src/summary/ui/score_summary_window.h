@@ -13,6 +13,7 @@
 
 #include "app/menus.h"
 #include "app/ui/app_context.h"
+#include "app/ui/language.h"
 #include "summary/rank_animation.h"
 #include "summary/score_summary.h"
 
@@ -84,11 +85,9 @@ class ScoreSummaryWindow : public QMainWindow {
   void name_panels();
   void show_view();
   void show_promotion_words();
-  // Captions whose words come from the catalogue: shown now, and again after a change of language.
+  // A caption and its shadow whose words come from the catalogue: shown now, and again after a
+  // change of language.
   void word(ShadowedLabel label, const Text& text, int room);
-  void word(QLabel* label, const Text& text);
-  void word(QPushButton* button, const Text& text);
-  void keep_words(std::function<void()> words);
   void show_rank_rows();
   void menu_command(const MenuCommand& command);
   void refresh_menu_marks();
@@ -100,7 +99,7 @@ class ScoreSummaryWindow : public QMainWindow {
   MenuState menu_state_;
   SummaryView view_;
   std::vector<std::int16_t> scores_;
-  std::vector<std::function<void()>> words_;
+  Words words_;
   std::optional<RankAnimation> animation_;
   QTimer animation_timer_;
   QTimer promotion_timer_;
