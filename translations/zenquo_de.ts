@@ -130,6 +130,16 @@ Ein Spiel mit Funktionen von zwei Variablen.</translation>
         <source>Level %1</source>
         <translation>Level %1</translation>
     </message>
+    <message>
+        <source>Correct!</source>
+        <extracomment>The word on the green picture that flashes after a right answer. It is drawn in the space of the English word and made smaller if it is longer.</extracomment>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <extracomment>The word on the red picture that flashes after a wrong answer.</extracomment>
+        <translation>Falsch</translation>
+    </message>
 </context>
 <context>
     <name>Combat</name>
@@ -197,7 +207,7 @@ Ein Spiel mit Funktionen von zwei Variablen.</translation>
     <message>
         <source>Steal Time %1</source>
         <extracomment>%1 is the seconds left to steal the problem.</extracomment>
-        <translation>Zeit zum Stehlen %1</translation>
+        <translation>Zeit zum Kontern %1</translation>
     </message>
 </context>
 <context>
@@ -654,7 +664,7 @@ DIE EMPFOHLENE SPIELREIHENFOLGE
 4. Übe die nächste Funktion und spiele dann das Level des Algebra-Spiels, das sie dazunimmt, zuerst in „Wert berechnen“, dann in „Formel auswählen“, dann in „Formel herausfinden und berechnen“.
 5. Mach auf dieselbe Weise weiter, immer eine Funktion und ein Level nach dem anderen, bis Level 21.
 
-Du musst dir diese Reihenfolge nicht merken. Nach jedem Spiel zeigt die Punkteübersicht deine Punktzahlen; klicke dort auf „Weiter zum nächsten vorgeschlagenen Spiel“ (die Schaltfläche „Weiter zum nächsten empfohlenen Spiel“), dann kommst du zum nächsten Spiel in der Reihenfolge oben.</translation>
+Du musst dir diese Reihenfolge nicht merken. Nach jedem Spiel zeigt die Punkteübersicht deine Punktzahlen; klicke dort auf „Weiter zum nächsten empfohlenen Spiel“, dann kommst du zum nächsten Spiel in der Reihenfolge oben.</translation>
     </message>
     <message>
         <source>Taking the absolute value of a number means removing the minus sign.
@@ -1069,8 +1079,8 @@ Nach dem Buzzern hast du etwa 7 Sekunden Zeit, die Antwort anzuklicken; die verb
 Eine richtige Antwort bringt 1 Punkt.
 Eine falsche Antwort oder abgelaufene Zeit kostet 1 Punkt. Die Punkte können unter null fallen.
 
-STEHLEN
-Wenn der erste Spieler danebenliegt, bekommt der andere Spieler die Chance, die Aufgabe zu stehlen. Sein Name wird wieder schwarz, und ein Countdown zum Stehlen beginnt (150 Sekunden, angezeigt als „Zeit zum Stehlen“). Zum Stehlen drückst du deine Taste und antwortest, wieder innerhalb von etwa 7 Sekunden. Eine richtige Antwort bringt 1 Punkt, eine falsche kostet 1 Punkt. Jeder Spieler ist pro Aufgabe höchstens einmal dran. Wenn beide danebenliegen, werden die richtige Antwort und ihre Schritt-für-Schritt-Lösung angezeigt.
+KONTERN
+Wenn der erste Spieler danebenliegt, bekommt der andere Spieler die Chance zu kontern. Sein Name wird wieder schwarz, und ein Countdown zum Kontern beginnt (150 Sekunden, angezeigt als „Zeit zum Kontern“). Zum Kontern drückst du deine Taste und antwortest, wieder innerhalb von etwa 7 Sekunden. Eine richtige Antwort bringt 1 Punkt, eine falsche kostet 1 Punkt. Jeder Spieler ist pro Aufgabe höchstens einmal dran. Wenn beide danebenliegen, werden die richtige Antwort und ihre Schritt-für-Schritt-Lösung angezeigt.
 
 ÜBERSPRINGEN
 Wenn keiner von euch die Antwort weiß, klickt auf „Aufgabe überspringen“. Die richtige Antwort und die Lösung werden angezeigt, und niemandes Punkte ändern sich. Klickt dann auf die Schaltfläche „Nächste Aufgabe“.
@@ -1162,9 +1172,9 @@ DIE MENÜS
 F10 öffnet das erste Menü, Alt allein springt in die Menüleiste, und Alt mit dem Anfangsbuchstaben eines Menüs öffnet dieses Menü: Alt+L Level, Alt+S Spielweisen, Alt+O Optionen, Alt+E Einstellungen, Alt+H Hilfe, Alt+B Beenden. Mit den Pfeiltasten bewegst du dich durch die Menüs, Enter wählt einen Eintrag aus und Esc schließt das Menü.
 
 DAS FENSTER
-Ctrl++: vergrößern.
-Ctrl+-: verkleinern.
-Ctrl+0: zurück zur Originalgröße.
+Strg++: vergrößern.
+Strg+-: verkleinern.
+Strg+0: zurück zur Originalgröße.
 F11: Vollbild und zurück.
 
 DIE ANDEREN BILDSCHIRME
@@ -1323,16 +1333,16 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
     </message>
     <message>
         <source> z =  a plus the average of x and y, drop remainder </source>
-        <translation> z =  a plus Mittelwert von x und y, Rest weglassen </translation>
+        <translation> z =  a plus der Mittelwert von x und y, Rest weglassen </translation>
     </message>
     <message>
         <source> z =  a plus the average of |x| and |y|, drop remainder </source>
-        <translation> z =  a plus Mittelwert von |x| und |y|, Rest weglassen </translation>
+        <translation> z =  a plus der Mittelwert von |x| und |y|, Rest weglassen </translation>
     </message>
     <message>
         <source> z =  a plus the average of |x| and |y| + </source>
         <extracomment>The formula really ends in &quot; + &quot;: the value of a follows it in the hint.</extracomment>
-        <translation> z =  a plus Mittelwert von |x| und |y| + </translation>
+        <translation> z =  a plus der Mittelwert von |x| und |y| + </translation>
     </message>
     <message>
         <source>z = a(x/y) or z = a(y/x)  drop remainder</source>
@@ -2261,12 +2271,12 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     <message>
         <source>   compute %1 times %2 = %3</source>
         <extracomment>The last step when a multiplies the value: %1 is a, %2 the value, %3 the result.</extracomment>
-        <translation>   berechne %1 mal %2 = %3</translation>
+        <translation>   Berechne %1 · %2 = %3</translation>
     </message>
     <message>
         <source>   compute %1 plus %2 = %3</source>
         <extracomment>The last step when a is added to the value: %1 is a, %2 the value, %3 the result.</extracomment>
-        <translation>   berechne %1 plus %2 = %3</translation>
+        <translation>   Berechne %1 + %2 = %3</translation>
     </message>
     <message>
         <source>Step %1.%2</source>
@@ -2276,496 +2286,496 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     <message>
         <source>  determine the correct formula: %1</source>
         <extracomment>%1 is the problem&apos;s formula as shown under the table.</extracomment>
-        <translation>  bestimme die richtige Formel: %1</translation>
+        <translation>  Bestimme die richtige Formel: %1</translation>
     </message>
     <message>
         <source>   compute the absolute value of %1 = %2</source>
         <extracomment>%1 is a value, %2 its absolute value.</extracomment>
-        <translation>   berechne den Betrag von %1 = %2</translation>
+        <translation>   Berechne den Betrag: |%1| = %2</translation>
     </message>
     <message>
         <source>  compute the value of x² :    %1 times  %2 = %3</source>
         <extracomment>%1 and %2 are the value, %3 its square.</extracomment>
-        <translation>  berechne den Wert von x² :    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von x²:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of y² :    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von y² :    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von y²:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of ax:    %1 times  %2 = %3</source>
         <extracomment>%1 is a, %2 the value, %3 their product.</extracomment>
-        <translation>  berechne den Wert von ax:    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von ax:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of a|x|:    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von a|x|:    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von a|x|:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute %1/%2 = %3</source>
         <extracomment>%1 is the dividend, %2 the divisor, %3 the quotient, which is whole.</extracomment>
-        <translation>  berechne %1/%2 = %3</translation>
+        <translation>  Berechne %1/%2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of x³ :    %1 x %1 x %1 = %2</source>
         <extracomment>%1 is the value, %2 its cube.</extracomment>
-        <translation>  berechne den Wert von x³ :    %1 x %1 x %1 = %2</translation>
+        <translation>  Berechne den Wert von x³:    %1 · %1 · %1 = %2</translation>
     </message>
     <message>
         <source>  compute the value of y³ :    %1 x %1 x %1 = %2</source>
-        <translation>  berechne den Wert von y³ :    %1 x %1 x %1 = %2</translation>
+        <translation>  Berechne den Wert von y³:    %1 · %1 · %1 = %2</translation>
     </message>
     <message>
         <source>  compute  %1/%2, drop remainder = %3</source>
         <extracomment>%1 is the dividend, %2 the divisor, %3 the quotient without its remainder.</extracomment>
-        <translation>  berechne  %1/%2, Rest weglassen = %3</translation>
+        <translation>  Berechne %1/%2 und lass den Rest weg: %3</translation>
     </message>
     <message>
         <source>  compute  %1/%2 = %3</source>
         <extracomment>%1 is the dividend, %2 the divisor, %3 the quotient, which is whole.</extracomment>
-        <translation>  berechne  %1/%2 = %3</translation>
+        <translation>  Berechne %1/%2 = %3</translation>
     </message>
     <message>
         <source>  compute the absolute value of x³ :   |%1| = %2</source>
         <extracomment>%1 is the cube, %2 its absolute value.</extracomment>
-        <translation>  berechne den Betrag von x³ :   |%1| = %2</translation>
+        <translation>  Berechne den Betrag von x³:   |%1| = %2</translation>
     </message>
     <message>
         <source>  compute the absolute value of y³ :   |%1| = %2</source>
-        <translation>  berechne den Betrag von y³ :   |%1| = %2</translation>
+        <translation>  Berechne den Betrag von y³:   |%1| = %2</translation>
     </message>
     <message>
         <source>  compute  |x³|/y :   %1/%2 = %3</source>
         <extracomment>%1 is the absolute value of the cube, %2 the divisor, %3 the quotient.</extracomment>
-        <translation>  berechne  |x³|/y :   %1/%2 = %3</translation>
+        <translation>  Berechne |x³|/y:   %1/%2 = %3</translation>
     </message>
     <message>
         <source>  compute  |x³|/y, drop remainder :   %1/%2 = %3</source>
-        <translation>  berechne  |x³|/y, Rest weglassen :   %1/%2 = %3</translation>
+        <translation>  Berechne |x³|/y und lass den Rest weg:   %1/%2 ergibt %3</translation>
     </message>
     <message>
         <source>  compute  |y³|/x :   %1/%2 = %3</source>
-        <translation>  berechne  |y³|/x :   %1/%2 = %3</translation>
+        <translation>  Berechne |y³|/x:   %1/%2 = %3</translation>
     </message>
     <message>
         <source>  compute  |y³|/x, drop remainder :   %1/%2 = %3</source>
-        <translation>  berechne  |y³|/x, Rest weglassen :   %1/%2 = %3</translation>
+        <translation>  Berechne |y³|/x und lass den Rest weg:   %1/%2 ergibt %3</translation>
     </message>
     <message>
         <source>  compute the value of ax³:    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von ax³:    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von ax³:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add x³ to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun x³ zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun x³ zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ax³ to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun ax³ zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun ax³ zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of ay³:    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von ay³:    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von ay³:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add y³ to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun y³ zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun y³ zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ay³ to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun ay³ zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun ay³ zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the absolute value of x³ :    %1 = %2</source>
-        <translation>  berechne den Betrag von x³ :    %1 = %2</translation>
+        <translation>  Berechne den Betrag |x³|:    |%1| = %2</translation>
     </message>
     <message>
         <source>  compute the absolute value of y³ :    %1 = %2</source>
-        <translation>  berechne den Betrag von y³ :    %1 = %2</translation>
+        <translation>  Berechne den Betrag |y³|:    |%1| = %2</translation>
     </message>
     <message>
         <source>  compute the value of a|x³|:    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von a|x³|:    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von a|x³|:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add |x³| to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun |x³| zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun |x³| zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add a|x³| to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun a|x³| zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun a|x³| zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of a|y³|:    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von a|y³|:    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von a|y³|:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add |y³| to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun |y³| zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun |y³| zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add a|y³| to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun a|y³| zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun a|y³| zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of by:    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von by:    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von by:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of x + y:    %1 + %2 = %3</source>
-        <translation>  berechne den Wert von x + y:    %1 + %2 = %3</translation>
+        <translation>  Berechne den Wert von x + y:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add x + y to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun x + y zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun x + y zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add x to by:    %1 + %2 = %3</source>
-        <translation>  addiere nun x zu by:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun x zu by:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add x + by to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun x + by zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun x + by zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of ax + y:    %1 + %2 = %3</source>
-        <translation>  berechne den Wert von ax + y:    %1 + %2 = %3</translation>
+        <translation>  Berechne den Wert von ax + y:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ax + y to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun ax + y zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun ax + y zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ax to by:    %1 + %2 = %3</source>
-        <translation>  addiere nun ax zu by:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun ax zu by:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ax + by to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun ax + by zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun ax + by zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of b|y|:    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von b|y|:    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von b|y|:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of |x| + |y|:    %1 + %2 = %3</source>
-        <translation>  berechne den Wert von |x| + |y|:    %1 + %2 = %3</translation>
+        <translation>  Berechne den Wert von |x| + |y|:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add |x| + |y| to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun |x| + |y| zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun |x| + |y| zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add |x| to b|y|:    %1 + %2 = %3</source>
-        <translation>  addiere nun |x| zu b|y|:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun |x| zu b|y|:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add |x| + b|y| to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun |x| + b|y| zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun |x| + b|y| zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of a|x| + |y|:    %1 + %2 = %3</source>
-        <translation>  berechne den Wert von a|x| + |y|:    %1 + %2 = %3</translation>
+        <translation>  Berechne den Wert von a|x| + |y|:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add a|x| + |y| to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun a|x| + |y| zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun a|x| + |y| zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add a|x| to b|y|:    %1 + %2 = %3</source>
-        <translation>  addiere nun a|x| zu b|y|:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun a|x| zu b|y|:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add a|x| + b|y| to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun a|x| + b|y| zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun a|x| + b|y| zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of ax² :    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von ax² :    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von ax²:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of by² :    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von by² :    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von by²:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of x² + y² :    %1 + %2 = %3</source>
-        <translation>  berechne den Wert von x² + y² :    %1 + %2 = %3</translation>
+        <translation>  Berechne den Wert von x² + y²:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add x² + y² to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun x² + y² zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun x² + y² zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add x² to by²:    %1 + %2 = %3</source>
-        <translation>  addiere nun x² zu by²:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun x² zu by²:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add x² + by² to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun x² + by² zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun x² + by² zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of ax² + y² :    %1 + %2 = %3</source>
-        <translation>  berechne den Wert von ax² + y² :    %1 + %2 = %3</translation>
+        <translation>  Berechne den Wert von ax² + y²:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ax² + y² to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun ax² + y² zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun ax² + y² zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ax² to by² :    %1 + %2 = %3</source>
-        <translation>  addiere nun ax² zu by² :    %1 + %2 = %3</translation>
+        <translation>  Addiere nun ax² zu by²:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ax² to by² to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun ax² + by² zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun ax² + by² zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of ax³ :    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von ax³ :    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von ax³:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of by³ :    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von by³ :    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von by³:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of x³ + y³ :    %1 + %2 = %3</source>
-        <translation>  berechne den Wert von x³ + y³ :    %1 + %2 = %3</translation>
+        <translation>  Berechne den Wert von x³ + y³:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add x³ + y³ to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun x³ + y³ zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun x³ + y³ zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add x³ to by³:    %1 + %2 = %3</source>
-        <translation>  addiere nun x³ zu by³:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun x³ zu by³:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add x³ + by³ to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun x³ + by³ zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun x³ + by³ zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of ax³ + y³ :    %1 + %2 = %3</source>
-        <translation>  berechne den Wert von ax³ + y³ :    %1 + %2 = %3</translation>
+        <translation>  Berechne den Wert von ax³ + y³:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ax³ + y³ to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun ax³ + y³ zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun ax³ + y³ zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ax³ to by³ :    %1 + %2 = %3</source>
-        <translation>  addiere nun ax³ zu by³ :    %1 + %2 = %3</translation>
+        <translation>  Addiere nun ax³ zu by³:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ax³ to by³ to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun ax³ + by³ zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun ax³ + by³ zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of a|x³| :    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von a|x³| :    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von a|x³|:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of b|y³| :    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von b|y³| :    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von b|y³|:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of |x³| + |y³| :    %1 + %2 = %3</source>
-        <translation>  berechne den Wert von |x³| + |y³| :    %1 + %2 = %3</translation>
+        <translation>  Berechne den Wert von |x³| + |y³|:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add |x³| + |y³| to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun |x³| + |y³| zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun |x³| + |y³| zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add |x³| to b|y³|:    %1 + %2 = %3</source>
-        <translation>  addiere nun |x³| zu b|y³|:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun |x³| zu b|y³|:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add |x³| + b|y³| to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun |x³| + b|y³| zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun |x³| + b|y³| zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of a|x³| + |y³| :    %1 + %2 = %3</source>
-        <translation>  berechne den Wert von a|x³| + |y³| :    %1 + %2 = %3</translation>
+        <translation>  Berechne den Wert von a|x³| + |y³|:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add a|x³| + |y³| to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun a|x³| + |y³| zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun a|x³| + |y³| zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add a|x³| to b|y³| :    %1 + %2 = %3</source>
-        <translation>  addiere nun a|x³| zu b|y³| :    %1 + %2 = %3</translation>
+        <translation>  Addiere nun a|x³| zu b|y³|:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add a|x³| to b|y³| to c:    %1 + %2 = %3</source>
-        <translation>  addiere nun a|x³| + b|y³| zu c:    %1 + %2 = %3</translation>
+        <translation>  Addiere nun a|x³| + b|y³| zu c:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of |x³| :    |%1 x %1 x %1| = %2</source>
-        <translation>  berechne den Wert von |x³| :    |%1 x %1 x %1| = %2</translation>
+        <translation>  Berechne den Wert von |x³|:    |%1 · %1 · %1| = %2</translation>
     </message>
     <message>
         <source>  compute the value of |y³| :    |%1 x %1 x %1| = %2</source>
-        <translation>  berechne den Wert von |y³| :    |%1 x %1 x %1| = %2</translation>
+        <translation>  Berechne den Wert von |y³|:    |%1 · %1 · %1| = %2</translation>
     </message>
     <message>
         <source>   %1 is the maximum (largest) of %2 and %3</source>
         <extracomment>%1 is the larger of the two values %2 and %3.</extracomment>
-        <translation>   %1 ist das Maximum (größerer Wert) von %2 und %3</translation>
+        <translation>   %1 ist das Maximum (der größere Wert) von %2 und %3</translation>
     </message>
     <message>
         <source>  %1 is the maximum (largest) of %2 and %3</source>
-        <translation>  %1 ist das Maximum (größerer Wert) von %2 und %3</translation>
+        <translation>  %1 ist das Maximum (der größere Wert) von %2 und %3</translation>
     </message>
     <message>
         <source>   %1 is the minimum (smallest) of %2 and %3</source>
         <extracomment>%1 is the smaller of the two values %2 and %3.</extracomment>
-        <translation>   %1 ist das Minimum (kleinerer Wert) von %2 und %3</translation>
+        <translation>   %1 ist das Minimum (der kleinere Wert) von %2 und %3</translation>
     </message>
     <message>
         <source>  %1 is the minimum (smallest) of %2 and %3</source>
-        <translation>  %1 ist das Minimum (kleinerer Wert) von %2 und %3</translation>
+        <translation>  %1 ist das Minimum (der kleinere Wert) von %2 und %3</translation>
     </message>
     <message>
         <source>  compute the absolute value of %1 = %2</source>
         <extracomment>%1 is a value, %2 its absolute value.</extracomment>
-        <translation>  berechne den Betrag von %1 = %2</translation>
+        <translation>  Berechne den Betrag: |%1| = %2</translation>
     </message>
     <message>
         <source>  compute the sum of %1 and %2 = %3</source>
         <extracomment>%1 and %2 are the two values, %3 their sum.</extracomment>
-        <translation>  berechne die Summe von %1 und %2 = %3</translation>
+        <translation>  Berechne die Summe: %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  divide the sum by two %1/%2 = %3</source>
         <extracomment>%1 is the sum, %2 the divisor 2, %3 the quotient.</extracomment>
-        <translation>  teile die Summe durch zwei %1/%2 = %3</translation>
+        <translation>  Teile die Summe durch zwei: %1/%2 = %3</translation>
     </message>
     <message>
         <source>   compute the sum of %1 and %2 = %3</source>
-        <translation>   berechne die Summe von %1 und %2 = %3</translation>
+        <translation>   Berechne die Summe: %1 + %2 = %3</translation>
     </message>
     <message>
         <source>   divide the sum by two %1/%2 = %3</source>
-        <translation>   teile die Summe durch zwei %1/%2 = %3</translation>
+        <translation>   Teile die Summe durch zwei: %1/%2 = %3</translation>
     </message>
     <message>
         <source>   divide the sum by two, drop remainder %1/%2 = %3</source>
-        <translation>   teile die Summe durch zwei, Rest weglassen %1/%2 = %3</translation>
+        <translation>   Teile die Summe durch zwei und lass den Rest weg: %1/%2 ergibt %3</translation>
     </message>
     <message>
         <source>  divide the sum by two:  %1/%2 = %3</source>
-        <translation>  teile die Summe durch zwei:  %1/%2 = %3</translation>
+        <translation>  Teile die Summe durch zwei:  %1/%2 = %3</translation>
     </message>
     <message>
         <source>  divide the sum by two, drop remainder:  %1/%2 = %3</source>
-        <translation>  teile die Summe durch zwei, Rest weglassen:  %1/%2 = %3</translation>
+        <translation>  Teile die Summe durch zwei und lass den Rest weg:  %1/%2 ergibt %3</translation>
     </message>
     <message>
         <source>  compute %1/%2, drop remainder  = %3</source>
         <extracomment>%1 is the dividend, %2 the divisor, %3 the quotient without its remainder.</extracomment>
-        <translation>  berechne %1/%2, Rest weglassen  = %3</translation>
+        <translation>  Berechne %1/%2 und lass den Rest weg: %3</translation>
     </message>
     <message>
         <source>  take the value of x:    %1</source>
-        <translation>  nimm den Wert von x:    %1</translation>
+        <translation>  Nimm den Wert von x:    %1</translation>
     </message>
     <message>
         <source>  take the value of y:    %1</source>
-        <translation>  nimm den Wert von y:    %1</translation>
+        <translation>  Nimm den Wert von y:    %1</translation>
     </message>
     <message>
         <source>  now add x to b:   %1 + %2 = %3</source>
         <extracomment>%1 is the value, %2 is b, %3 their sum.</extracomment>
-        <translation>  addiere nun x zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun x zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ax to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun ax zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun ax zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of ay:    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von ay:    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von ay:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add y to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun y zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun y zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ay to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun ay zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun ay zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add |x| to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun |x| zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun |x| zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add a|x| to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun a|x| zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun a|x| zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of a|y|:    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von a|y|:    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von a|y|:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add |y| to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun |y| zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun |y| zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add a|y| to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun a|y| zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun a|y| zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add x² to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun x² zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun x² zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ax² to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun ax² zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun ax² zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of ay² :    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von ay² :    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von ay²:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add y² to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun y² zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun y² zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ay² to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun ay² zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun ay² zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of xy:    %1 times  %2 = %3</source>
         <extracomment>%1 is x, %2 is y, %3 their product.</extracomment>
-        <translation>  berechne den Wert von xy:    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von xy:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of axy:    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von axy:    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von axy:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add xy to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun xy zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun xy zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add axy to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun axy zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun axy zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  compute the absolute value of  %1 = %2</source>
-        <translation>  berechne den Betrag von  %1 = %2</translation>
+        <translation>  Berechne den Betrag:  |%1| = %2</translation>
     </message>
     <message>
         <source>  compute the value of a|xy|:    %1 times  %2 = %3</source>
-        <translation>  berechne den Wert von a|xy|:    %1 mal  %2 = %3</translation>
+        <translation>  Berechne den Wert von a|xy|:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add |xy| to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun |xy| zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun |xy| zu b:   %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add a|xy| to b:   %1 + %2 = %3</source>
-        <translation>  addiere nun a|xy| zu b:   %1 + %2 = %3</translation>
+        <translation>  Addiere nun a|xy| zu b:   %1 + %2 = %3</translation>
     </message>
 </context>
 <context>
@@ -2894,7 +2904,7 @@ Maximum(x,y) oder Minimum(x,y).  Erkennst du, welche es ist?  Beachte: Jeder
 z-Wert ist immer der größere der beiden Werte x und y direkt darüber.  Die Formel 
 ist also Maximum(x,y).  Suche jetzt das z-Feld mit dem „?“.  Nimm von den x- und 
 y-Feldern darüber den größeren Wert.  Klicke nun auf das lila Feld (4. Zeile) mit 
-diesem Wert.  Wenn du richtig liegst, blinkt das grüne Bild mit dem Haken auf
+diesem Wert.  Wenn du richtig liegst, blinkt das Bild „Richtig!“ auf
 
 </translation>
     </message>
@@ -3009,10 +3019,6 @@ diesem Wert.  Wenn du richtig liegst, blinkt das grüne Bild mit dem Haken auf
         <translation>Letzte %1 Spiele</translation>
     </message>
     <message>
-        <source>%1 players, %2 games  -  %3</source>
-        <translation>%1 Spieler, %2 Spiele  -  %3</translation>
-    </message>
-    <message>
         <source>Export CSV</source>
         <translation>CSV exportieren</translation>
     </message>
@@ -3035,6 +3041,25 @@ diesem Wert.  Wenn du richtig liegst, blinkt das grüne Bild mit dem Haken auf
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1, %2  -  %3</source>
+        <extracomment>%1 is the number of players, %2 the number of games, %3 the games shown.</extracomment>
+        <translation>%1, %2  -  %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>%n Spieler</numerusform>
+            <numerusform>%n Spieler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n Spiel</numerusform>
+            <numerusform>%n Spiele</numerusform>
+        </translation>
     </message>
 </context>
 <context>

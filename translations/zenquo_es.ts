@@ -84,12 +84,12 @@ Un juego de funciones de dos variables.</translation>
     <message>
         <source>Well Done, %1!!!</source>
         <extracomment>%1 is the player&apos;s first name.</extracomment>
-        <translation>¡Muy bien, %1!!!</translation>
+        <translation>¡¡¡Muy bien, %1!!!</translation>
     </message>
     <message>
         <source>Well Done, %1!!! </source>
         <extracomment>%1 is &quot;Player Q&quot; or &quot;Player P&quot;; the blank at the end is designed.</extracomment>
-        <translation>¡Muy bien, %1!!! </translation>
+        <translation>¡¡¡Muy bien, %1!!! </translation>
     </message>
     <message>
         <source>Problem %1 of 10</source>
@@ -129,6 +129,16 @@ Un juego de funciones de dos variables.</translation>
     <message>
         <source>Level %1</source>
         <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <extracomment>The word on the green picture that flashes after a right answer. It is drawn in the space of the English word and made smaller if it is longer.</extracomment>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <extracomment>The word on the red picture that flashes after a wrong answer.</extracomment>
+        <translation>Incorrecto</translation>
     </message>
 </context>
 <context>
@@ -205,11 +215,11 @@ Un juego de funciones de dos variables.</translation>
     <message>
         <source>z = Maximum(x,y) or z = Minimum(x,y)</source>
         <extracomment>Read in a title, a hint and a Choose Formula check box. Keep the blanks as they are, here and in the other formulas: a doubled blank before &quot;or&quot; or &quot;drop remainder&quot; is part of the design.</extracomment>
-        <translation>z = Maximum(x,y) o z = Minimum(x,y)</translation>
+        <translation>z = Máximo(x,y) o z = Mínimo(x,y)</translation>
     </message>
     <message>
         <source>z = Maximum( |x|,|y| ) or z = Minimum( |x|,|y| )</source>
-        <translation>z = Maximum( |x|,|y| ) o z = Minimum( |x|,|y| )</translation>
+        <translation>z = Máximo( |x|,|y| ) o z = Mínimo( |x|,|y| )</translation>
     </message>
     <message>
         <source>z = (x + y)/2  drop remainder</source>
@@ -289,35 +299,35 @@ Un juego de funciones de dos variables.</translation>
     </message>
     <message>
         <source>z = Maximum(x,y)</source>
-        <translation>z = Maximum(x,y)</translation>
+        <translation>z = Máximo(x,y)</translation>
     </message>
     <message>
         <source>z = a(Maximum(x,y))</source>
-        <translation>z = a(Maximum(x,y))</translation>
+        <translation>z = a(Máximo(x,y))</translation>
     </message>
     <message>
         <source>z = Minimum(x,y)</source>
-        <translation>z = Minimum(x,y)</translation>
+        <translation>z = Mínimo(x,y)</translation>
     </message>
     <message>
         <source>z = a(Minimum(x,y))</source>
-        <translation>z = a(Minimum(x,y))</translation>
+        <translation>z = a(Mínimo(x,y))</translation>
     </message>
     <message>
         <source>z = Maximum( |x|,|y| )</source>
-        <translation>z = Maximum( |x|,|y| )</translation>
+        <translation>z = Máximo( |x|,|y| )</translation>
     </message>
     <message>
         <source>z = a(Maximum(|x|,|y|))</source>
-        <translation>z = a(Maximum(|x|,|y|))</translation>
+        <translation>z = a(Máximo(|x|,|y|))</translation>
     </message>
     <message>
         <source>z = Minimum( |x|,|y| )</source>
-        <translation>z = Minimum( |x|,|y| )</translation>
+        <translation>z = Mínimo( |x|,|y| )</translation>
     </message>
     <message>
         <source>z = a(Minimum(|x|,|y|))</source>
-        <translation>z = a(Minimum(|x|,|y|))</translation>
+        <translation>z = a(Mínimo(|x|,|y|))</translation>
     </message>
     <message>
         <source>z = a + (x + y)/2  drop remainder</source>
@@ -450,27 +460,27 @@ Un juego de funciones de dos variables.</translation>
     <message>
         <source>z = %1(Maximum(x,y))</source>
         <extracomment>%1 is the value of the multiplier a.</extracomment>
-        <translation>z = %1(Maximum(x,y))</translation>
+        <translation>z = %1(Máximo(x,y))</translation>
     </message>
     <message>
         <source>z = %1(Minimum(x,y))</source>
-        <translation>z = %1(Minimum(x,y))</translation>
+        <translation>z = %1(Mínimo(x,y))</translation>
     </message>
     <message>
         <source>z = Maximum(|x|,|y|)</source>
-        <translation>z = Maximum(|x|,|y|)</translation>
+        <translation>z = Máximo(|x|,|y|)</translation>
     </message>
     <message>
         <source>z = %1(Maximum(|x|,|y|))</source>
-        <translation>z = %1(Maximum(|x|,|y|))</translation>
+        <translation>z = %1(Máximo(|x|,|y|))</translation>
     </message>
     <message>
         <source>z = Minimum(|x|,|y|)</source>
-        <translation>z = Minimum(|x|,|y|)</translation>
+        <translation>z = Mínimo(|x|,|y|)</translation>
     </message>
     <message>
         <source>z = %1(Minimum(|x|,|y|))</source>
-        <translation>z = %1(Minimum(|x|,|y|))</translation>
+        <translation>z = %1(Mínimo(|x|,|y|))</translation>
     </message>
     <message>
         <source>z = (x + y)/2, drop remainder</source>
@@ -654,7 +664,7 @@ EL ORDEN DE JUEGO RECOMENDADO
 4. Practica la función siguiente y después juega el nivel del Juego de álgebra que la añade, primero en Calcular el valor, luego en Elegir la fórmula y luego en Descubrir la fórmula y calcular.
 5. Sigue de la misma manera, una función y un nivel cada vez, hasta el nivel 21.
 
-No tienes que recordar este orden. Después de cada partida, el resumen de puntuaciones muestra tus puntuaciones; haz clic allí en &quot;Avanzar al siguiente juego sugerido&quot; (el botón &quot;Avanzar al siguiente juego recomendado&quot;) y pasarás al siguiente juego del orden anterior.</translation>
+No tienes que recordar este orden. Después de cada partida, el resumen de puntuaciones muestra tus puntuaciones; haz clic allí en &quot;Avanzar al siguiente juego recomendado&quot; y pasarás al siguiente juego del orden anterior.</translation>
     </message>
     <message>
         <source>Taking the absolute value of a number means removing the minus sign.
@@ -864,8 +874,8 @@ LOS PROBLEMAS
 Cada problema es una tabla de ocho columnas: valores de x en la fila de arriba, valores de y en la segunda fila y valores de z en la tercera. La fila de x siempre está ordenada de menor a mayor, con tres números negativos, un 0 en la cuarta columna y cuatro números positivos (en las fórmulas que dividen entre x, ese 0 se muestra como 1). Todos los valores de z salen de una misma fórmula.
 
 LAS 21 FUNCIONES
-1. z = Maximum(x,y) o z = Minimum(x,y)
-2. z = Maximum(|x|,|y|) o z = Minimum(|x|,|y|)
+1. z = Máximo(x,y) o z = Mínimo(x,y)
+2. z = Máximo(|x|,|y|) o z = Mínimo(|x|,|y|)
 3. z = (x + y)/2, descartar el resto
 4. z = (|x| + |y|)/2, descartar el resto
 5. z = x/y o z = y/x, descartar el resto
@@ -942,12 +952,12 @@ Once you have played more than ten games of a kind, your new average is compared
         <translation>Cada problema vale un máximo de 100 puntos más la bonificación por tiempo.
 
 RESPUESTAS CORRECTAS E INCORRECTAS
-Una respuesta correcta gana 100 puntos más la bonificación por tiempo que se muestra en el momento en que haces clic. Una respuesta incorrecta cuesta 20 puntos, y la que cuenta es tu primera respuesta. La barra de estado muestra lo que vale el problema abierto (&quot;Puntuación&quot;), la bonificación por tiempo, tu puntuación total y, en una Partida de diez problemas, tu media por problema.
+Una respuesta correcta gana 100 puntos más la bonificación por tiempo que se muestra en el momento en que haces clic. Una respuesta incorrecta cuesta 20 puntos, y la que cuenta es tu primera respuesta. La barra de estado muestra lo que vale el problema abierto (&quot;Puntos&quot;), la bonificación por tiempo, tu puntuación total y, en una Partida de diez problemas, tu media por problema.
 
 LA BONIFICACIÓN POR TIEMPO
 La bonificación empieza en cuanto se muestra un problema y baja cada décima de segundo:
-Calcular el valor y Elegir la fórmula: 1.6 por (20 menos los segundos transcurridos). Empieza en 32 y llega a 0 a los 20 segundos.
-Descubrir la fórmula y calcular: 0.45 por (60 menos los segundos transcurridos). Empieza en 27 y llega a 0 a los 60 segundos, porque encontrar la fórmula lleva más tiempo. En cuanto se muestra una pista, la bonificación baja a 0: todavía puedes ganar los 100 puntos, pero no la bonificación.
+Calcular el valor y Elegir la fórmula: 1,6 por (20 menos los segundos transcurridos). Empieza en 32 y llega a 0 a los 20 segundos.
+Descubrir la fórmula y calcular: 0,45 por (60 menos los segundos transcurridos). Empieza en 27 y llega a 0 a los 60 segundos, porque encontrar la fórmula lleva más tiempo. En cuanto se muestra una pista, la bonificación baja a 0: todavía puedes ganar los 100 puntos, pero no la bonificación.
 Las dos se redondean a puntos enteros.
 
 Por ejemplo, una respuesta correcta a los 5 segundos en Calcular el valor gana 100 + 24 = 124 puntos; a los 25 segundos gana exactamente 100.
@@ -962,10 +972,10 @@ Rango: Partida de diez problemas / Partida contrarreloj
 NOVATO: menos de 800 / menos de 150
 APRENDIZ: desde 800 / desde 150
 VETERANO: desde 900 / desde 300
-CALCULADOR: desde 1000 / desde 450
-EXPERTO EN MATEMÁTICAS: desde 1100 / desde 600
-AS DE LAS MATEMÁTICAS: desde 1150 / desde 750
-GENIO DE LAS MATEMÁTICAS: desde 1200 / desde 1000
+CALCULISTA: desde 1000 / desde 450
+EXPERTO EN MATES: desde 1100 / desde 600
+AS DE LAS MATES: desde 1150 / desde 750
+GENIO DE LAS MATES: desde 1200 / desde 1000
 QUORVANT: desde 1230 / desde 1250
 
 Cuando hayas jugado más de diez partidas de un tipo, tu nueva media se compara con la media de las diez partidas anteriores a la última. Si ha subido a un rango más alto, asciendes, y el resumen de puntuaciones te lo dice.</translation>
@@ -1000,7 +1010,7 @@ Pensar en funciones de dos variables, que volverás a encontrar en gráficas, en
 
 Por qué funciona:
 Cada respuesta, correcta o incorrecta, va seguida de una solución paso a paso, así que aprendes de cada problema.
-Las funciones llegan de una en una, desde la sencillísima Maximum(x,y) hasta a|x³| + b|y³| + c, y cada nivel se apoya en el anterior.
+Las funciones llegan de una en una, desde la sencillísima Máximo(x,y) hasta a|x³| + b|y³| + c, y cada nivel se apoya en el anterior.
 La bonificación por tiempo, los rangos y los ascensos te premian por ganar rapidez y precisión, así que puedes ver cómo mejoras.
 El juego ¡Combate! te permite retar a un amigo.</translation>
     </message>
@@ -1102,7 +1112,7 @@ Close the picture with Close or the Esc key; the board is just as you left it.</
 EL MAPA DE CALOR
 El cuadrado de la izquierda es un mapa de z. Cada cuadradito representa un par de números enteros x e y: x crece hacia la derecha, y crece hacia arriba, y el color indica lo grande que es z en ese punto. La leyenda de colores que hay junto al mapa da la escala: azul para la z más pequeña, gris para la intermedia, rojo para la más grande.
 
-Las finas líneas negras son curvas de nivel. A lo largo de una línea, z mantiene el mismo valor redondo, como las líneas de igual altura en un mapa de colinas. Donde las líneas se amontonan, z cambia deprisa; donde están muy separadas, cambia despacio. Para z = |x| + |y| las líneas son rombos alrededor del punto más bajo; para Maximum(x,y) se doblan en ángulo recto sobre la recta en la que x = y.
+Las finas líneas negras son curvas de nivel. A lo largo de una línea, z mantiene el mismo valor redondo, como las líneas de igual altura en un mapa de colinas. Donde las líneas se amontonan, z cambia deprisa; donde están muy separadas, cambia despacio. Para z = |x| + |y| las líneas son rombos alrededor del punto más bajo; para Máximo(x,y) se doblan en ángulo recto sobre la recta en la que x = y.
 
 Las ocho marcas redondas son las columnas de la tabla del problema, cada una numerada con el número de su columna. La columna que tenías que calcular lleva un anillo amarillo, el mismo amarillo que la enmarcaba en el tablero.
 
@@ -1264,53 +1274,53 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
     </message>
     <message>
         <source>z = Maximum(x,y)</source>
-        <translation>z = Maximum(x,y)</translation>
+        <translation>z = Máximo(x,y)</translation>
     </message>
     <message>
         <source>z = Minimum(x,y)</source>
-        <translation>z = Minimum(x,y)</translation>
+        <translation>z = Mínimo(x,y)</translation>
     </message>
     <message>
         <source>z = Maximum(|x|,|y|)</source>
-        <translation>z = Maximum(|x|,|y|)</translation>
+        <translation>z = Máximo(|x|,|y|)</translation>
     </message>
     <message>
         <source>z = Minimum(|x|,|y|)</source>
-        <translation>z = Minimum(|x|,|y|)</translation>
+        <translation>z = Mínimo(|x|,|y|)</translation>
     </message>
     <message>
         <source>z = a times the Maximum(x,y)</source>
-        <translation>z = a por Maximum(x,y)</translation>
+        <translation>z = a por Máximo(x,y)</translation>
     </message>
     <message>
         <source>z = a times the Minimum(x,y)</source>
-        <translation>z = a por Minimum(x,y)</translation>
+        <translation>z = a por Mínimo(x,y)</translation>
     </message>
     <message>
         <source>z = a times the Maximum(|x|,|y|)</source>
-        <translation>z = a por Maximum(|x|,|y|)</translation>
+        <translation>z = a por Máximo(|x|,|y|)</translation>
     </message>
     <message>
         <source>z = a times the Minimum(|x|,|y|)</source>
-        <translation>z = a por Minimum(|x|,|y|)</translation>
+        <translation>z = a por Mínimo(|x|,|y|)</translation>
     </message>
     <message>
         <source> z = Minimum(x,y) or z = Maximum(x,y)</source>
         <extracomment>Begins with a blank, which follows the blank after &quot;Hint 1:&quot;.</extracomment>
-        <translation> z = Minimum(x,y) o z = Maximum(x,y)</translation>
+        <translation> z = Mínimo(x,y) o z = Máximo(x,y)</translation>
     </message>
     <message>
         <source> z = Minimum(|x|,|y|) or z = Maximum(|x|,|y|)</source>
-        <translation> z = Minimum(|x|,|y|) o z = Maximum(|x|,|y|)</translation>
+        <translation> z = Mínimo(|x|,|y|) o z = Máximo(|x|,|y|)</translation>
     </message>
     <message>
         <source> z = a times the Min(x,y) or z = a times the Max(x,y)</source>
         <extracomment>The first hint at the last level, shown on its own: it has no &quot;Hint 1:&quot; and begins with a blank.</extracomment>
-        <translation> z = a por Min(x,y) o z = a por Max(x,y)</translation>
+        <translation> z = a por Mínimo(x,y) o z = a por Máximo(x,y)</translation>
     </message>
     <message>
         <source> z = a times the Min(|x|,|y|) or z = a times the Max(|x|,|y|)</source>
-        <translation> z = a por Min(|x|,|y|) o z = a por Max(|x|,|y|)</translation>
+        <translation> z = a por Mínimo(|x|,|y|) o z = a por Máximo(|x|,|y|)</translation>
     </message>
     <message>
         <source> z =  average of x and y, drop remainder</source>
@@ -1520,11 +1530,11 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
     <message>
         <source>Function 1  z = Maximum(x,y) or z =Minimum(x,y)</source>
         <extracomment>The formulas and their blanks are designed; only the words around them are to be translated.</extracomment>
-        <translation>Función 1  z = Maximum(x,y) o z =Minimum(x,y)</translation>
+        <translation>Función 1  z = Máximo(x,y) o z =Mínimo(x,y)</translation>
     </message>
     <message>
         <source>Function 2  z = Maximum( |x| , |y| ) or z = Minimum( |x| , |y| )</source>
-        <translation>Función 2  z = Maximum( |x| , |y| ) o z = Minimum( |x| , |y| )</translation>
+        <translation>Función 2  z = Máximo( |x| , |y| ) o z = Mínimo( |x| , |y| )</translation>
     </message>
     <message>
         <source>Function 3  Average, z = (x + y)/2  Drop Remainder</source>
@@ -1731,7 +1741,7 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
     </message>
     <message>
         <source>Hint Delay</source>
-        <translation>Retraso de las pistas</translation>
+        <translation>Espera de las pistas</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1939,7 +1949,7 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
     <message>
         <source>Goodbye, %1!!!</source>
         <extracomment>%1 is the player&apos;s first name; before anyone has signed in it is empty (&quot;Goodbye, !!!&quot;).</extracomment>
-        <translation>¡Adiós, %1!!!</translation>
+        <translation>¡¡¡Adiós, %1!!!</translation>
     </message>
 </context>
 <context>
@@ -2058,19 +2068,19 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>CALCULATOR</source>
-        <translation>CALCULADOR</translation>
+        <translation>CALCULISTA</translation>
     </message>
     <message>
         <source>MATH PRO</source>
-        <translation>EXPERTO EN MATEMÁTICAS</translation>
+        <translation>EXPERTO EN MATES</translation>
     </message>
     <message>
         <source>MATH WHIZ</source>
-        <translation>AS DE LAS MATEMÁTICAS</translation>
+        <translation>AS DE LAS MATES</translation>
     </message>
     <message>
         <source>MATH GENIUS</source>
-        <translation>GENIO DE LAS MATEMÁTICAS</translation>
+        <translation>GENIO DE LAS MATES</translation>
     </message>
     <message>
         <source>QUORVANT</source>
@@ -2091,19 +2101,19 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>calculator</source>
-        <translation>calculador</translation>
+        <translation>calculista</translation>
     </message>
     <message>
         <source>math pro</source>
-        <translation>experto en matemáticas</translation>
+        <translation>experto en mates</translation>
     </message>
     <message>
         <source>math whiz</source>
-        <translation>as de las matemáticas</translation>
+        <translation>as de las mates</translation>
     </message>
     <message>
         <source>math genius</source>
-        <translation>genio de las matemáticas</translation>
+        <translation>genio de las mates</translation>
     </message>
     <message>
         <source>Quorvant</source>
@@ -2261,12 +2271,12 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     <message>
         <source>   compute %1 times %2 = %3</source>
         <extracomment>The last step when a multiplies the value: %1 is a, %2 the value, %3 the result.</extracomment>
-        <translation>   Calcula %1 por %2 = %3</translation>
+        <translation>   Calcula %1 · %2 = %3</translation>
     </message>
     <message>
         <source>   compute %1 plus %2 = %3</source>
         <extracomment>The last step when a is added to the value: %1 is a, %2 the value, %3 the result.</extracomment>
-        <translation>   Calcula %1 más %2 = %3</translation>
+        <translation>   Calcula %1 + %2 = %3</translation>
     </message>
     <message>
         <source>Step %1.%2</source>
@@ -2281,25 +2291,25 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     <message>
         <source>   compute the absolute value of %1 = %2</source>
         <extracomment>%1 is a value, %2 its absolute value.</extracomment>
-        <translation>   Calcula el valor absoluto de %1 = %2</translation>
+        <translation>   Calcula el valor absoluto: |%1| = %2</translation>
     </message>
     <message>
         <source>  compute the value of x² :    %1 times  %2 = %3</source>
         <extracomment>%1 and %2 are the value, %3 its square.</extracomment>
-        <translation>  Calcula el valor de x² :    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de x²:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of y² :    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de y² :    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de y²:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of ax:    %1 times  %2 = %3</source>
         <extracomment>%1 is a, %2 the value, %3 their product.</extracomment>
-        <translation>  Calcula el valor de ax:    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de ax:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of a|x|:    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de a|x|:    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de a|x|:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute %1/%2 = %3</source>
@@ -2309,51 +2319,51 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     <message>
         <source>  compute the value of x³ :    %1 x %1 x %1 = %2</source>
         <extracomment>%1 is the value, %2 its cube.</extracomment>
-        <translation>  Calcula el valor de x³ :    %1 x %1 x %1 = %2</translation>
+        <translation>  Calcula el valor de x³:    %1 · %1 · %1 = %2</translation>
     </message>
     <message>
         <source>  compute the value of y³ :    %1 x %1 x %1 = %2</source>
-        <translation>  Calcula el valor de y³ :    %1 x %1 x %1 = %2</translation>
+        <translation>  Calcula el valor de y³:    %1 · %1 · %1 = %2</translation>
     </message>
     <message>
         <source>  compute  %1/%2, drop remainder = %3</source>
         <extracomment>%1 is the dividend, %2 the divisor, %3 the quotient without its remainder.</extracomment>
-        <translation>  Calcula  %1/%2, descartar el resto = %3</translation>
+        <translation>  Calcula %1/%2 y descarta el resto: %3</translation>
     </message>
     <message>
         <source>  compute  %1/%2 = %3</source>
         <extracomment>%1 is the dividend, %2 the divisor, %3 the quotient, which is whole.</extracomment>
-        <translation>  Calcula  %1/%2 = %3</translation>
+        <translation>  Calcula %1/%2 = %3</translation>
     </message>
     <message>
         <source>  compute the absolute value of x³ :   |%1| = %2</source>
         <extracomment>%1 is the cube, %2 its absolute value.</extracomment>
-        <translation>  Calcula el valor absoluto de x³ :   |%1| = %2</translation>
+        <translation>  Calcula el valor absoluto de x³:   |%1| = %2</translation>
     </message>
     <message>
         <source>  compute the absolute value of y³ :   |%1| = %2</source>
-        <translation>  Calcula el valor absoluto de y³ :   |%1| = %2</translation>
+        <translation>  Calcula el valor absoluto de y³:   |%1| = %2</translation>
     </message>
     <message>
         <source>  compute  |x³|/y :   %1/%2 = %3</source>
         <extracomment>%1 is the absolute value of the cube, %2 the divisor, %3 the quotient.</extracomment>
-        <translation>  Calcula  |x³|/y :   %1/%2 = %3</translation>
+        <translation>  Calcula |x³|/y:   %1/%2 = %3</translation>
     </message>
     <message>
         <source>  compute  |x³|/y, drop remainder :   %1/%2 = %3</source>
-        <translation>  Calcula  |x³|/y, descartar el resto :   %1/%2 = %3</translation>
+        <translation>  Calcula |x³|/y y descarta el resto:   %1/%2 da %3</translation>
     </message>
     <message>
         <source>  compute  |y³|/x :   %1/%2 = %3</source>
-        <translation>  Calcula  |y³|/x :   %1/%2 = %3</translation>
+        <translation>  Calcula |y³|/x:   %1/%2 = %3</translation>
     </message>
     <message>
         <source>  compute  |y³|/x, drop remainder :   %1/%2 = %3</source>
-        <translation>  Calcula  |y³|/x, descartar el resto :   %1/%2 = %3</translation>
+        <translation>  Calcula |y³|/x y descarta el resto:   %1/%2 da %3</translation>
     </message>
     <message>
         <source>  compute the value of ax³:    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de ax³:    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de ax³:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add x³ to b:   %1 + %2 = %3</source>
@@ -2365,7 +2375,7 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  compute the value of ay³:    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de ay³:    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de ay³:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add y³ to b:   %1 + %2 = %3</source>
@@ -2377,15 +2387,15 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  compute the absolute value of x³ :    %1 = %2</source>
-        <translation>  Calcula el valor absoluto de x³ :    %1 = %2</translation>
+        <translation>  Calcula el valor absoluto |x³|:    |%1| = %2</translation>
     </message>
     <message>
         <source>  compute the absolute value of y³ :    %1 = %2</source>
-        <translation>  Calcula el valor absoluto de y³ :    %1 = %2</translation>
+        <translation>  Calcula el valor absoluto |y³|:    |%1| = %2</translation>
     </message>
     <message>
         <source>  compute the value of a|x³|:    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de a|x³|:    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de a|x³|:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add |x³| to b:   %1 + %2 = %3</source>
@@ -2397,7 +2407,7 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  compute the value of a|y³|:    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de a|y³|:    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de a|y³|:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add |y³| to b:   %1 + %2 = %3</source>
@@ -2409,7 +2419,7 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  compute the value of by:    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de by:    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de by:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of x + y:    %1 + %2 = %3</source>
@@ -2445,7 +2455,7 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  compute the value of b|y|:    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de b|y|:    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de b|y|:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of |x| + |y|:    %1 + %2 = %3</source>
@@ -2481,15 +2491,15 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  compute the value of ax² :    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de ax² :    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de ax²:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of by² :    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de by² :    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de by²:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of x² + y² :    %1 + %2 = %3</source>
-        <translation>  Calcula el valor de x² + y² :    %1 + %2 = %3</translation>
+        <translation>  Calcula el valor de x² + y²:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add x² + y² to c:    %1 + %2 = %3</source>
@@ -2505,7 +2515,7 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  compute the value of ax² + y² :    %1 + %2 = %3</source>
-        <translation>  Calcula el valor de ax² + y² :    %1 + %2 = %3</translation>
+        <translation>  Calcula el valor de ax² + y²:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ax² + y² to c:    %1 + %2 = %3</source>
@@ -2513,7 +2523,7 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  now add ax² to by² :    %1 + %2 = %3</source>
-        <translation>  Ahora suma ax² + by² :    %1 + %2 = %3</translation>
+        <translation>  Ahora suma ax² + by²:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ax² to by² to c:    %1 + %2 = %3</source>
@@ -2521,15 +2531,15 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  compute the value of ax³ :    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de ax³ :    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de ax³:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of by³ :    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de by³ :    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de by³:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of x³ + y³ :    %1 + %2 = %3</source>
-        <translation>  Calcula el valor de x³ + y³ :    %1 + %2 = %3</translation>
+        <translation>  Calcula el valor de x³ + y³:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add x³ + y³ to c:    %1 + %2 = %3</source>
@@ -2545,7 +2555,7 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  compute the value of ax³ + y³ :    %1 + %2 = %3</source>
-        <translation>  Calcula el valor de ax³ + y³ :    %1 + %2 = %3</translation>
+        <translation>  Calcula el valor de ax³ + y³:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ax³ + y³ to c:    %1 + %2 = %3</source>
@@ -2553,7 +2563,7 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  now add ax³ to by³ :    %1 + %2 = %3</source>
-        <translation>  Ahora suma ax³ + by³ :    %1 + %2 = %3</translation>
+        <translation>  Ahora suma ax³ + by³:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add ax³ to by³ to c:    %1 + %2 = %3</source>
@@ -2561,15 +2571,15 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  compute the value of a|x³| :    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de a|x³| :    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de a|x³|:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of b|y³| :    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de b|y³| :    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de b|y³|:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of |x³| + |y³| :    %1 + %2 = %3</source>
-        <translation>  Calcula el valor de |x³| + |y³| :    %1 + %2 = %3</translation>
+        <translation>  Calcula el valor de |x³| + |y³|:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add |x³| + |y³| to c:    %1 + %2 = %3</source>
@@ -2585,7 +2595,7 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  compute the value of a|x³| + |y³| :    %1 + %2 = %3</source>
-        <translation>  Calcula el valor de a|x³| + |y³| :    %1 + %2 = %3</translation>
+        <translation>  Calcula el valor de a|x³| + |y³|:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add a|x³| + |y³| to c:    %1 + %2 = %3</source>
@@ -2593,7 +2603,7 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  now add a|x³| to b|y³| :    %1 + %2 = %3</source>
-        <translation>  Ahora suma a|x³| + b|y³| :    %1 + %2 = %3</translation>
+        <translation>  Ahora suma a|x³| + b|y³|:    %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  now add a|x³| to b|y³| to c:    %1 + %2 = %3</source>
@@ -2601,11 +2611,11 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  compute the value of |x³| :    |%1 x %1 x %1| = %2</source>
-        <translation>  Calcula el valor de |x³| :    |%1 x %1 x %1| = %2</translation>
+        <translation>  Calcula el valor de |x³|:    |%1 · %1 · %1| = %2</translation>
     </message>
     <message>
         <source>  compute the value of |y³| :    |%1 x %1 x %1| = %2</source>
-        <translation>  Calcula el valor de |y³| :    |%1 x %1 x %1| = %2</translation>
+        <translation>  Calcula el valor de |y³|:    |%1 · %1 · %1| = %2</translation>
     </message>
     <message>
         <source>   %1 is the maximum (largest) of %2 and %3</source>
@@ -2628,29 +2638,29 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     <message>
         <source>  compute the absolute value of %1 = %2</source>
         <extracomment>%1 is a value, %2 its absolute value.</extracomment>
-        <translation>  Calcula el valor absoluto de %1 = %2</translation>
+        <translation>  Calcula el valor absoluto: |%1| = %2</translation>
     </message>
     <message>
         <source>  compute the sum of %1 and %2 = %3</source>
         <extracomment>%1 and %2 are the two values, %3 their sum.</extracomment>
-        <translation>  Calcula la suma de %1 y %2 = %3</translation>
+        <translation>  Calcula la suma: %1 + %2 = %3</translation>
     </message>
     <message>
         <source>  divide the sum by two %1/%2 = %3</source>
         <extracomment>%1 is the sum, %2 the divisor 2, %3 the quotient.</extracomment>
-        <translation>  Divide la suma entre dos %1/%2 = %3</translation>
+        <translation>  Divide la suma entre dos: %1/%2 = %3</translation>
     </message>
     <message>
         <source>   compute the sum of %1 and %2 = %3</source>
-        <translation>   Calcula la suma de %1 y %2 = %3</translation>
+        <translation>   Calcula la suma: %1 + %2 = %3</translation>
     </message>
     <message>
         <source>   divide the sum by two %1/%2 = %3</source>
-        <translation>   Divide la suma entre dos %1/%2 = %3</translation>
+        <translation>   Divide la suma entre dos: %1/%2 = %3</translation>
     </message>
     <message>
         <source>   divide the sum by two, drop remainder %1/%2 = %3</source>
-        <translation>   Divide la suma entre dos, descartar el resto %1/%2 = %3</translation>
+        <translation>   Divide la suma entre dos y descarta el resto: %1/%2 da %3</translation>
     </message>
     <message>
         <source>  divide the sum by two:  %1/%2 = %3</source>
@@ -2658,12 +2668,12 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  divide the sum by two, drop remainder:  %1/%2 = %3</source>
-        <translation>  Divide la suma entre dos, descartar el resto:  %1/%2 = %3</translation>
+        <translation>  Divide la suma entre dos y descarta el resto:  %1/%2 da %3</translation>
     </message>
     <message>
         <source>  compute %1/%2, drop remainder  = %3</source>
         <extracomment>%1 is the dividend, %2 the divisor, %3 the quotient without its remainder.</extracomment>
-        <translation>  Calcula %1/%2, descartar el resto  = %3</translation>
+        <translation>  Calcula %1/%2 y descarta el resto: %3</translation>
     </message>
     <message>
         <source>  take the value of x:    %1</source>
@@ -2684,7 +2694,7 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  compute the value of ay:    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de ay:    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de ay:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add y to b:   %1 + %2 = %3</source>
@@ -2704,7 +2714,7 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  compute the value of a|y|:    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de a|y|:    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de a|y|:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add |y| to b:   %1 + %2 = %3</source>
@@ -2724,7 +2734,7 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  compute the value of ay² :    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de ay² :    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de ay²:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add y² to b:   %1 + %2 = %3</source>
@@ -2737,11 +2747,11 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     <message>
         <source>  compute the value of xy:    %1 times  %2 = %3</source>
         <extracomment>%1 is x, %2 is y, %3 their product.</extracomment>
-        <translation>  Calcula el valor de xy:    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de xy:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  compute the value of axy:    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de axy:    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de axy:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add xy to b:   %1 + %2 = %3</source>
@@ -2753,11 +2763,11 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     </message>
     <message>
         <source>  compute the absolute value of  %1 = %2</source>
-        <translation>  Calcula el valor absoluto de  %1 = %2</translation>
+        <translation>  Calcula el valor absoluto:  |%1| = %2</translation>
     </message>
     <message>
         <source>  compute the value of a|xy|:    %1 times  %2 = %3</source>
-        <translation>  Calcula el valor de a|xy|:    %1 por  %2 = %3</translation>
+        <translation>  Calcula el valor de a|xy|:    %1 · %2 = %3</translation>
     </message>
     <message>
         <source>  now add |xy| to b:   %1 + %2 = %3</source>
@@ -2854,7 +2864,7 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     <message>
         <source>Congratulations, %1!!!!</source>
         <extracomment>%1 is the player&apos;s first name.</extracomment>
-        <translation>¡Enhorabuena, %1!!!!</translation>
+        <translation>¡¡¡¡Enhorabuena, %1!!!!</translation>
     </message>
     <message>
         <source>Your old rank was %1.</source>
@@ -2872,7 +2882,7 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     <message>
         <source>You are in Function One of the Individual Function Practice Game, using the Calculate Value way to play.  To play, determine which is larger, x or y?  That value is called the maximum(x,y).  Now click on that value from the purple squares with the yellow numbers.
 </source>
-        <translation>Estás en la Función 1 del Juego de práctica de una función, en el modo de juego Calcular el valor.  Para jugar, averigua cuál es mayor: ¿x o y?  Ese valor se llama maximum(x,y).  Ahora haz clic en ese valor entre los cuadrados morados con los números amarillos.
+        <translation>Estás en la Función 1 del Juego de práctica de una función, en el modo de juego Calcular el valor.  Para jugar, averigua cuál es mayor: ¿x o y?  Ese valor se llama Máximo(x,y).  Ahora haz clic en ese valor entre las casillas moradas con los números amarillos.
 </translation>
     </message>
     <message>
@@ -2889,12 +2899,12 @@ with that value.  If you&apos;re right, the &quot;Correct&quot; image will flash
         <extracomment>Nine lines, each but the last two ending in a blank; the box shows the line breaks as they are.</extracomment>
         <translation>Estás en el modo &quot;Descubrir la fórmula y calcular&quot;.  En el modo anterior te 
 daban la fórmula y tenías que calcular.  Ahora primero tienes que descubrir 
-cuál es la fórmula.  En este nivel la fórmula es o bien Maximum(x,y) o bien 
-Minimum(x,y).  ¿Sabes cuál de las dos es?  Fíjate en que los valores de z son 
+cuál es la fórmula.  En este nivel la fórmula es o bien Máximo(x,y) o bien 
+Mínimo(x,y).  ¿Sabes cuál de las dos es?  Fíjate en que los valores de z son 
 siempre el mayor de los valores de x e y que tienen justo encima.  Por tanto, 
-la fórmula es Maximum(x,y).  Ahora busca el cubo de z con el símbolo &quot;?&quot;.  De 
-los cubos de x e y de encima, elige el valor mayor.  Haz clic ahora en el cubo 
-morado (4.ª fila) con ese valor.  Si aciertas, parpadeará la imagen &quot;Correcto&quot;
+la fórmula es Máximo(x,y).  Ahora busca la casilla de z con el símbolo &quot;?&quot;.  De 
+las casillas de x e y de encima, elige el valor mayor.  Haz clic ahora en la 
+casilla morada (4.ª fila) con ese valor.  Si aciertas, parpadeará la imagen &quot;¡Correcto!&quot;
 
 </translation>
     </message>
@@ -3009,10 +3019,6 @@ morado (4.ª fila) con ese valor.  Si aciertas, parpadeará la imagen &quot;Corr
         <translation>Últimas %1 partidas</translation>
     </message>
     <message>
-        <source>%1 players, %2 games  -  %3</source>
-        <translation>%1 jugadores, %2 partidas  -  %3</translation>
-    </message>
-    <message>
         <source>Export CSV</source>
         <translation>Exportar CSV</translation>
     </message>
@@ -3035,6 +3041,25 @@ morado (4.ª fila) con ese valor.  Si aciertas, parpadeará la imagen &quot;Corr
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1, %2  -  %3</source>
+        <extracomment>%1 is the number of players, %2 the number of games, %3 the games shown.</extracomment>
+        <translation>%1, %2  -  %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>%n jugador</numerusform>
+            <numerusform>%n jugadores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n partida</numerusform>
+            <numerusform>%n partidas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

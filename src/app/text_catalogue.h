@@ -33,7 +33,14 @@ class TextCatalogue {
   virtual ~TextCatalogue() = default;
   // The text in this catalogue's language, or its source where it has none.
   virtual std::string text(const Text& text) const = 0;
+  // Whether this language writes a negative number in brackets where it follows an operator
+  // sign, as German and Spanish schools require ("-27 + (-2)", "8/(-9)"). English keeps the
+  // bare number ("-27 + -2"), which is how the game was designed.
+  virtual bool brackets_negative_operands() const { return false; }
 };
+
+// Whether the language of `code` ("en", "de", ...) brackets negative operands.
+bool brackets_negative_operands(std::string_view code);
 
 // English: every text is its own source.
 const TextCatalogue& english_texts();
@@ -42,10 +49,25 @@ const TextCatalogue& english_texts();
 // argument, and every other '%', stay as they are. An argument is never read for markers.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
+// fill(), except that an argument that is a negative number ("-2") goes in brackets wherever its
+// marker follows an operator sign (+, -, ·, ×, −, *, /, with or without blanks): "%1 + %2"
+// with -27 and -2 gives "-27 + (-2)". A marker after anything else ("= %3", ": %1", "|%1|") and
+// an argument that is not a negative number are filled as they are.
+std::string fill_bracketing_negative_operands(std::string_view pattern,
+                                              std::initializer_list<std::string_view> arguments);
+
 // The text of `text` in `texts`, filled with `arguments`.
 inline std::string say(const TextCatalogue& texts, const Text& text,
                        std::initializer_list<std::string_view> arguments = {}) {
   return fill(texts.text(text), arguments);
+}
+
+// say() for a calculation: negative operands are bracketed where the catalogue's language wants it.
+inline std::string say_calculation(const TextCatalogue& texts, const Text& text,
+                                   std::initializer_list<std::string_view> arguments) {
+  const std::string pattern = texts.text(text);
+  return texts.brackets_negative_operands() ? fill_bracketing_negative_operands(pattern, arguments)
+                                            : fill(pattern, arguments);
 }
 
 }  // namespace zenquo

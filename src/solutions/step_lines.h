@@ -57,10 +57,11 @@ class StepLines {
   explicit StepLines(const TextCatalogue& texts) : texts_(texts) {}
 
   // One line: `step` filled with the pieces in order, each either text or a number written as
-  // plain number text, after "Step n.".
+  // plain number text, after "Step n.". A negative piece after an operator sign of the template
+  // goes in brackets in the languages that write it so.
   template <typename... Pieces>
   void add(const Text& step, const Pieces&... pieces) {
-    const std::string body = say(texts_, step, {std::string_view(piece_text(pieces))...});
+    const std::string body = say_calculation(texts_, step, {std::string_view(piece_text(pieces))...});
     lines_.push_back(say(texts_, step_line, {plain_number(static_cast<long>(lines_.size()) + 1), body}));
   }
   std::vector<std::string> take() { return std::move(lines_); }

@@ -20,6 +20,11 @@ namespace {
 struct Message {
   QString translation;
   QString type;  // empty for a finished translation
+  // A text with a count ("%n games") has a form for each plural its language tells apart, and
+  // no translation besides them.
+  QStringList plural_forms;
+  // Every form the player may read: the plural forms, or else the translation.
+  QStringList forms() const { return plural_forms.isEmpty() ? QStringList{translation} : plural_forms; }
 };
 
 // "context\nsource" -> its message.
@@ -53,6 +58,7 @@ Messages read_ts(const QString& path) {
   QString context;
   QString source;
   Message message;
+  bool plural = false;
   while (!xml.atEnd()) {
     xml.readNext();
     if (!xml.isStartElement()) {
@@ -65,11 +71,16 @@ Messages read_ts(const QString& path) {
     } else if (xml.name() == QLatin1String("message")) {
       source.clear();
       message = {};
+      plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
     } else if (xml.name() == QLatin1String("source")) {
       source = element_text(xml);
     } else if (xml.name() == QLatin1String("translation")) {
       message.type = xml.attributes().value(QLatin1String("type")).toString();
-      message.translation = element_text(xml);
+      // A plural text's forms are elements of their own, read next; the text between them is
+      // only layout.
+      if (!plural) message.translation = element_text(xml);
+    } else if (xml.name() == QLatin1String("numerusform")) {
+      message.plural_forms << element_text(xml);
     }
   }
   if (xml.hasError()) qWarning() << path << xml.errorString();
@@ -142,22 +153,40 @@ class TranslationsTest : public QObject {
         continue;
       }
       const Message& m = found->second;
-      if (!m.type.isEmpty() || m.translation.isEmpty()) {
+      if (!m.type.isEmpty() || m.forms().contains(QString())) {
         faults << QStringLiteral("not finished: ") + shown(key);
         continue;
       }
-      if (arguments_of(m.translation) != arguments_of(source))
-        faults << QStringLiteral("other arguments: ") + shown(key) + QStringLiteral(" -> ") + m.translation;
-      if (leading_blanks(m.translation) != leading_blanks(source) ||
-          trailing_blanks(m.translation) != trailing_blanks(source))
-        faults << QStringLiteral("other blanks at an end: \"") + shown(key) + QStringLiteral("\" -> \"") +
-                      m.translation + QLatin1Char('"');
+      if (m.plural_forms.isEmpty() != declared.plural_forms.isEmpty()) {
+        faults << QStringLiteral("plural forms where the code has none, or none where it has: ") + shown(key);
+        continue;
+      }
+      for (const QString& form : m.forms()) {
+        if (arguments_of(form) != arguments_of(source))
+          faults << QStringLiteral("other arguments: ") + shown(key) + QStringLiteral(" -> ") + form;
+        if (leading_blanks(form) != leading_blanks(source) || trailing_blanks(form) != trailing_blanks(source))
+          faults << QStringLiteral("other blanks at an end: \"") + shown(key) + QStringLiteral("\" -> \"") +
+                        form + QLatin1Char('"');
+      }
     }
     // A text the code no longer has is a translation nobody reads: the file is out of date.
     for (const auto& [key, message] : kept)
       if (declared_.find(key) == declared_.end()) faults << QStringLiteral("not in the code: ") + shown(key);
     QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + QStringLiteral(" faults:\n") +
                                           faults.mid(0, 40).join(QLatin1Char('\n'))));
+  }
+
+  // Spanish opens an exclamation with "¡" as many times as it closes it with "!": "¡¡¡Muy bien,
+  // Ana!!!" and never "¡Muy bien, Ana!!!".
+  void spanish_exclamations_open_as_many_times_as_they_close() {
+    const Messages kept = read_ts(QStringLiteral(ZENQUO_SOURCE_DIR "/translations/zenquo_es.ts"));
+    QStringList faults;
+    for (const auto& [key, message] : kept) {
+      for (const QString& form : message.forms()) {
+        if (form.count(QChar(0x00a1)) != form.count(QLatin1Char('!'))) faults << shown(key) + QStringLiteral(" -> ") + form;
+      }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 
   // What the build made of them is what the program loads.
@@ -170,7 +199,8 @@ class TranslationsTest : public QObject {
       for (const auto& [key, declared] : declared_) {
         const QByteArray context = key.section(QLatin1Char('\n'), 0, 0).toUtf8();
         const QByteArray source = key.section(QLatin1Char('\n'), 1).toUtf8();
-        if (!translator.translate(context.constData(), source.constData()).isEmpty()) ++translated;
+        const int count = declared.plural_forms.isEmpty() ? -1 : 2;
+        if (!translator.translate(context.constData(), source.constData(), nullptr, count).isEmpty()) ++translated;
       }
       QCOMPARE(translated, static_cast<int>(declared_.size()));
     }

@@ -80,6 +80,9 @@ class ScreenTexts final : public TextCatalogue {
   std::string text(const Text& text) const override {
     return QCoreApplication::translate(text.context, text.source).toStdString();
   }
+  bool brackets_negative_operands() const override {
+    return zenquo::brackets_negative_operands(language_in_use().toStdString());
+  }
 };
 
 }  // namespace
