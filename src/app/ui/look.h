@@ -3,6 +3,7 @@
 #pragma once
 // The house look that every screen shares: the game's pictures, the hand cursor, the fonts and
 // colours of the plain screens, and their fixed-size windows.
+#include <QByteArray>
 #include <QColor>
 #include <QCursor>
 #include <QFont>
@@ -20,6 +21,10 @@ namespace zenquo {
 
 // The resource path of a picture (an SVG that scales crisply to any size); empty for none.
 QString picture_file(Picture picture);
+
+// The picture's SVG in the language of the screens: the Correct! and Incorrect pictures carry a
+// word, which the translations give; every other picture is its file as it stands.
+QByteArray picture_svg(Picture picture);
 
 // The picture drawn over a transparent pixmap of `size` logical pixels, sharp on high-density
 // displays.

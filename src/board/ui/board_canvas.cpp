@@ -28,11 +28,21 @@ class PictureWidget : public QWidget {
   void set_picture(Picture p) {
     if (p == picture_) return;
     picture_ = p;
-    renderer_.load(picture_file(p));
+    renderer_.load(picture_svg(p));
     update();
   }
 
  protected:
+  // The Correct! and Incorrect pictures carry a word in the language of the screens.
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange && picture_ != Picture::none) {
+      renderer_.load(picture_svg(picture_));
+      cache_ = QPixmap();
+      update();
+    }
+    QWidget::changeEvent(event);
+  }
+
   void paintEvent(QPaintEvent*) override {
     if (picture_ == Picture::none) return;
     QPainter painter(this);

@@ -269,10 +269,12 @@ void ClassReportWindow::refresh() {
   table_->resizeColumnsToContents();
   // The long description of the last game gives way first when the window is narrow.
   table_->horizontalHeader()->setSectionResizeMode(game_column, QHeaderView::Stretch);
-  counts_->setText(tr("%1 players, %2 games  -  %3")
-                       .arg(rows_.size())
-                       .arg(games)
-                       .arg(to_qstring(filter_description(filter()))));
+  // Each count has its own plural forms, which a language may have more than two of.
+  //: %1 is the number of players, %2 the number of games, %3 the games shown.
+  counts_->setText(tr("%1, %2  -  %3")
+                       .arg(tr("%n players", nullptr, static_cast<int>(rows_.size())),
+                            tr("%n games", nullptr, static_cast<int>(games)),
+                            to_qstring(filter_description(filter()))));
   counts_->adjustSize();
 }
 
