@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Words that are not plain captions: the word drawn on the Correct! and Incorrect pictures, and
+// the class report's counts, whose nouns take the plural form each number needs.
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fstream>
+#include <string>
+
+#include "app/picture.h"
+#include "app/ui/language.h"
+#include "app/ui/look.h"
+#include "summary/class_fixture.h"
+#include "summary/ui/class_report_window.h"
+
+using namespace zenquo;
+
+namespace {
+
+QByteArray file_bytes(Picture picture) {
+  QFile file(picture_file(picture));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The text element's word and its font size.
+QString drawn_word(const QByteArray& svg) {
+  const auto m = QRegularExpression(QStringLiteral(">([^<>]*)</text>")).match(QString::fromUtf8(svg));
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+
+double font_size(const QByteArray& svg) {
+  const auto m = QRegularExpression(QStringLiteral("<text [^>]*font-size=\"([0-9.]+)\"")).match(QString::fromUtf8(svg));
+  return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+}
+
+}  // namespace
+
+class DrawnAndCountedWordsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(folder_.isValid());
+    keep_language_preference(folder_.filePath(QStringLiteral("language.ini")),
+                             {QStringLiteral(ZENQUO_TRANSLATIONS_DIR)});
+  }
+
+  void cleanup() { choose_language(QStringLiteral("en")); }
+
+  // English draws the artwork exactly as it is; other languages put their word in its place, at
+  // the designed size when it is no longer than the English one, smaller when it is.
+  void the_pictures_carry_the_word_of_the_language_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("smaller");
+    const int correct = static_cast<int>(Picture::correct);
+    const int incorrect = static_cast<int>(Picture::incorrect);
+    QTest::newRow("en, correct") << QStringLiteral("en") << correct << QStringLiteral("Correct!") << false;
+    QTest::newRow("en, incorrect") << QStringLiteral("en") << incorrect << QStringLiteral("Incorrect") << false;
+    QTest::newRow("de, correct") << QStringLiteral("de") << correct << QStringLiteral("Richtig!") << false;
+    QTest::newRow("de, incorrect") << QStringLiteral("de") << incorrect << QStringLiteral("Falsch") << false;
+    QTest::newRow("es, correct") << QStringLiteral("es") << correct << QString::fromUtf8("\u00a1Correcto!") << true;
+    QTest::newRow("es, incorrect") << QStringLiteral("es") << incorrect << QStringLiteral("Incorrecto") << true;
+  }
+
+  void the_pictures_carry_the_word_of_the_language() {
+    QFETCH(QString, language);
+    QFETCH(int, picture);
+    QFETCH(QString, word);
+    QFETCH(bool, smaller);
+    choose_language(language);
+    QCOMPARE(language_in_use(), language);
+    const Picture p = static_cast<Picture>(picture);
+    const QByteArray designed = file_bytes(p);
+    const QByteArray drawn = picture_svg(p);
+    QCOMPARE(drawn_word(drawn), word);
+    if (language == QLatin1String("en")) QCOMPARE(drawn, designed);
+    if (smaller) {
+      QVERIFY2(font_size(drawn) < font_size(designed), drawn.constData());
+      QVERIFY2(font_size(drawn) > 0.75 * font_size(designed), drawn.constData());
+    } else {
+      QCOMPARE(font_size(drawn), font_size(designed));
+    }
+    // Only the word and its size change: the shapes and colours are the designed ones.
+    QCOMPARE(drawn.left(drawn.indexOf("<text")), designed.left(designed.indexOf("<text")));
+  }
+
+  void the_class_report_counts_in_plural_forms_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("games");
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("de, one of each") << QStringLiteral("de") << 1 << QStringLiteral("1 Spieler, 1 Spiel  -  ");
+    QTest::newRow("de, many") << QStringLiteral("de") << 0 << QStringLiteral("5 Spieler, 26 Spiele  -  ");
+    QTest::newRow("es, one of each") << QStringLiteral("es") << 1 << QStringLiteral("1 jugador, 1 partida  -  ");
+    QTest::newRow("es, many") << QStringLiteral("es") << 0 << QStringLiteral("5 jugadores, 26 partidas  -  ");
+    // English keeps its designed words.
+    QTest::newRow("en, one of each") << QStringLiteral("en") << 1 << QStringLiteral("1 players, 1 games  -  ");
+    QTest::newRow("en, many") << QStringLiteral("en") << 0 << QStringLiteral("5 players, 26 games  -  ");
+  }
+
+  void the_class_report_counts_in_plural_forms() {
+    QFETCH(QString, language);
+    QFETCH(int, games);
+    QFETCH(QString, counts);
+    choose_language(language);
+    const std::string path = folder_.filePath(QStringLiteral("vexdata.txt")).toStdString();
+    const std::vector<testing::FixtureGame> one = {testing::class_games.front()};
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        << (games == 1 ? testing::history_of(one) : testing::class_history());
+    ClassReportWindow w({path});
+    const QString shown = w.counts_label()->text();
+    QVERIFY2(shown.startsWith(counts), qPrintable(shown));
+  }
+};
+
+QTEST_MAIN(DrawnAndCountedWordsTest)
+#include "drawn_and_counted_words_test.moc"
