@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Words that are not plain captions: the word drawn on the Correct! and Incorrect pictures, and
-// the class report's counts, whose nouns take the plural form each number needs.
+// Words that are not plain captions: the word drawn on the Correct! and Incorrect pictures, the
+// class report's counts, whose nouns take the plural form each number needs, and the rank names
+// on the progress chart's ladder, which must never be cut short.
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,6 +20,8 @@
 #include "app/ui/look.h"
 #include "summary/class_fixture.h"
 #include "summary/ui/class_report_window.h"
+#include "summary/ui/progress_chart_view.h"
+#include "summary/ui/progress_window.h"
 
 using namespace zenquo;
 
@@ -118,6 +124,42 @@ class DrawnAndCountedWordsTest : public QObject {
     ClassReportWindow w({path});
     const QString shown = w.counts_label()->text();
     QVERIFY2(shown.startsWith(counts), qPrintable(shown));
+  }
+
+  // Thirty games climbing to the top of the ladder, so that every rank is on it.
+  void the_ladder_shows_every_rank_name_whole_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("top_name");
+    QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("MATH GENIUS");
+    QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("MATHE-GENIE");
+    QTest::newRow("es") << QStringLiteral("es") << QStringLiteral("GENIO DE LAS MATES");
+  }
+
+  void the_ladder_shows_every_rank_name_whole() {
+    QFETCH(QString, language);
+    QFETCH(QString, top_name);
+    choose_language(language);
+    static std::vector<std::string> dates;
+    std::vector<testing::FixtureGame> games;
+    dates.clear();
+    for (int day = 1; day <= 30; ++day) dates.push_back(QStringLiteral("01-%1-2026").arg(day, 2, 10, QLatin1Char('0')).toStdString());
+    for (int day = 1; day <= 30; ++day)
+      games.push_back({"Alex Doe", dates[static_cast<std::size_t>(day - 1)].c_str(), 205, false, 900 + day * 11, 0});
+    const std::string path = folder_.filePath(QStringLiteral("progress.txt")).toStdString();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << testing::history_of(games);
+
+    ProgressWindow w(path, "Alex Doe", {205, calculate_value, false});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* view = qobject_cast<QGraphicsView*>(w.chart_view()->widget());
+    QVERIFY(view != nullptr);
+    QCoreApplication::processEvents();
+    QStringList labels;
+    for (QGraphicsItem* item : view->scene()->items()) {
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) labels << text->toPlainText();
+    }
+    QVERIFY2(labels.contains(QStringLiteral("1200 ") + top_name), qPrintable(labels.join(QStringLiteral(" | "))));
+    for (const QString& label : labels) QVERIFY2(!label.endsWith(QStringLiteral("...")), qPrintable(label));
   }
 };
 

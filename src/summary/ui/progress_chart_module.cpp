@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -97,6 +98,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     style_axis(ladder_axis);
     ladder_axis->setGridLineVisible(false);
     c->addAxis(ladder_axis, Qt::AlignRight);
+    ladder_ = ladder_axis;
 
     for (const RankBand& band : shown.bands) {
       auto* upper = new QLineSeries(c);
@@ -150,6 +152,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     QChart* old = chart();
     setChart(c);
     delete old;
+    fit_ladder();
     setAccessibleDescription(to_qstring(shown.sentence));
   }
 
@@ -158,9 +161,31 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     QChartView::resizeEvent(event);
     // Points thinned for a narrower plot would no longer fill every pixel column.
     if (plot_columns() > columns_) thin_lines();
+    fit_ladder();
   }
 
  private:
+  // Qt Charts gives each of the two upright axes at most a fifth of the chart's width and cuts a
+  // longer label short ("AS DE LAS MATEM..."). The ladder's names are written smaller instead,
+  // in steps down to 6 points, when the longest of them would not fit; names that fit keep the
+  // designed 8 points.
+  void fit_ladder() {
+    if (ladder_ == nullptr) return;
+    // The axis's own padding and tick marks beside its labels.
+    constexpr qreal axis_slack = 10;
+    const qreal room = 0.2 * width() - axis_slack;
+    QFont font = chart_font(8, false);
+    for (qreal points = 8; points > 6; points -= 0.5) {
+      font.setPointSizeF(points);
+      const QFontMetricsF metrics(font);
+      qreal widest = 0;
+      for (const QString& label : ladder_->categoriesLabels())
+        widest = std::max(widest, metrics.boundingRect(label).width());
+      if (widest <= room) break;
+    }
+    if (ladder_->labelsFont() != font) ladder_->setLabelsFont(font);
+  }
+
   // The plot is narrower than the window it is in: thinned for the window's width in device
   // pixels, a line keeps every pixel of the plot without waiting for the chart's layout. Rounded
   // up, so that dragging the window's edge seldom thins again.
@@ -188,6 +213,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     std::vector<ChartPoint> points;  // every game's point; the series holds them thinned
   };
   std::vector<Line> lines_;
+  QCategoryAxis* ladder_ = nullptr;  // owned by the chart
   double x_low_ = 0, x_high_ = 1;
   int columns_ = 0;
 
