@@ -527,6 +527,11 @@ void ClassReportPdfTest::the_command_line_fails_on_a_full_disk_and_keeps_the_old
 
 void ClassReportPdfTest::the_command_line_pdf_shows_hostile_names_as_typed() {
   const QString folder = dir_->path();
+  // The page of an ordinary class, to hold the hostile one against.
+  QCOMPARE(
+      run_program(folder, {QStringLiteral("--report"), QStringLiteral("--pdf"), QStringLiteral("plain.pdf")})
+          .status,
+      0);
   const std::string marks = "Z" + QString(60000, QChar(0x0301)).toStdString();
   std::ofstream(history_.toStdString(), std::ios::binary | std::ios::app)
       << testing::history_of({{"\xe2\x80\xae"
@@ -537,6 +542,33 @@ void ClassReportPdfTest::the_command_line_pdf_shows_hostile_names_as_typed() {
   const Run run =
       run_program(folder, {QStringLiteral("--report"), QStringLiteral("--pdf"), QStringLiteral("class.pdf")});
   QCOMPARE(run.status, 0);
+
+  // Above the blue band of the headings, the two pages are the same: no name reaches the title.
+  QVERIFY(!poppler(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"), dir_->filePath(QStringLiteral("plain.pdf")),
+                    dir_->filePath(QStringLiteral("plain"))})
+               .isNull());
+  QVERIFY(!poppler(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"), dir_->filePath(QStringLiteral("class.pdf")),
+                    dir_->filePath(QStringLiteral("class"))})
+               .isNull());
+  const QImage plain(dir_->filePath(QStringLiteral("plain.png"))),
+      hostile(dir_->filePath(QStringLiteral("class.png")));
+  QVERIFY(!plain.isNull() && plain.size() == hostile.size());
+  int band = 0;
+  const auto blue = [](QRgb c) { return qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) > 150; };
+  while (band < plain.height() && !blue(plain.pixel(plain.width() / 2, band))) ++band;
+  QVERIFY(band > 10 && band < plain.height() / 2);
+  for (int y = 0; y < band; ++y) {
+    for (int x = 0; x < plain.width(); ++x) {
+      if (plain.pixel(x, y) != hostile.pixel(x, y))
+        QFAIL(qPrintable(
+            QStringLiteral("ink at %1,%2 above the table, which starts at %3").arg(x).arg(y).arg(band)));
+    }
+  }
+
   const QString path = dir_->filePath(QStringLiteral("class.pdf"));
   QVERIFY2(!poppler(QStringLiteral("pdfinfo"), {path}).isNull(), "pdfinfo (poppler-utils) rejects the PDF");
   const QString text = QString::fromUtf8(poppler(QStringLiteral("pdftotext"),
