@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QTextLayout>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <numeric>
 
 #include "app/ui/qt_values.h"
@@ -358,26 +360,35 @@ bool write_whole_file(const QString& path, const QByteArray& bytes, QString* err
     if (error != nullptr) *error = reason;
     return false;
   };
+  // A piece at a time, as the system takes them: a write cut short is tried again for the rest,
+  // which says why it was cut (a full disk, a size limit).
+  const auto write_all = [&](QFileDevice& out) -> QString {
+    for (qint64 done = 0; done < bytes.size();) {
+      errno = 0;
+      const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
+      if (n <= 0) {
+        if (out.error() != QFileDevice::NoError) return out.errorString();
+        return QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
+      }
+      done += n;
+    }
+    return {};
+  };
   const QFileInfo target(path);
   if (target.exists() && !target.isFile() && !target.isDir()) {
     // A device or a pipe: there is no file to put a new one in place of (and no folder of ours
     // beside it), so it is written straight, and every write is checked.
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(out.errorString());
-    for (qint64 done = 0; done < bytes.size();) {
-      const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
-      if (n <= 0) return failed(out.errorString());
-      done += n;
-    }
+    if (const QString reason = write_all(out); !reason.isEmpty()) return failed(reason);
     out.close();
     if (out.error() != QFileDevice::NoError) return failed(out.errorString());
     return true;
   }
   // A new file beside the old one, renamed over it only once every byte is on the disk.
   QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return failed(out.errorString());
-  if (out.write(bytes) != bytes.size()) {
-    const QString reason = out.errorString();
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(out.errorString());
+  if (const QString reason = write_all(out); !reason.isEmpty()) {
     out.cancelWriting();
     return failed(reason);
   }

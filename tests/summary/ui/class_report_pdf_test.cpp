@@ -447,7 +447,7 @@ void ClassReportPdfTest::a_failed_write_keeps_the_file_that_was_there() {
     const FileSizeLimit limit(4096);
     QVERIFY(!write_report_pdf(path, rows, "All games, all dates", &reason));
   }
-  QVERIFY(!reason.isEmpty());
+  QVERIFY(!reason.isEmpty() && reason != QStringLiteral("Unknown error"));
   QCOMPARE(QFile::exists(path), existing);
   QCOMPARE(read_all(path), before);
   // No half-written file is left beside it.
@@ -498,6 +498,8 @@ void ClassReportPdfTest::the_window_says_why_a_pdf_was_not_saved() {
     }
     answer.stop();
     QVERIFY2(said.startsWith(QStringLiteral("Could not write %1: ").arg(target)), qPrintable(said));
+    // With the reason the system gave.
+    QVERIFY2(!said.endsWith(QStringLiteral("Unknown error")), qPrintable(said));
     QVERIFY(!saved->text().startsWith(QStringLiteral("Saved")));
   }
   QCOMPARE(read_all(path), before);
