@@ -387,6 +387,8 @@ bool write_whole_file(const QString& path, const QByteArray& bytes, QString* err
   }
   // A new file beside the old one, renamed over it only once every byte is on the disk.
   QSaveFile out(path);
+  // A writable file in a folder where no new file may be made can only be written in place.
+  out.setDirectWriteFallback(true);
   if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(out.errorString());
   if (const QString reason = write_all(out); !reason.isEmpty()) {
     out.cancelWriting();
