@@ -3035,6 +3035,10 @@ diesem Wert.  Wenn du richtig liegst, blinkt das Bild „Richtig!“ auf
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
         <source>Export PDF</source>
         <translation>PDF exportieren</translation>
     </message>

@@ -3035,6 +3035,10 @@ casilla morada (4.ª fila) con ese valor.  Si aciertas, parpadeará la imagen &q
         <translation>No se pudo escribir %1</translation>
     </message>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
         <source>Export PDF</source>
         <translation>Exportar PDF</translation>
     </message>

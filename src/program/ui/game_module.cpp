@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entry points of the game's module, found by name by the program.
 #include <QApplication>
+#include <QFile>
+#include <cstdio>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -44,7 +46,12 @@ extern "C" __attribute__((visibility("default"))) bool zenquo_write_report_pdf(
   // The PDF needs fonts and a painter, not a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  return zenquo::write_report_pdf(QString::fromLocal8Bit(path.c_str()), rows, subtitle);
+  QString reason;
+  if (zenquo::write_report_pdf(QFile::decodeName(QByteArray::fromStdString(path)), rows, subtitle, &reason))
+    return true;
+  // The caller says that the report was not written; this says why.
+  std::fprintf(stderr, "zenquo: %s: %s\n", path.c_str(), reason.toLocal8Bit().constData());
+  return false;
 }
 
 // The program calls these through the types it knows them by.

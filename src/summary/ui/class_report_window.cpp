@@ -295,8 +295,8 @@ bool ClassReportWindow::export_csv(const QString& path) const {
   return file.commit();
 }
 
-bool ClassReportWindow::export_pdf(const QString& path) const {
-  return write_report_pdf(path, shown_rows(), filter_description(filter()));
+bool ClassReportWindow::export_pdf(const QString& path, QString* error) const {
+  return write_report_pdf(path, shown_rows(), filter_description(filter()), error);
 }
 
 void ClassReportWindow::choose_csv() {
@@ -313,11 +313,18 @@ void ClassReportWindow::choose_csv() {
 void ClassReportWindow::choose_pdf() {
   const QString path = QFileDialog::getSaveFileName(
       this, tr("Export PDF"), QStringLiteral("class_report.pdf"), tr("PDF files (*.pdf)"));
-  if (path.isEmpty()) return;
-  if (export_pdf(path)) {
+  if (!path.isEmpty()) save_pdf(path);
+}
+
+void ClassReportWindow::save_pdf(const QString& path) {
+  QString reason;
+  if (export_pdf(path, &reason)) {
     saved_->setText(tr("Saved %1").arg(path));
   } else {
-    QMessageBox::warning(this, tr("Export PDF"), tr("Could not write %1").arg(path));
+    // Whatever file was at the path is still there, untouched.
+    saved_->clear();
+    QMessageBox::warning(this, tr("Export PDF"),
+                         tr("Could not write %1: %2").arg(path, reason));
   }
 }
 

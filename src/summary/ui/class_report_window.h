@@ -32,7 +32,10 @@ class ClassReportWindow : public QWidget {
   // The exports behind the two buttons, without their file dialogs. False when the file cannot
   // be written.
   bool export_csv(const QString& path) const;
-  bool export_pdf(const QString& path) const;
+  bool export_pdf(const QString& path, QString* error = nullptr) const;
+  // Export PDF... once the file is chosen: "Saved ..." below the table, or a message box that
+  // says why not.
+  void save_pdf(const QString& path);
 
   QTableWidget* table() const { return table_; }
   QComboBox* game_filter() const { return game_filter_; }
