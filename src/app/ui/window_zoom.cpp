@@ -91,6 +91,7 @@ WindowZoom::WindowZoom(QWidget* window, std::function<void()> after)
       window_(window),
       after_(std::move(after)),
       designed_size_(window->size()),
+      zoomed_size_(window->size()),
       designed_minimum_(window->minimumSize()) {
   for (MenuCommand::Kind kind :
        {MenuCommand::zoom_in, MenuCommand::zoom_out, MenuCommand::actual_size, MenuCommand::full_screen}) {
@@ -123,13 +124,10 @@ void WindowZoom::command(MenuCommand::Kind kind) {
 
 void WindowZoom::zoom_to(double factor) {
   if (window_->isFullScreen()) window_->showNormal();
-  // No larger than the display leaves room for.
-  if (const QScreen* screen = window_->screen()) {
-    const QSize available = screen->availableGeometry().size();
-    factor = std::min(factor, std::min(available.width() / static_cast<double>(designed_size_.width()),
-                                       available.height() / static_cast<double>(designed_size_.height())));
-  }
-  factor = std::max(1.0, factor);
+  factor = std::clamp(factor, 1.0, zoom_steps.back() / 100.0);
+  // A window the player dragged to another size grows from that size, as it would be at the
+  // designed zoom.
+  if (window_->size() != zoomed_size_) designed_size_ = zoomed(window_->size(), 1.0 / factor_);
   const bool shown = window_->isVisible();
   apply(factor);
   if (shown) {
@@ -157,8 +155,12 @@ void WindowZoom::apply(double factor) {
     window_->adjustSize();
     return;
   }
-  window_->setMinimumSize(zoomed(designed_minimum_, factor));
-  window_->resize(zoomed(designed_size_, factor));
+  // No larger than the display leaves room for: the words grow all the same.
+  QSize room(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (const QScreen* screen = window_->screen()) room = screen->availableGeometry().size();
+  window_->setMinimumSize(zoomed(designed_minimum_, factor).boundedTo(room));
+  zoomed_size_ = zoomed(designed_size_, factor).boundedTo(room);
+  window_->resize(zoomed_size_);
 }
 
 }  // namespace zenquo

@@ -52,6 +52,7 @@ class WindowZoom : public QObject {
   QWidget* window_;
   std::function<void()> after_;
   QSize designed_size_;
+  QSize zoomed_size_;  // the size the last zoom gave the window
   QSize designed_minimum_;
   double factor_ = 1.0;
 };
