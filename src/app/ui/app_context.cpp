@@ -8,6 +8,7 @@
 #include "app/game_settings.h"
 #include "app/ui/keyboard_access.h"
 #include "app/ui/language.h"
+#include "app/ui/window_zoom.h"
 
 namespace zenquo {
 
@@ -16,6 +17,7 @@ bool confirm_quit(QWidget* parent) {
                   QMessageBox::Yes | QMessageBox::No, parent);
   box.setDefaultButton(QMessageBox::No);
   show_focus_ring(box);
+  zoom_box(box, parent);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -3,6 +3,9 @@
 #include "app/ui/menu_bar.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QActionGroup>
 #include <QEvent>
 #include <QMenu>
@@ -19,15 +22,77 @@ namespace {
 
 std::pair<int, int> key_of(const MenuCommand& c) { return {static_cast<int>(c.kind), c.index}; }
 
-// The menu bar's titles keep their designed text; Alt and the first letter open each one. The
-// letter is not underlined, so the bar looks as designed; the help page of the keys names them.
-class PlainMnemonicStyle final : public QProxyStyle {
+// The menu bar's titles keep their designed look: Alt and a letter open each one, and the letters
+// are underlined only once the player reaches for them, with Alt held or the bar opened from the
+// keyboard (Alt alone or F10), as desktop programs show them. A click anywhere, or the bar left,
+// takes the underlines away again.
+class MnemonicStyle final : public QProxyStyle {
  public:
+  explicit MnemonicStyle(QMenuBar* bar) : bar_(bar) {
+    setParent(bar);
+    qApp->installEventFilter(this);
+  }
+
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* answer) const override {
-    if (hint == SH_UnderlineShortcut) return 0;
+    if (hint == SH_UnderlineShortcut) return shown_ ? 1 : 0;
     return QProxyStyle::styleHint(hint, option, widget, answer);
   }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress &&
+        type != QEvent::FocusIn && type != QEvent::Hide && type != QEvent::WindowDeactivate)
+      return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || !belongs(widget)) return false;
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Alt) alt_held_ = type == QEvent::KeyPress;
+      if (type == QEvent::KeyPress && (key->key() == Qt::Key_Alt || key->key() == Qt::Key_F10 ||
+                                       (key->modifiers() & Qt::AltModifier)))
+        keyboard_ = true;
+    }
+    if (type == QEvent::MouseButtonPress) keyboard_ = false;
+    show(alt_held_ || (keyboard_ && bar_->activeAction() != nullptr));
+    // The bar answers the key itself (it enters or leaves its keyboard mode): look again after.
+    QTimer::singleShot(0, this, [this] { follow(); });
+    return false;
+  }
+
+ public:
+  // F10, a shortcut of the window, opened the first menu.
+  void opened_from_keyboard() {
+    keyboard_ = true;
+    show(true);
+    QTimer::singleShot(0, this, [this] { follow(); });
+  }
+
+ private:
+  // The bar's window, the bar and its menus.
+  bool belongs(const QWidget* widget) const {
+    if (widget->window() == bar_->window()) return true;
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
+      if (w == bar_) return true;
+    return false;
+  }
+
+  void follow() {
+    if (keyboard_ && !alt_held_ && bar_->activeAction() == nullptr) keyboard_ = false;
+    show(alt_held_ || keyboard_);
+  }
+
+  void show(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    bar_->update();
+  }
+
+  QMenuBar* bar_;
+  bool alt_held_ = false;
+  bool keyboard_ = false;
+  bool shown_ = false;
 };
 
 // The first letter, unless a translation marked another (where the first would clash with a key
@@ -148,8 +213,7 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
 // style). It belongs to the window, not to a menu, so no menu shows an entry for it. (F1, the
 // help topic of the keys, is the shortcut of that topic's entry in the Help menu.)
 void GameMenuBar::add_window_keys(QMenuBar* bar) {
-  auto* style = new PlainMnemonicStyle;
-  style->setParent(bar);
+  auto* style = new MnemonicStyle(bar);
   bar->setStyle(style);
   QWidget* window = bar->window();
   auto* first_menu = new QAction(window);
@@ -157,7 +221,8 @@ void GameMenuBar::add_window_keys(QMenuBar* bar) {
   first_menu->setShortcut(QKeySequence(Qt::Key_F10));
   first_menu->setShortcutContext(Qt::WindowShortcut);
   window->addAction(first_menu);
-  connect(first_menu, &QAction::triggered, bar, [bar] {
+  connect(first_menu, &QAction::triggered, bar, [bar, style] {
+    style->opened_from_keyboard();
     if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().constFirst());
   });
 }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
@@ -24,6 +25,7 @@
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
 #include "app/ui/text_fit.h"
+#include "app/ui/window_zoom.h"
 
 namespace zenquo {
 
@@ -34,6 +36,12 @@ namespace {
 const char* const designed_rect = "zenquo_designed_rect";
 const char* const designed_font = "zenquo_designed_font";
 const char* const designed_picture = "zenquo_designed_picture";
+const char* const pinned = "zenquo_pinned";
+
+Pin pin_of(const QWidget* control) {
+  const QVariant pin = control->property(pinned);
+  return pin.isValid() ? static_cast<Pin>(pin.toInt()) : Pin::none;
+}
 
 const QString factor_key = QStringLiteral("screen/zoom");
 const QString full_screen_key = QStringLiteral("screen/full_screen");
@@ -150,7 +158,34 @@ ScreenScale::ScreenScale(QWidget* page, QSize design) : page_(page), design_(des
 
 void ScreenScale::adopt(QWidget* control) {
   if (!control->property(designed_rect).isValid()) control->setProperty(designed_rect, control->geometry());
-  if (!control->property(designed_font).isValid()) control->setProperty(designed_font, control->font());
+  // The screen's font, not a smaller one that fitting chose for a long text at the designed size:
+  // at another size (or in another language) the text is fitted afresh.
+  if (!control->property(designed_font).isValid()) control->setProperty(designed_font, unfitted_font(control));
+}
+
+void ScreenScale::pin(QWidget* control, Pin pin) {
+  control->setProperty(pinned, static_cast<int>(pin));
+  if (scaled_) control->setGeometry(placed(control, control->property(designed_rect).toRect()));
+}
+
+QRect ScreenScale::placed(const QWidget* control, const QRect& designed) const {
+  const QWidget* parent = control->parentWidget();
+  if (parent != page_) {
+    const bool on_whole_page = parent && parent->parentWidget() == page_ && pin_of(parent) == Pin::whole_page;
+    return on_whole_page ? on_page(designed) : in_control(designed);
+  }
+  const Pin pin = pin_of(control);
+  if (pin == Pin::none) return on_page(designed);
+  const QRect page = page_->rect();
+  if (pin == Pin::whole_page) return on_page(designed).united(page);
+  // As far from the page's bottom as from the designed area's.
+  const int top = page.height() - scaled_length(design_.height(), placement_.factor);
+  QRect at = scaled_rect(designed, placement_.factor, {placement_.left, top});
+  if (pin == Pin::across_bottom) {
+    at.setLeft(std::min(at.left(), 0));
+    at.setRight(std::max(at.right(), page.right()));
+  }
+  return at;
 }
 
 QRect ScreenScale::on_page(const QRect& designed) const {
@@ -164,7 +199,7 @@ QRect ScreenScale::in_control(const QRect& designed) const {
 void ScreenScale::show(QWidget* control) {
   const QRect designed = control->property(designed_rect).toRect();
   control->setFont(scaled_font(control->property(designed_font).value<QFont>(), placement_.factor));
-  QRect at = control->parentWidget() == page_ ? on_page(designed) : in_control(designed);
+  QRect at = placed(control, designed);
   // Hinted text does not grow exactly with its font: a one-line label sized to its text at the
   // designed size may need a few pixels more, taken on the side its alignment leaves open.
   if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap() && placement_.factor != 1.0) {
@@ -200,14 +235,15 @@ void ScreenScale::show(QWidget* control) {
 }
 
 void ScreenScale::apply(const ScaledPlacement& placement) {
-  if (placement == placement_ && (scaled_ || placement.factor == 1.0)) return;
+  if (scaled_ && placement == placement_ && page_->size() == page_size_) return;
   // At the designed size nothing is touched until the first other size: the screen is then
   // exactly what its own code made.
-  if (!scaled_ && placement.factor == 1.0 && placement.left == 0 && placement.top == 0) return;
+  if (!scaled_ && placement == ScaledPlacement{} && page_->size() == design_) return;
   QList<QWidget*> controls;
   collect(page_, controls);
   for (QWidget* w : controls) adopt(w);
   placement_ = placement;
+  page_size_ = page_->size();
   scaled_ = true;
   for (QWidget* w : controls) show(w);
   for (QWidget* w : controls) {
@@ -222,7 +258,30 @@ void ScreenScale::place(QWidget* control, const QRect& designed) {
     control->setGeometry(designed);
     return;
   }
-  control->setGeometry(control->parentWidget() == page_ ? on_page(designed) : in_control(designed));
+  control->setGeometry(placed(control, designed));
+}
+
+void ScreenScale::to_design() {
+  if (!scaled_) return;
+  QList<QWidget*> controls;
+  collect(page_, controls);
+  for (QWidget* w : controls) {
+    if (const QVariant rect = w->property(designed_rect); rect.isValid()) w->setGeometry(rect.toRect());
+    if (const QVariant font = w->property(designed_font); font.isValid()) w->setFont(font.value<QFont>());
+    if (auto* box = qobject_cast<QCheckBox*>(w)) {
+      delete box->findChild<IndicatorStyle*>(QString(), Qt::FindDirectChildrenOnly);
+      box->setStyle(nullptr);
+    }
+    set_text_room_scale(w, 1.0);
+    if (const QVariant picture = w->property(designed_picture); picture.isValid())
+      static_cast<QLabel*>(w)->setPixmap(
+          render_picture(static_cast<Picture>(picture.toInt()), w->size(), w->devicePixelRatioF()));
+    w->setProperty(designed_rect, QVariant());
+    w->setProperty(designed_font, QVariant());
+  }
+  placement_ = {};
+  page_size_ = {};
+  scaled_ = false;
 }
 
 void ScreenScale::set_font(QWidget* control, const QFont& designed) {
@@ -242,8 +301,10 @@ QPoint ScreenScale::to_design(QPoint in_control) const {
 
 ScaledScreen::ScaledScreen(QWidget* window, QWidget* page, QSize design, bool raised)
     : QObject(window), window_(window), page_(page), raised_(raised), scale_(page, design) {
-  if (auto* main = qobject_cast<QMainWindow*>(window); main && page != window)
+  if (auto* main = qobject_cast<QMainWindow*>(window); main && page != window) {
+    main_ = main;
     chrome_ = QSize(0, main->menuBar()->sizeHint().height());
+  }
   if (page != window) {
     page->setMinimumSize(design);
     page->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -299,6 +360,9 @@ void ScaledScreen::zoom_to(double factor) {
                                                scale_.design().width(), scale_.design().height());
     factor = std::max(1.0, std::min(factor, largest.factor));
   }
+  // The menu bar takes the zoom too, first, so that the window holds it at its new height. (A
+  // window dragged to another size keeps its menus at the zoom chosen last.)
+  scale_menus(factor);
   const QSize design = scale_.design();
   window_->resize(QSize(scaled_length(design.width(), factor), scaled_length(design.height(), factor)) +
                   chrome_);
@@ -313,16 +377,37 @@ void ScaledScreen::release() {
   follow_page();
 }
 
+void ScaledScreen::redo(const std::function<void()>& change) {
+  scale_.to_design();
+  change();
+  follow_page();
+}
+
 void ScaledScreen::follow_page() {
   if (held_) return;
   const QSize design = scale_.design();
   scale_.apply(fit_design(page_->width(), page_->height(), design.width(), design.height()));
+  set_window_zoom(window_, scale_.factor());
   if (!window_->isVisible()) return;
   ZoomPreference& preference = zoom_preference();
   preference.full_screen = window_->isFullScreen();
   // Full screen says nothing of the size to come back to.
   if (!preference.full_screen) preference.factor = scale_.factor();
   store_zoom_preference();
+}
+
+void ScaledScreen::scale_menus(double factor) {
+  if (!main_ || factor == menu_factor_) return;
+  menu_factor_ = factor;
+  QMenuBar* bar = main_->menuBar();
+  QList<QWidget*> menus{bar};
+  for (QMenu* menu : bar->findChildren<QMenu*>()) menus.push_back(menu);
+  for (QWidget* w : menus) {
+    if (!w->property(designed_font).isValid()) w->setProperty(designed_font, w->font());
+    w->setFont(scaled_font(w->property(designed_font).value<QFont>(), factor));
+  }
+  chrome_ = QSize(0, bar->sizeHint().height());
+  window_->setMinimumSize(scale_.design() + chrome_);
 }
 
 bool ScaledScreen::eventFilter(QObject* watched, QEvent* event) {

@@ -11,14 +11,16 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QFont>
 #include <QString>
+#include <functional>
 
 #include "app/menus.h"
 #include "app/picture.h"
 #include "app/screen_zoom.h"
 
-class QFont;
 class QLabel;
+class QMainWindow;
 class QWidget;
 
 namespace zenquo {
@@ -44,6 +46,16 @@ QList<QKeySequence> screen_size_keys(MenuCommand::Kind command);
 // How much larger than designed a control is drawn now: 1 for a control never scaled.
 double drawn_scale(const QWidget* control);
 
+// Where a control stands when the window is of another shape than designed. The designed area is
+// drawn centred, as large as the window allows; a control pinned to an edge leaves it for the
+// window's own edge, so nothing floats in the middle of a wider or taller window.
+enum class Pin {
+  none,           // in the designed area
+  bottom,         // across, where the designed area puts it; up and down, at the window's bottom
+  across_bottom,  // at the bottom, from the window's left edge to its right
+  whole_page,     // the whole window; its own controls stand where the designed area puts them
+};
+
 class ScreenScale {
  public:
   // `page` holds the controls; `design` is its designed size.
@@ -57,6 +69,11 @@ class ScreenScale {
   // For controls that move, restyle or show another picture after the screen was made.
   void place(QWidget* control, const QRect& designed);
   void set_font(QWidget* control, const QFont& designed);
+  // A direct child of the page that keeps to an edge of the window.
+  void pin(QWidget* control, Pin pin);
+  // Brings every control back to its designed place and font and forgets them, as at the
+  // screen's making: what the screen then changes is taken as designed at the next apply().
+  void to_design();
   // A picture label whose picture is drawn again at every size, for the display's pixel density.
   static void set_picture(QLabel* label, Picture picture);
   // A point in a control's own pixels, in designed pixels.
@@ -69,9 +86,11 @@ class ScreenScale {
  private:
   void adopt(QWidget* control);
   void show(QWidget* control);
+  QRect placed(const QWidget* control, const QRect& designed) const;
   QWidget* page_;
   QSize design_;
   ScaledPlacement placement_;
+  QSize page_size_;  // the page's size at the last apply(), which pinned controls follow
   bool scaled_ = false;  // drawn at another size than designed since the screen was made
 };
 
@@ -88,6 +107,9 @@ class ScaledScreen : public QObject {
   void command(MenuCommand::Kind command);
   // The same commands on their keys, for screens without a menu bar.
   void add_keys();
+  // Redoes the screen's words (a change of language) as a fresh screen would make them: at the
+  // designed size, then drawn at the present one.
+  void redo(const std::function<void()>& change);
   // For a screen that is shown before it has placed all its controls: nothing is scaled between
   // hold() and release(), and release() takes the controls as they then stand as designed.
   void hold();
@@ -99,6 +121,10 @@ class ScaledScreen : public QObject {
  private:
   void zoom_to(double factor);
   void follow_page();
+  // The menu bar and its menus drawn at the zoom of the window's present size.
+  void scale_menus(double factor);
+  QMainWindow* main_ = nullptr;  // with a menu bar above the page
+  double menu_factor_ = 1.0;
   QWidget* window_;
   QWidget* page_;
   QSize chrome_{0, 0};  // what the window holds besides the page (the menu bar)

@@ -135,6 +135,10 @@ bool text_was_fitted(const QWidget* control) {
   return fitted.isValid() && fitted.value<QFont>() == control->font();
 }
 
+QFont unfitted_font(const QWidget* control) {
+  return text_was_fitted(control) ? control->property(screen_font).value<QFont>() : control->font();
+}
+
 void fit_text(QWidget* control) {
   if (!is_text_control(control)) return;
   auto* label = qobject_cast<QLabel*>(control);

@@ -40,6 +40,9 @@ bool control_text_fits(const QWidget* control);
 // screen made it.
 bool text_was_fitted(const QWidget* control);
 
+// The font the screen last gave a control, before fitting chose a smaller one for its text.
+QFont unfitted_font(const QWidget* control);
+
 // Fits the text of a label, button or check box into its room, starting again from the font the
 // screen last gave it. Other widgets are left alone.
 void fit_text(QWidget* control);

@@ -12,6 +12,7 @@
 #include "app/ui/language.h"
 #include "app/ui/menu_bar.h"
 #include "app/ui/placement.h"
+#include "app/ui/window_zoom.h"
 #include "app/ui/scaled_screen.h"
 #include "board/board_keys.h"
 #include "board/ui/board_accessibility.h"
@@ -89,11 +90,23 @@ BoardWindow::BoardWindow(AppContext& context, QWidget* parent)
   setFixedSize(sizeHint());
   scaled_ = new ScaledScreen(this, canvas_, QSize(board_width, board_height), true);
   canvas_->use_scale(&scaled_->scale());
+  pin_status_bar();
   timer1_->start();
   timer2_->start();
 }
 
 BoardWindow::~BoardWindow() = default;
+
+// In a window wider or taller than the board's shape the board is drawn centred on its own
+// ground, and the status bar spans the window's foot with its captions on it.
+void BoardWindow::pin_status_bar() {
+  const BoardView& v = game_.view();
+  ScreenScale& scale = scaled_->scale();
+  scale.pin(canvas_->widget_for(v.status_bar_image, v), Pin::across_bottom);
+  for (const Control* caption : {&v.game_level_label, &v.Problem_number_label, &v.average_score_label,
+                                 &v.time_bonus, &v.score_label, &v.total_game_score_label})
+    scale.pin(canvas_->widget_for(*caption, v), Pin::bottom);
+}
 
 void BoardWindow::timer1_tick() {
   game_.timer1_tick();
@@ -124,7 +137,7 @@ void BoardWindow::after_event() {
         context_.screens.show_score_summary();
         return;  // this window is on its way out
       case BoardOutcome::result_not_saved:
-        QMessageBox::warning(this, screen_text(not_saved_title_words), screen_text(not_saved_message_words));
+        warn(this, screen_text(not_saved_title_words), screen_text(not_saved_message_words));
         break;
       case BoardOutcome::board_reloaded: centre_on_screen(this, true); break;
     }

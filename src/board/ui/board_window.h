@@ -51,6 +51,7 @@ class BoardWindow : public QMainWindow {
   // The board is about to close: no quit question, no more ticks.
   void stop_for_closing();
   void keep_keys_on_board();
+  void pin_status_bar();
   static std::optional<char32_t> board_key(const QKeyEvent& event);
 
   AppContext& context_;

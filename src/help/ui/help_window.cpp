@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/ui/help_window.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 
 #include "app/game_settings.h"
@@ -17,6 +19,7 @@
 #include "app/ui/qt_values.h"
 #include "app/ui/scaled_screen.h"
 #include "app/ui/text_fit.h"
+#include "app/ui/window_zoom.h"
 #include "help/formula_wrap.h"
 #include "help/help_topics.h"
 
@@ -75,7 +78,41 @@ HelpWindow::HelpWindow(AppContext& context, QWidget* parent)
   const double factor = std::max(1.0, zoom_preference().factor);
   resize(scaled_length(window_width, factor), scaled_length(window_height, factor));
   scale_.apply({factor, 0, 0});
+  set_window_zoom(this, scale_.factor());
+  add_zoom_keys();
   centre_on_screen(this, true);
+}
+
+// The keys that zoom every screen; the window keeps its designed layout at each size.
+void HelpWindow::add_zoom_keys() {
+  for (MenuCommand::Kind kind :
+       {MenuCommand::zoom_in, MenuCommand::zoom_out, MenuCommand::actual_size, MenuCommand::full_screen}) {
+    auto* action = new QAction(this);
+    action->setShortcuts(screen_size_keys(kind));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, kind] {
+      if (kind == MenuCommand::full_screen) {
+        isFullScreen() ? showNormal() : showFullScreen();
+        return;
+      }
+      double factor = kind == MenuCommand::zoom_in    ? zoom_in_percent(scale_.factor()) / 100.0
+                      : kind == MenuCommand::zoom_out ? zoom_out_percent(scale_.factor()) / 100.0
+                                                      : 1.0;
+      if (const QScreen* display = screen()) {
+        const QSize room = display->availableGeometry().size();
+        factor = std::min(factor, fit_design(room.width(), room.height(), window_width, window_height).factor);
+      }
+      factor = std::max(1.0, factor);
+      if (isFullScreen()) showNormal();
+      scale_.apply({factor, 0, 0});
+      resize(scaled_length(window_width, factor), scaled_length(window_height, factor));
+      set_window_zoom(this, factor);
+      zoom_preference().factor = factor;
+      store_zoom_preference();
+      centre_on_screen(this, true);
+    });
+    addAction(action);
+  }
 }
 
 void HelpWindow::resizeEvent(QResizeEvent* event) {

@@ -32,6 +32,7 @@ class HelpWindow : public QDialog {
 
  private:
   void show_words();
+  void add_zoom_keys();
   void ok_clicked();
 
   AppContext& context_;

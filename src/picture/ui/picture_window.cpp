@@ -18,6 +18,7 @@
 #include "app/ui/placement.h"
 #include "app/ui/qt_values.h"
 #include "app/ui/text_fit.h"
+#include "app/ui/window_zoom.h"
 #include "picture/picture_texts.h"
 #include "picture/ui/heat_map_view.h"
 #include "picture/ui/surface_module.h"
@@ -132,6 +133,7 @@ PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent)
   layout->addWidget(close_, 0, Qt::AlignRight);
 
   adjustSize();
+  new WindowZoom(this);
   centre_on_screen(this, true);
 }
 

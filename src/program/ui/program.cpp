@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "app/ui/keyboard_access.h"
+#include "app/ui/window_zoom.h"
 #include "app/version.h"
 #include "board/ui/board_window.h"
 #include "help/ui/help_window.h"
@@ -109,6 +110,7 @@ void Program::show_about(QWidget* parent) {
           .arg(QStringLiteral(ZENQUO_VERSION)),
       QMessageBox::Ok, parent);
   show_focus_ring(box);
+  zoom_box(box, parent);
   box.exec();
 }
 

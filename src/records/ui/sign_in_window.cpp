@@ -24,6 +24,7 @@
 #include "app/ui/placement.h"
 #include "app/ui/scaled_screen.h"
 #include "app/ui/text_fit.h"
+#include "app/ui/window_zoom.h"
 #include "records/sign_in_rules.h"
 #include "records/ui/sign_in_texts.h"
 
@@ -204,6 +205,7 @@ void SignInWindow::sign_in_with_typed_name() {
   if (const auto refusal = check_typed_name(typed, context_.settings.known_players, context_.texts)) {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(refusal->title),
                     QString::fromStdString(refusal->message), QMessageBox::Ok, this);
+    zoom_box(box, this);
     box.exec();
     ok_button_->setEnabled(false);
     // The text stays for correction. The box is first in the tab order already; it also takes

@@ -23,6 +23,7 @@
 #include "app/ui/language.h"
 #include "app/ui/placement.h"
 #include "app/ui/qt_values.h"
+#include "app/ui/window_zoom.h"
 #include "summary/ui/class_report_print.h"
 #include "summary/ui/report_look.h"
 
@@ -177,6 +178,10 @@ ClassReportWindow::ClassReportWindow(const std::vector<std::string>& history_pat
 
   connect(game_filter_, &QComboBox::currentIndexChanged, this, &ClassReportWindow::refresh);
   word();
+  new WindowZoom(this, [this] {
+    word();
+    table_->resizeRowsToContents();
+  });
   table_->setFocus();
   centre_on_screen(this, true);
 }
@@ -300,19 +305,19 @@ bool ClassReportWindow::export_pdf(const QString& path, QString* error) const {
 }
 
 void ClassReportWindow::choose_csv() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, tr("Export CSV"), QStringLiteral("class_report.csv"), tr("CSV files (*.csv)"));
+  const QString path =
+      save_file_name(this, tr("Export CSV"), QStringLiteral("class_report.csv"), tr("CSV files (*.csv)"));
   if (path.isEmpty()) return;
   if (export_csv(path)) {
     saved_->setText(tr("Saved %1").arg(path));
   } else {
-    QMessageBox::warning(this, tr("Export CSV"), tr("Could not write %1").arg(path));
+    warn(this, tr("Export CSV"), tr("Could not write %1").arg(path));
   }
 }
 
 void ClassReportWindow::choose_pdf() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, tr("Export PDF"), QStringLiteral("class_report.pdf"), tr("PDF files (*.pdf)"));
+  const QString path =
+      save_file_name(this, tr("Export PDF"), QStringLiteral("class_report.pdf"), tr("PDF files (*.pdf)"));
   if (!path.isEmpty()) save_pdf(path);
 }
 
@@ -323,8 +328,7 @@ void ClassReportWindow::save_pdf(const QString& path) {
   } else {
     // Whatever file was at the path is still there, untouched.
     saved_->clear();
-    QMessageBox::warning(this, tr("Export PDF"),
-                         tr("Could not write %1: %2").arg(path, reason));
+    warn(this, tr("Export PDF"), tr("Could not write %1: %2").arg(path, reason));
   }
 }
 

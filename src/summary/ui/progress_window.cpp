@@ -14,6 +14,7 @@
 #include "app/ui/language.h"
 #include "app/ui/placement.h"
 #include "app/ui/qt_values.h"
+#include "app/ui/window_zoom.h"
 #include "summary/ui/progress_chart_view.h"
 #include "summary/ui/report_look.h"
 
@@ -121,6 +122,7 @@ ProgressWindow::ProgressWindow(const std::string& history_path, const std::strin
   game_filter_->setFocus();
 
   word();
+  new WindowZoom(this, [this] { word(); });
   centre_on_screen(this, true);
 }
 

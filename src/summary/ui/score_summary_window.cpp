@@ -20,6 +20,7 @@
 #include "app/ui/qt_values.h"
 #include "app/ui/scaled_screen.h"
 #include "app/ui/text_fit.h"
+#include "app/ui/window_zoom.h"
 #include "catalogue/catalogue.h"
 #include "summary/next_game.h"
 #include "summary/summary_texts.h"
@@ -93,6 +94,8 @@ QLabel* make_picture(QWidget* parent, const QString& name, Picture art, const QR
 
 void ShadowedLabel::set_text(const QString& caption) {
   for (QLabel* l : {shadow, label}) {
+    // Sized to the new text in the screen's font, not in one fitting chose for the text before.
+    l->setFont(unfitted_font(l));
     l->setText(caption);
     l->adjustSize();
     fit_text(l);
@@ -132,6 +135,7 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent)
   // Shown before the history file is read, so the player sees the screen at once.
   scaled_ = new ScaledScreen(this, board_, board_->size(), true);
   scaled_->hold();
+  pin_to_edges();
   show();
 
   play_if_sound_on(context_, Cue::applause);
@@ -171,6 +175,15 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent)
 }
 
 ScoreSummaryWindow::~ScoreSummaryWindow() = default;
+
+// In a window of another shape than the summary's the status bar spans the window's foot with
+// its caption on it, and the promotion covers the whole window.
+void ScoreSummaryWindow::pin_to_edges() {
+  ScreenScale& scale = scaled_->scale();
+  scale.pin(board_->findChild<QLabel*>(QStringLiteral("status_bar_image")), Pin::across_bottom);
+  for (QLabel* label : {high_scores_.shadow, high_scores_.label}) scale.pin(label, Pin::bottom);
+  scale.pin(promotion_screen_, Pin::whole_page);
+}
 
 void ScoreSummaryWindow::build() {
   setFixedSize(window_width, window_height);
@@ -409,13 +422,15 @@ void ScoreSummaryWindow::show_promotion_words() {
 
 void ScoreSummaryWindow::changeEvent(QEvent* event) {
   // Another language: every caption again, and the view's words composed afresh from the same
-  // scores (the history is not read again).
+  // scores (the history is not read again), laid out as a fresh summary in that language would be.
   if (event->type() == QEvent::LanguageChange && animation_) {
-    words_.again();
-    view_ = make_summary_view(context_.settings, scores_, context_.texts);
-    show_view();
-    show_rank_rows();
-    show_promotion_words();
+    scaled_->redo([this] {
+      words_.again();
+      view_ = make_summary_view(context_.settings, scores_, context_.texts);
+      show_view();
+      show_rank_rows();
+      show_promotion_words();
+    });
     setWindowTitle(to_qstring(window_caption(context_.settings, context_.texts)));
   }
   QMainWindow::changeEvent(event);
@@ -501,6 +516,7 @@ void ScoreSummaryWindow::advance() {
                   QMessageBox::Ok | QMessageBox::Cancel, this);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
+  zoom_box(box, this);
   if (box.exec() != QMessageBox::Ok) return;
   settings.way_to_play = next.way_to_play;
   settings.game_code = next.game_code;

@@ -82,6 +82,7 @@ class ScoreSummaryWindow : public QMainWindow {
   void build_status_bar(int board_height);
   void build_promotion_screen(const QPalette& palette);
   void make_keyboard_ready();
+  void pin_to_edges();
   void name_panels();
   void show_view();
   void show_promotion_words();

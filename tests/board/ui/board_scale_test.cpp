@@ -97,6 +97,9 @@ class BoardScaleTest : public QObject {
   void size_commands_close_the_settings_menu();
   void designed_size_draws_as_an_unscaled_board_data();
   void designed_size_draws_as_an_unscaled_board();
+  void status_bar_spans_a_window_of_another_shape_data();
+  void status_bar_spans_a_window_of_another_shape();
+  void menu_bar_follows_the_zoom();
   // Last: from here on the process keeps its preference in a file.
   void size_and_full_screen_are_kept_for_the_next_start();
 };
@@ -252,6 +255,71 @@ void BoardScaleTest::designed_size_draws_as_an_unscaled_board() {
   for (int y = 0; y < scaled.height(); ++y)
     for (int x = 0; x < scaled.width(); ++x) differing += scaled.pixel(x, y) != unscaled.pixel(x, y);
   QCOMPARE(differing, 0);
+}
+
+void BoardScaleTest::status_bar_spans_a_window_of_another_shape_data() {
+  QTest::addColumn<QSize>("window");
+  QTest::newRow("wide 1600 x 600") << QSize(1600, 600);
+  QTest::newRow("tall 800 x 900") << QSize(800, 900);
+  QTest::newRow("full screen 16:9") << QSize(1920, 1080);
+}
+
+// The board keeps its shape, centred and as large as the window allows, on its own cyan ground;
+// the status bar runs from edge to edge along the window's foot with its captions on it.
+void BoardScaleTest::status_bar_spans_a_window_of_another_shape() {
+  QFETCH(QSize, window);
+  Board b(207, choose_formula, 1.0);
+  click_at(b.canvas(), scaled_centre(b.view().start_image, 1.0));
+  b.tick(3);
+  b.window->resize(window);
+  QTRY_COMPARE(b.window->size(), window);
+  QTRY_COMPARE(b.canvas().width(), window.width());
+  BoardCanvas& canvas = b.canvas();
+  const double factor = std::min(canvas.width() / double(board_width), canvas.height() / double(board_height));
+  QWidget* bar = canvas.widget_for(b.view().status_bar_image, b.view());
+  const int bar_height = static_cast<int>(std::lround(b.view().status_bar_image.height * factor));
+  QVERIFY(std::abs(bar->height() - bar_height) <= 1);
+  // (At the designed size the bar's picture runs a little past the board's right edge.)
+  QVERIFY(bar->x() <= 0);
+  QVERIFY(bar->geometry().right() >= canvas.width() - 1);
+  QCOMPARE(bar->geometry().bottom(), canvas.height() - 1);
+  for (const Control* caption : {&b.view().game_level_label, &b.view().Problem_number_label,
+                                 &b.view().time_bonus, &b.view().score_label}) {
+    QWidget* label = canvas.widget_for(*caption, b.view());
+    QVERIFY2(bar->geometry().contains(label->geometry()), qPrintable(label->objectName()));
+  }
+
+  // No band of another colour down the sides or along the foot: cyan above the bar, the bar's
+  // own colours across the whole width below.
+  const QImage picture = canvas.grab().toImage();
+  const QRgb cyan_ground = qRgb(0, 255, 255);
+  for (int x : {0, picture.width() - 1}) {
+    for (int y = 0; y < bar->y(); ++y)
+      QVERIFY2(picture.pixel(x, y) == cyan_ground, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    const QRgb foot = picture.pixel(picture.width() / 2, picture.height() - 2);
+    QCOMPARE(picture.pixel(x, picture.height() - 2), foot);
+  }
+  zoom_preference() = {};
+}
+
+// The menu bar and its menus are drawn at the zoom, and back at the designed size as made.
+void BoardScaleTest::menu_bar_follows_the_zoom() {
+  zoom_preference() = {};
+  Board b(101, calculate_value, 1.0);
+  QMenuBar* bar = b.window->menuBar();
+  auto* settings = bar->findChild<QMenu*>(QStringLiteral("settings_menu"));
+  const QImage designed = bar->grab().toImage();
+  const qreal bar_points = bar->font().pointSizeF();
+  const qreal menu_points = settings->font().pointSizeF();
+  b.window->scaled()->command(MenuCommand::zoom_in);  // 125 %
+  QTRY_COMPARE(b.canvas().size(), QSize(790, 510));
+  QCOMPARE(bar->font().pointSizeF(), bar_points * 1.25);
+  QCOMPARE(settings->font().pointSizeF(), menu_points * 1.25);
+  QCOMPARE(b.window->height(), 510 + bar->height());
+  b.window->scaled()->command(MenuCommand::actual_size);
+  QTRY_COMPARE(b.canvas().size(), QSize(board_width, board_height));
+  QCOMPARE(bar->font().pointSizeF(), bar_points);
+  QCOMPARE(bar->grab().toImage(), designed);
 }
 
 // The next start opens at the size the player left, read from the settings file; nothing of it

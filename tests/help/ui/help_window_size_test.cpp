@@ -25,6 +25,7 @@ class HelpWindowSizeTest : public QObject {
   void opens_at_the_zoom_data();
   void opens_at_the_zoom();
   void text_takes_what_the_frame_adds();
+  void answers_the_zoom_keys();
 
  private:
   std::unique_ptr<HelpWindow> open(int topic) {
@@ -77,6 +78,31 @@ void HelpWindowSizeTest::text_takes_what_the_frame_adds() {
   QCOMPARE(help->title_label()->pos(), QPoint(12, 8));
   // The text is wrapped again to the larger box and needs less scrolling.
   QTRY_VERIFY2(help->text_box()->verticalScrollBar()->maximum() < scroll_before, "less to scroll");
+}
+
+// The same keys as on every other screen: the sizes of the table above, full screen and back.
+void HelpWindowSizeTest::answers_the_zoom_keys() {
+  auto help = open(17);
+  help->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(help.get()));
+  QTest::keyClick(help.get(), Qt::Key_Equal, Qt::ControlModifier);
+  QTRY_COMPARE(help->size(), QSize(494, 429));
+  QCOMPARE(help->text_box()->geometry(), QRect(40, 59, 421, 314));
+  QCOMPARE(help->ok_button()->geometry(), QRect(378, 381, 101, 38));
+  QCOMPARE(help->text_box()->font().pointSizeF(), 12 * 1.25);
+  QCOMPARE(zoom_preference().factor, 1.25);
+  QTest::keyClick(help.get(), Qt::Key_Minus, Qt::ControlModifier);
+  QTRY_COMPARE(help->size(), QSize(395, 343));
+  QTest::keyClick(help.get(), Qt::Key_Plus, Qt::ControlModifier);
+  QTRY_COMPARE(help->size(), QSize(494, 429));
+  QTest::keyClick(help.get(), Qt::Key_0, Qt::ControlModifier);
+  QTRY_COMPARE(help->size(), QSize(395, 343));
+  QCOMPARE(help->ok_button()->geometry(), QRect(302, 305, 81, 30));
+  QCOMPARE(help->text_box()->font().pointSizeF(), 12.0);
+  QTest::keyClick(help.get(), Qt::Key_F11);
+  QTRY_VERIFY(help->isFullScreen());
+  QTest::keyClick(help.get(), Qt::Key_F11);
+  QTRY_VERIFY(!help->isFullScreen());
 }
 
 QTEST_MAIN(HelpWindowSizeTest)

@@ -128,6 +128,24 @@ class PictureWindowTest : public QObject {
     QVERIFY(window.heat_maps().front()->accessibleName().contains(QStringLiteral("z = Maximum(x,y)")));
   }
 
+  // The zoom keys of every screen: the words and the Close button a step larger, and back.
+  void answers_the_zoom_keys() {
+    GameSettings settings;
+    PictureWindow window(picture_for(settings, 1, 1, 0, 0, true));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const qreal note_points = window.note()->font().pointSizeF();
+    const QSize close = window.close_button()->size();
+    QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+    QTRY_COMPARE(window.note()->font().pointSizeF(), note_points * 1.25);
+    QCOMPARE(window.close_button()->size(), QSize(101, 38));
+    QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+    QTRY_COMPARE(window.note()->font().pointSizeF(), note_points);
+    QCOMPARE(window.close_button()->size(), close);
+  }
+
   void help_menu_lists_pictures_of_functions_below_the_designed_entries() {
     GameSettings settings;
     settings.new_player = false;

@@ -27,6 +27,7 @@
 #include "app/menus.h"
 #include "app/ui/app_context.h"
 #include "app/ui/menu_bar.h"
+#include "app/ui/scaled_screen.h"
 #include "records/file_history_store.h"
 #include "summary/class_fixture.h"
 #include "summary/class_report.h"
@@ -92,6 +93,8 @@ class ProgressWindowsTest : public QObject {
   void class_report_exports_what_it_shows();
   void summary_offers_progress_beside_the_designed_buttons();
   void options_menu_opens_both_windows_below_its_designed_entries();
+  void both_windows_answer_the_zoom_keys_data();
+  void both_windows_answer_the_zoom_keys();
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
@@ -370,6 +373,46 @@ void ProgressWindowsTest::options_menu_opens_both_windows_below_its_designed_ent
     QCOMPARE(apply_menu_command(settings, chosen[0]), CommandEffect::open_progress);
     QCOMPARE(apply_menu_command(settings, chosen[1]), CommandEffect::open_class_report);
   }
+}
+
+void ProgressWindowsTest::both_windows_answer_the_zoom_keys_data() {
+  QTest::addColumn<bool>("class_report");
+  QTest::newRow("progress") << false;
+  QTest::newRow("class report") << true;
+}
+
+// Ctrl++ draws the window and its words a step larger, Ctrl+- and Ctrl+0 bring it back, F11
+// fills the display, as on the board.
+void ProgressWindowsTest::both_windows_answer_the_zoom_keys() {
+  QFETCH(bool, class_report);
+  std::unique_ptr<QWidget> w;
+  if (class_report)
+    w = std::make_unique<ClassReportWindow>(std::vector<std::string>{path_});
+  else
+    w = std::make_unique<ProgressWindow>(path_, "Ann Lee", ann_kind);
+  // Small enough that 125 % fits the test's display.
+  w->resize(600, 420);
+  w->show();
+  w->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(w.get()));
+  auto* close = w->findChild<QPushButton*>(QStringLiteral("close_command"));
+  QVERIFY(close);
+  const QSize made = w->size();
+  const qreal points = close->font().pointSizeF();
+  QTest::keyClick(w.get(), Qt::Key_Equal, Qt::ControlModifier);
+  QTRY_VERIFY(close->font().pointSizeF() == points * 1.25);
+  QVERIFY(w->width() > made.width());
+  QTest::keyClick(w.get(), Qt::Key_Minus, Qt::ControlModifier);
+  QTRY_VERIFY(close->font().pointSizeF() == points);
+  QTest::keyClick(w.get(), Qt::Key_Plus, Qt::ControlModifier);
+  QTRY_VERIFY(close->font().pointSizeF() == points * 1.25);
+  QTest::keyClick(w.get(), Qt::Key_0, Qt::ControlModifier);
+  QTRY_VERIFY(close->font().pointSizeF() == points);
+  QTest::keyClick(w.get(), Qt::Key_F11);
+  QTRY_VERIFY(w->isFullScreen());
+  QTest::keyClick(w.get(), Qt::Key_F11);
+  QTRY_VERIFY(!w->isFullScreen());
+  zoom_preference() = {};
 }
 
 QTEST_MAIN(ProgressWindowsTest)

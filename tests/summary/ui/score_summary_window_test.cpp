@@ -18,6 +18,7 @@
 #include "app/game_settings.h"
 #include "app/ui/app_context.h"
 #include "app/ui/menu_bar.h"
+#include "app/ui/scaled_screen.h"
 #include "support/fakes.h"
 #include "support/recording_screens.h"
 
@@ -112,6 +113,8 @@ class ScoreSummaryWindowTest : public QObject {
   void close_when_leaving_asks_nothing();
   void menu_commands();
   void exit_command_leaves_the_summary_open();
+  void a_window_of_another_shape_has_no_bands_data();
+  void a_window_of_another_shape_has_no_bands();
 
  private:
   void write_history(const History& games);
@@ -531,6 +534,45 @@ void ScoreSummaryWindowTest::exit_command_leaves_the_summary_open() {
   QVERIFY(yes->shown);
   QCOMPARE(screens_->count("show_goodbye"), 1);
   QVERIFY(w->isVisible());
+}
+
+void ScoreSummaryWindowTest::a_window_of_another_shape_has_no_bands_data() {
+  QTest::addColumn<QSize>("window");
+  QTest::newRow("wide 1600 x 600") << QSize(1600, 600);
+  QTest::newRow("tall 800 x 900") << QSize(800, 900);
+}
+
+// The summary keeps its shape, centred on its own blue ground; the status bar runs along the
+// window's foot from edge to edge with the high scores on it, and the promotion covers it all.
+void ScoreSummaryWindowTest::a_window_of_another_shape_has_no_bands() {
+  QFETCH(QSize, window);
+  History lines;
+  for (int i = 0; i < 10; ++i) lines += line("Alex Doe", 203, false, 790, 1);
+  lines += line("Alex Doe", 203, false, 1200, 1);
+  write_history(lines);
+  set_game(203, 1, false, 1200);
+  settings_->sound_on = false;
+  auto w = open();
+  w->animation_timer()->stop();
+  w->promotion_timer()->stop();
+  w->resize(window);
+  QTRY_COMPARE(w->centralWidget()->width(), window.width());
+  QWidget* page = w->centralWidget();
+  QCOMPARE(w->promotion_screen()->geometry(), page->rect());
+  w->end_promotion();
+
+  QLabel* bar = label(*w, "status_bar_image");
+  QCOMPARE(bar->geometry(), QRect(0, page->height() - bar->height(), page->width(), bar->height()));
+  for (const char* caption : {"high_scores_label", "high_scores_label_shadow"})
+    QVERIFY2(bar->geometry().contains(label(*w, caption)->geometry()), caption);
+  const QImage picture = page->grab().toImage();
+  const QRgb ground = qRgb(0, 0, 192);
+  for (int x : {0, picture.width() - 1}) {
+    for (int y = 0; y < bar->y(); ++y)
+      QVERIFY2(picture.pixel(x, y) == ground, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    QCOMPARE(picture.pixel(x, picture.height() - 2), picture.pixel(picture.width() / 2, picture.height() - 2));
+  }
+  zoom_preference() = {};
 }
 
 QTEST_MAIN(ScoreSummaryWindowTest)
