@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -162,6 +163,17 @@ void PictureWindow::make_surfaces() {
     surfaces_.push_back(surface);
   }
   if (!surfaces_.empty()) surfaces_.front()->setFocus();
+}
+
+// Close is no default button, so that Enter on the surface never closes the window; but Enter on
+// the focused Close presses it, as Space does.
+void PictureWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && close_->hasFocus() && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    close_->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 }  // namespace zenquo
