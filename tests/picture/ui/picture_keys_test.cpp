@@ -19,11 +19,13 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "app/game_settings.h"
 #include "app/random_source.h"
 #include "catalogue/generator.h"
 #include "picture/function_picture.h"
+#include "picture/ui/heat_map_view.h"
 #include "picture/ui/picture_window.h"
 #include "support/fakes.h"
 
@@ -53,7 +55,7 @@ void xdotool(const QStringList& arguments) {
 void press(const char* key) { xdotool({QStringLiteral("key"), QString::fromLatin1(key)}); }
 
 // The picture of a Calculate Value problem: one formula, so one heat map and one surface.
-ProblemPicture a_picture(int way = calculate_value) {
+ProblemPicture a_picture(int way, ProblemFields& problem) {
   GameSettings settings;
   settings.new_player = false;
   settings.figure_tutorial_seen = true;
@@ -61,7 +63,6 @@ ProblemPicture a_picture(int way = calculate_value) {
   settings.way_to_play = static_cast<WayToPlay>(way);
   GameRandom random(7);
   testing::RecordingSound sound;
-  ProblemFields problem;
   SquareCaptions squares;
   generate_problem(settings, problem, squares, random, sound);
   return picture_of_problem(settings, problem, squares, "");
@@ -91,7 +92,7 @@ class PictureKeysTest : public QObject {
   // Opens a picture as the board does and waits until its surface is made and holds the
   // keyboard, as the window opens.
   PictureWindow* open(int way = calculate_value) {
-    auto* window = new PictureWindow(a_picture(way));
+    auto* window = new PictureWindow(a_picture(way, problem_));
     window->show();
     if (!QTest::qWaitForWindowActive(window, surface_wait_ms)) return nullptr;
     if (!QTest::qWaitFor([&] { return !window->surfaces().empty(); }, surface_wait_ms)) return nullptr;
@@ -105,6 +106,7 @@ class PictureKeysTest : public QObject {
   }
 
   Q3DSurface* surface_ = nullptr;
+  ProblemFields problem_;
 
  private slots:
   void init() {
@@ -155,6 +157,27 @@ class PictureKeysTest : public QObject {
     QVERIFY(window->isVisible());
   }
 
+  // A click on the heat map gives the keyboard to the picture window's own window; the surface
+  // keeps the focus among its controls and its arrow keys.
+  void arrow_keys_turn_the_surface_after_a_click_beside_it() {
+    QPointer<PictureWindow> window = open();
+    QVERIFY2(window, "the picture did not open with its surface holding the keyboard");
+    const QWidget* map = window->heat_maps().front();
+    const QPoint on_map = map->mapToGlobal(map->rect().center());
+    xdotool({QStringLiteral("mousemove"), QString::number(on_map.x()), QString::number(on_map.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(500);
+    const Rotation before = rotation_of(surface_);
+    press("Left");
+    QTRY_VERIFY_WITH_TIMEOUT(rotation_of(surface_).across != before.across, 10000);
+    // And it keeps it: the next keys turn it too, and Esc still closes.
+    const Rotation turned = rotation_of(surface_);
+    press("Down");
+    QTRY_VERIFY_WITH_TIMEOUT(rotation_of(surface_).up != turned.up, 10000);
+    press("Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(window.isNull() || !window->isVisible(), 10000);
+  }
+
   void a_left_button_drag_turns_the_surface() {
     QPointer<PictureWindow> window = open();
     QVERIFY2(window, "the picture did not open with its surface holding the keyboard");
@@ -176,30 +199,28 @@ class PictureKeysTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!(rotation_of(surface_) == before), 10000);
   }
 
-  // The surface marks the same columns as the heat map: each once, under its own number, the
-  // asked one in yellow.
+  // The surface marks the columns of the table as the heat map does: each once, at its own point
+  // and under its own number, the asked one in yellow. In Calculate Value the board shows the
+  // asked column in column 1's squares; the picture does not.
   void the_surface_marks_each_column_once_the_asked_one_yellow() {
     QPointer<PictureWindow> window = open();
     QVERIFY2(window, "the picture did not open with its surface holding the keyboard");
+    QVERIFY2(problem_.missing_column != 1, "the problem should ask for another column than column 1");
     std::multiset<QString> numbers;
     std::set<QString> yellow;
+    std::set<std::tuple<float, float, float>> places;
     for (QCustom3DItem* item : surface_->customItems()) {
       auto* label = qobject_cast<QCustom3DLabel*>(item);
       QVERIFY(label);
       numbers.insert(label->text());
       if (label->backgroundColor() == QColor(255, 255, 0)) yellow.insert(label->text());
-    }
-    std::multiset<QString> expected;
-    QString asked;
-    for (const PicturePoint& p : window->picture().points) {
-      expected.insert(QString::number(p.column));
-      if (p.asked) asked = QString::number(p.column);
+      places.insert({label->position().x(), label->position().y(), label->position().z()});
     }
     std::multiset<QString> one_to_eight;
     for (int column = 1; column <= 8; ++column) one_to_eight.insert(QString::number(column));
     QCOMPARE(numbers, one_to_eight);
-    QCOMPARE(numbers, expected);
-    QCOMPARE(yellow, std::set<QString>{asked});
+    QCOMPARE(places.size(), std::size_t(8));
+    QCOMPARE(yellow, std::set<QString>{QString::number(problem_.missing_column)});
   }
 };
 
