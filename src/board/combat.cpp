@@ -205,8 +205,8 @@ void BoardGame::steal_countdown() {
 }
 
 // A player who answered before the problem was skipped keeps a grey name and score while the
-// solution shows; its lines run across the panel, so the labels that would cover one stand in the
-// margin left of the lines, at their own heights. The next problem puts them back in their frames.
+// solution shows; its lines run across the panel, so a name or score that would cover one stands,
+// with its partner, in the margin left of the lines, at their own heights. The next problem puts them back in their frames.
 void BoardGame::keep_player_labels_off_solution() {
   BoardView& v = s_.view;
   constexpr int gap = 6;
@@ -217,9 +217,11 @@ void BoardGame::keep_player_labels_off_solution() {
     });
   };
   for (Side side : {Side::q, Side::p}) {
-    for (Control* label : {&player_label(side), &player_score_label(side)}) {
-      if (label->visible && covers_a_step(*label)) label->left = v.correct_step_label[0].left - gap - label->width;
-    }
+    Control& name = player_label(side);
+    Control& score = player_score_label(side);
+    // Name and score move together, so that the score still stands under its name.
+    if (!(name.visible && covers_a_step(name)) && !(score.visible && covers_a_step(score))) continue;
+    for (Control* label : {&name, &score}) label->left = v.correct_step_label[0].left - gap - label->width;
   }
 }
 

@@ -134,6 +134,9 @@ class CombatLayout : public BoardTest, public ::testing::WithParamInterface<std:
   }
   void check(const std::string& moment) {
     const BoardView& v = view();
+    // A score stands under its player's name.
+    EXPECT_EQ(v.q_player_score_label.left, v.q_player_label.left) << moment;
+    EXPECT_EQ(v.p_player_score_label.left, v.p_player_label.left) << moment;
     for (const auto& [name, label] : player_labels(v)) {
       if (!label->visible) continue;
       for (const auto& [other, control] : clickable_controls(v)) {
