@@ -7,6 +7,7 @@
 #include <link.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include "app/random_source.h"
 #include "catalogue/generator.h"
 #include "picture/function_picture.h"
+#include "picture/picture_texts.h"
 #include "picture/ui/heat_map_view.h"
 #include "picture/ui/picture_window.h"
 #include "support/fakes.h"
@@ -128,6 +130,8 @@ class PictureKeysTest : public QObject {
   void tab_leaves_the_surface_for_close_and_enter_presses_it() {
     QPointer<PictureWindow> window = open();
     QVERIFY2(window, "the picture did not open with its surface holding the keyboard");
+    // The hint line names what works: the left button, the arrow keys, Tab and Esc.
+    QCOMPARE(window->note()->text(), QString::fromUtf8(picture_texts::keys));
     QPushButton* close = window->close_button();
     for (int i = 0; i < 8 && QApplication::focusWidget() != close; ++i) {
       press("Tab");
