@@ -24,6 +24,7 @@
 
 #include "app/game_settings.h"
 #include "app/random_source.h"
+#include "catalogue/catalogue.h"
 #include "catalogue/generator.h"
 #include "picture/function_picture.h"
 #include "picture/picture_texts.h"
@@ -56,7 +57,8 @@ void xdotool(const QStringList& arguments) {
 }
 void press(const char* key) { xdotool({QStringLiteral("key"), QString::fromLatin1(key)}); }
 
-// The picture of a Calculate Value problem: one formula, so one heat map and one surface.
+// The picture of a problem: in Calculate Value one formula, so one heat map and one surface; after
+// a wrong Choose Formula answer two of each.
 ProblemPicture a_picture(int way, ProblemFields& problem) {
   GameSettings settings;
   settings.new_player = false;
@@ -67,14 +69,9 @@ ProblemPicture a_picture(int way, ProblemFields& problem) {
   testing::RecordingSound sound;
   SquareCaptions squares;
   generate_problem(settings, problem, squares, random, sound);
-  return picture_of_problem(settings, problem, squares, "");
-}
-
-// The 3D window inside the one picture window open.
-Q3DSurface* open_surface() {
-  for (QWindow* w : QGuiApplication::allWindows())
-    if (auto* surface = qobject_cast<Q3DSurface*>(w)) return surface;
-  return nullptr;
+  const int wrong_variant = problem.variant_number == 1 ? 2 : 1;
+  return picture_of_problem(settings, problem, squares,
+                            way == choose_formula ? variant_formulas()[std::size_t(wrong_variant)] : std::string());
 }
 
 struct Rotation {
@@ -99,11 +96,11 @@ class PictureKeysTest : public QObject {
     if (!QTest::qWaitForWindowActive(window, surface_wait_ms)) return nullptr;
     if (!QTest::qWaitFor([&] { return !window->surfaces().empty(); }, surface_wait_ms)) return nullptr;
     keep_opengl_drivers_loaded();
-    surface_ = open_surface();
-    if (!surface_) return nullptr;
     // The surface has the keyboard once the window is open: its own window holds the X focus.
-    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == surface_; }, surface_wait_ms))
+    if (!QTest::qWaitFor([] { return qobject_cast<Q3DSurface*>(QGuiApplication::focusWindow()); },
+                         surface_wait_ms))
       return nullptr;
+    surface_ = qobject_cast<Q3DSurface*>(QGuiApplication::focusWindow());
     return window;
   }
 
@@ -112,7 +109,7 @@ class PictureKeysTest : public QObject {
 
  private slots:
   void init() {
-    if (!PictureWindow::surface_possible()) QSKIP("no OpenGL on this display: run through on_x_server.sh");
+    QVERIFY2(PictureWindow::surface_possible(), "no OpenGL on this display: run it through on_x_server.sh");
   }
 
   void cleanup() {
@@ -127,9 +124,19 @@ class PictureKeysTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(window.isNull() || !window->isVisible(), 10000);
   }
 
+  void tab_leaves_the_surface_for_close_and_enter_presses_it_data() {
+    QTest::addColumn<int>("way");
+    QTest::addColumn<int>("surfaces");
+    QTest::newRow("one surface") << int(calculate_value) << 1;
+    QTest::newRow("two surfaces") << int(choose_formula) << 2;
+  }
   void tab_leaves_the_surface_for_close_and_enter_presses_it() {
-    QPointer<PictureWindow> window = open();
+    QFETCH(int, way);
+    QFETCH(int, surfaces);
+    QPointer<PictureWindow> window = open(way);
     QVERIFY2(window, "the picture did not open with its surface holding the keyboard");
+    QCOMPARE(int(window->picture().formulas.size()), surfaces);
+    QTRY_COMPARE_WITH_TIMEOUT(int(window->surfaces().size()), surfaces, surface_wait_ms);
     // The hint line names what works: the left button, the arrow keys, Tab and Esc.
     QCOMPARE(window->note()->text(), QString::fromUtf8(picture_texts::keys));
     QPushButton* close = window->close_button();
@@ -138,10 +145,10 @@ class PictureKeysTest : public QObject {
       QTest::qWait(200);
     }
     QCOMPARE(QApplication::focusWidget(), close);
-    // The keyboard is back with the window's own controls: Shift+Tab goes back to the surface,
+    // The keyboard is back with the window's own controls: Shift+Tab goes back to a surface,
     // Tab again to Close.
     press("shift+Tab");
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == surface_, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<Q3DSurface*>(QGuiApplication::focusWindow()), 10000);
     press("Tab");
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), close, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == window->windowHandle(), 10000);
