@@ -206,15 +206,18 @@ void BoardGame::steal_countdown() {
 
 // A player who answered before the problem was skipped keeps a grey name and score while the
 // solution shows; its lines run across the panel, so a name or score that would cover one stands,
-// with its partner, in the margin left of the lines, at their own heights. The next problem puts them back in their frames.
+// with its partner, in the margin left of the lines, at their own heights. The next problem puts
+// them back in their frames.
 void BoardGame::keep_player_labels_off_solution() {
   BoardView& v = s_.view;
   constexpr int gap = 6;
   auto covers_a_step = [&v](const Control& label) {
-    return std::any_of(v.correct_step_label.begin(), v.correct_step_label.end(), [&label](const Control& step) {
-      return step.visible && label.left < step.left + step.width && step.left < label.left + label.width &&
-             label.top < step.top + step.height && step.top < label.top + label.height;
-    });
+    return std::any_of(v.correct_step_label.begin(), v.correct_step_label.end(),
+                       [&label](const Control& step) {
+                         return step.visible && label.left < step.left + step.width &&
+                                step.left < label.left + label.width && label.top < step.top + step.height &&
+                                step.top < label.top + label.height;
+                       });
   };
   for (Side side : {Side::q, Side::p}) {
     Control& name = player_label(side);

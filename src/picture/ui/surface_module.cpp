@@ -44,8 +44,9 @@ class SurfaceKeys : public QObject {
     if (watched != surface_) return QObject::eventFilter(watched, event);
     // Given to the holding widget, the key goes on as on any widget of the window: Tab and
     // Shift+Tab move the focus along, Esc reaches the dialog.
-    QKeyEvent passed(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
-                     key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
+    QKeyEvent passed(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                     key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
+                     key->count());
     QCoreApplication::sendEvent(container_, &passed);
     return true;
   }

@@ -149,8 +149,8 @@ class PictureWindowTest : public QObject {
     QTest::newRow("top row") << QList<int>{-9, -6, -3, 0, 2, 4, 6, 8} << QList<int>{9, 9, 9, 9, 9, 9, 9, 9};
     QTest::newRow("right column") << QList<int>{9, 9, 9, 9, 9, 9, 9, 9}
                                   << QList<int>{-9, -6, -3, 0, 2, 4, 6, 8};
-    QTest::newRow("corners and sides") << QList<int>{-9, -9, -9, 0, 0, 9, 9, 9}
-                                       << QList<int>{-9, 0, 9, -9, 9, -9, 0, 9};
+    QTest::newRow("corners and sides")
+        << QList<int>{-9, -9, -9, 0, 0, 9, 9, 9} << QList<int>{-9, 0, 9, -9, 9, -9, 0, 9};
   }
   void column_numbers_stay_on_the_map() {
     QFETCH(QList<int>, xs);
