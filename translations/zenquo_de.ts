@@ -1873,8 +1873,8 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
         <translation>Farblegende von z</translation>
     </message>
     <message>
-        <source>Turn the surface: drag with the mouse or use the arrow keys.  Close: Esc.</source>
-        <translation>Fläche drehen: mit der Maus ziehen oder die Pfeiltasten drücken.  Schließen: Esc.</translation>
+        <source>Turn the surface: drag it with the left mouse button or use the arrow keys.  Tab: next control.  Close: Esc.</source>
+        <translation>Fläche drehen: mit der linken Maustaste ziehen oder die Pfeiltasten drücken.  Tab: nächstes Element.  Schließen: Esc.</translation>
     </message>
     <message>
         <source>The 3D surface needs OpenGL, which this display does not offer, so the heat map is shown alone.</source>

@@ -1873,8 +1873,8 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
         <translation>Leyenda de colores de z</translation>
     </message>
     <message>
-        <source>Turn the surface: drag with the mouse or use the arrow keys.  Close: Esc.</source>
-        <translation>Gira la superficie: arrastra con el ratón o usa las teclas de flecha.  Cerrar: Esc.</translation>
+        <source>Turn the surface: drag it with the left mouse button or use the arrow keys.  Tab: next control.  Close: Esc.</source>
+        <translation>Gira la superficie: arrástrala con el botón izquierdo del ratón o usa las teclas de flecha.  Tab: siguiente control.  Cerrar: Esc.</translation>
     </message>
     <message>
         <source>The 3D surface needs OpenGL, which this display does not offer, so the heat map is shown alone.</source>

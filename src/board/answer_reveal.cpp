@@ -81,6 +81,7 @@ void BoardGame::show_solution() {
   }
   s_.problem.correct_answer = solution.correct_answer;
   s_.view.picture_command.visible = true;
+  if (settings_.combat_game) keep_player_labels_off_solution();
 }
 
 // A skipped problem adds no points and no time: Timer1 will not end it. Whoever could still buzz

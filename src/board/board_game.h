@@ -153,6 +153,8 @@ class BoardGame {
   // Whoever could still buzz in is out: their instruction and frame go and nothing takes an
   // answer. Returns the players shut out.
   std::vector<Side> shut_out_waiting_players();
+  void keep_player_labels_off_solution();
+  void put_player_labels_in_their_frames();
   void steal_countdown();
   void win_point(Side side);
   void write_player_score(Side side);

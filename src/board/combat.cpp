@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two-player game: buzz-ins on Q and P, the answer and steal countdowns, the points, and the
 // reveal once nobody may answer any more.
+#include <algorithm>
+
 #include "app/number_text.h"
 #include "app/rounding.h"
 #include "board/board_game.h"
@@ -200,6 +202,37 @@ void BoardGame::steal_countdown() {
   v.skip_problem_command.visible = false;
   shut_out_waiting_players();
   combat_reveal(TurnEnd::steal_time_up, -1);
+}
+
+// A player who answered before the problem was skipped keeps a grey name and score while the
+// solution shows; its lines run across the panel, so a name or score that would cover one stands,
+// with its partner, in the margin left of the lines, at their own heights. The next problem puts
+// them back in their frames.
+void BoardGame::keep_player_labels_off_solution() {
+  BoardView& v = s_.view;
+  constexpr int gap = 6;
+  auto covers_a_step = [&v](const Control& label) {
+    return std::any_of(v.correct_step_label.begin(), v.correct_step_label.end(),
+                       [&label](const Control& step) {
+                         return step.visible && label.left < step.left + step.width &&
+                                step.left < label.left + label.width && label.top < step.top + step.height &&
+                                step.top < label.top + label.height;
+                       });
+  };
+  for (Side side : {Side::q, Side::p}) {
+    Control& name = player_label(side);
+    Control& score = player_score_label(side);
+    // Name and score move together, so that the score still stands under its name.
+    if (!(name.visible && covers_a_step(name)) && !(score.visible && covers_a_step(score))) continue;
+    for (Control* label : {&name, &score}) label->left = v.correct_step_label[0].left - gap - label->width;
+  }
+}
+
+void BoardGame::put_player_labels_in_their_frames() {
+  for (Side side : {Side::q, Side::p}) {
+    player_label(side).left = border_shape(side).left;
+    player_score_label(side).left = border_shape(side).left;
+  }
 }
 
 std::vector<BoardGame::Side> BoardGame::shut_out_waiting_players() {

@@ -132,6 +132,7 @@ void BoardGame::hide_player_panel() {
     set_player_back(side, black);
   }
   s_.view.puzzle_square_yellow_combat.visible = false;
+  put_player_labels_in_their_frames();
 }
 
 void BoardGame::reset_buzz_ins() {

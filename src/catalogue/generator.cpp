@@ -126,6 +126,7 @@ void separate_equal_magnitudes(Rows& rows) {
 void write_rows(const Rows& rows, ProblemFields& problem, SquareCaptions& squares) {
   for (int column = 1; column <= column_count; ++column) {
     problem.y_values[column] = static_cast<std::int16_t>(rows.y[column]);
+    problem.x_values[column] = static_cast<std::int16_t>(rows.x[column]);
     squares[x_square(column)] = plain_number(rows.x[column]);
     squares[y_square(column)] = plain_number(rows.y[column]);
   }
@@ -360,6 +361,7 @@ void use_one_for_zero_divisors(int variant, Rows& rows, ProblemFields& problem, 
       problem.y_values[column] = 1;
       squares[y_square(column)] = plain_number(1);
     } else {
+      problem.x_values[column] = 1;
       squares[x_square(column)] = plain_number(1);
     }
   }

@@ -33,6 +33,9 @@ struct ProblemFields {
   std::int16_t param_b = 0;
   std::int16_t param_c = 0;
   std::array<std::int16_t, 9> y_values{};  // entries 1..8
+  // The x row as drawn, entries 1..8. In Calculate Value the board shows the asked column in
+  // column 1's squares, and this is the only place column 1's own x is kept.
+  std::array<std::int16_t, 9> x_values{};
   std::string formula_text;
   std::int16_t missing_column = 0;  // column 1..8
   std::int16_t correct_answer = 0;

@@ -172,17 +172,27 @@ GridRange picture_range(const ProblemFields& problem, const std::vector<PictureP
 
 std::vector<PicturePoint> table_points(int way_to_play, const ProblemFields& problem,
                                        const SquareCaptions& squares) {
+  const bool one_column_shown = way_to_play == calculate_value;
+  const int asked = way_to_play == calculate_value || way_to_play == figure_formula
+                        ? std::clamp<int>(problem.missing_column, 1, column_count)
+                        : 0;
   std::vector<PicturePoint> points;
-  for (int column = 1; column <= 8; ++column) {
+  for (int column = 1; column <= column_count; ++column) {
     PicturePoint p;
     p.column = column;
-    p.x = square_value(squares, x_square(column));
-    p.y = square_value(squares, y_square(column));
-    const bool hidden = squares[static_cast<std::size_t>(z_square(column))] == "?";
-    p.z = hidden ? problem.correct_answer : square_value(squares, z_square(column));
-    p.asked = way_to_play == calculate_value  ? column == 1
-              : way_to_play == figure_formula ? column == problem.missing_column
-                                              : false;
+    p.asked = column == asked;
+    if (one_column_shown && column == 1 && asked != 1) {
+      // Column 1's squares show the asked column: its own x and y live on in the problem's rows,
+      // and nobody ever saw its z, which the formula gives.
+      p.x = problem.x_values[1];
+      p.y = problem.y_values[1];
+      p.z = picture_z(problem.variant_number, problem.param_a, problem.param_b, problem.param_c, p.x, p.y);
+    } else {
+      p.x = square_value(squares, x_square(column));
+      p.y = square_value(squares, y_square(column));
+      const bool hidden = squares[static_cast<std::size_t>(z_square(column))] == "?";
+      p.z = hidden || p.asked ? problem.correct_answer : square_value(squares, z_square(column));
+    }
     points.push_back(p);
   }
   return points;

@@ -78,8 +78,9 @@ bool shows_two_formulas(int way_to_play, const std::string& wrong_formula_text);
 // bands for a cubed variable), widened to take in every point of the table.
 GridRange picture_range(const ProblemFields& problem, const std::vector<PicturePoint>& points);
 
-// The eight columns as the board holds them once a problem is over. In Calculate Value the
-// asked column stands in column 1 with its z behind "?", which is correct_answer.
+// The eight columns of the problem's table, each under its own number, the asked one marked. In
+// Calculate Value the board shows the asked column in column 1's squares with its z behind "?";
+// the asked column still keeps its own squares, and column 1's x and y are the problem's rows.
 std::vector<PicturePoint> table_points(int way_to_play, const ProblemFields& problem,
                                        const SquareCaptions& squares);
 

@@ -15,8 +15,9 @@ inline constexpr Text chosen_formula = ZQ_TEXT("Picture", "Your choice:  ");
 inline constexpr Text heat_map_name = ZQ_TEXT("Picture", "Heat map of z");
 inline constexpr Text surface_name = ZQ_TEXT("Picture", "Surface of z");
 inline constexpr Text legend_name = ZQ_TEXT("Picture", "Colour legend of z");
-inline constexpr Text keys =
-    ZQ_TEXT("Picture", "Turn the surface: drag with the mouse or use the arrow keys.  Close: Esc.");
+inline constexpr Text keys = ZQ_TEXT(
+    "Picture",
+    "Turn the surface: drag it with the left mouse button or use the arrow keys.  Tab: next control.  Close: Esc.");
 inline constexpr Text no_surface = ZQ_TEXT(
     "Picture",
     "The 3D surface needs OpenGL, which this display does not offer, so the heat map is shown alone.");

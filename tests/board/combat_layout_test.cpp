@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the two players see at every moment of a Combat problem, in every way to play: no player's
-// label lies over anything a player must click, and a player's labels stay readable.
+// label lies over anything a player must click or over a line of the solution, and a player's
+// labels stay readable.
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -65,7 +66,7 @@ std::vector<Named> clickable_controls(const BoardView& v) {
   return all;
 }
 
-enum class Act { q_buzz, p_buzz, right, wrong, time_out, steal_time_up, skip };
+enum class Act { q_buzz, p_buzz, right, wrong, time_out, steal_time_up, skip, next };
 
 struct Step {
   const char* what;
@@ -94,6 +95,17 @@ const std::vector<Story>& stories() {
         {"P answers wrong", Act::wrong},
         {"the steal time runs out", Act::steal_time_up}}},
       {"SkipBeforeAnyBuzz", {{"skip", Act::skip}}},
+      // The player who answered keeps a grey name and score beside the solution.
+      {"WrongThenSkip",
+       {{"P buzzes", Act::p_buzz}, {"P answers wrong", Act::wrong}, {"skip during the steal", Act::skip}}},
+      {"WrongThenSkipTwice",
+       {{"Q buzzes", Act::q_buzz},
+        {"Q answers wrong", Act::wrong},
+        {"skip during the steal", Act::skip},
+        {"next problem", Act::next},
+        {"P buzzes", Act::p_buzz},
+        {"P lets the time run out", Act::time_out},
+        {"skip during the steal", Act::skip}}},
   };
   return all;
 }
@@ -117,16 +129,26 @@ class CombatLayout : public BoardTest, public ::testing::WithParamInterface<std:
       case Act::time_out: tick(80); break;
       case Act::steal_time_up: tick(1510); break;
       case Act::skip: game().click_skip(); break;
+      case Act::next: start(); break;
     }
   }
   void check(const std::string& moment) {
     const BoardView& v = view();
+    // A score stands under its player's name.
+    EXPECT_EQ(v.q_player_score_label.left, v.q_player_label.left) << moment;
+    EXPECT_EQ(v.p_player_score_label.left, v.p_player_label.left) << moment;
     for (const auto& [name, label] : player_labels(v)) {
       if (!label->visible) continue;
       for (const auto& [other, control] : clickable_controls(v)) {
         if (!control->visible) continue;
         EXPECT_FALSE(overlap(*label, *control)) << moment << ": " << name << " " << rect_of(*label)
                                                 << " covers " << other << " " << rect_of(*control);
+      }
+      for (std::size_t k = 0; k < v.correct_step_label.size(); ++k) {
+        const Control& step = v.correct_step_label[k];
+        if (!step.visible) continue;
+        EXPECT_FALSE(overlap(*label, step)) << moment << ": " << name << " " << rect_of(*label)
+                                            << " covers correct_step_label(" << k << ") " << rect_of(step);
       }
       if (!label->transparent) {
         EXPECT_GE(contrast(label->fore, label->back), 4.5) << moment << ": " << name << " is hard to read";
@@ -145,9 +167,18 @@ TEST_P(CombatLayout, NoPlayerLabelCoversAnythingToClickAndEachStaysReadable) {
     tick();
     check("waiting for a buzz, tick " + std::to_string(i));
   }
+  const std::vector<Named> designed = player_labels(view());
+  std::vector<std::string> designed_rects;
+  for (const auto& [name, label] : designed) designed_rects.push_back(rect_of(*label));
   for (const auto& [what, act] : story.steps) {
     perform(act);
     check(what);
+    if (act == Act::next) {
+      // Whatever moved aside for a solution is back where the panel is designed to stand.
+      const std::vector<Named> now = player_labels(view());
+      for (std::size_t i = 0; i < now.size(); ++i)
+        EXPECT_EQ(rect_of(*now[i].control), designed_rects[i]) << what << ": " << now[i].name;
+    }
     for (int i = 0; i < 25; ++i) {
       tick();
       check(std::string(what) + ", tick " + std::to_string(i));
@@ -158,7 +189,7 @@ TEST_P(CombatLayout, NoPlayerLabelCoversAnythingToClickAndEachStaysReadable) {
 INSTANTIATE_TEST_SUITE_P(Board, CombatLayout,
                          ::testing::Combine(::testing::Values(calculate_value, choose_formula,
                                                               figure_formula),
-                                            ::testing::Range<std::size_t>(0, 5)),
+                                            ::testing::Range<std::size_t>(0, stories().size())),
                          [](const auto& row) {
                            return way_name(std::get<0>(row.param)) + "_" +
                                   stories()[std::get<1>(row.param)].name;

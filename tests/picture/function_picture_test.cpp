@@ -282,5 +282,85 @@ TEST(GeneratedProblems, EveryPointLiesOnTheRightFormula) {
   }
 }
 
+// The table as the generator drew it, every column under its own number: the same draws laid out
+// for Figure Formula, where each column keeps its own squares and only the asked z is behind "?".
+struct DrawnTable {
+  ProblemFields problem;
+  SquareCaptions squares;
+};
+
+DrawnTable draw_table(int game_code, int way, std::uint64_t seed) {
+  GameSettings settings;
+  settings.new_player = false;
+  settings.figure_tutorial_seen = true;
+  settings.game_code = static_cast<std::int16_t>(game_code);
+  settings.way_to_play = static_cast<WayToPlay>(way);
+  GameRandom random(seed);
+  RecordingSound sound;
+  DrawnTable t;
+  generate_problem(settings, t.problem, t.squares, random, sound);
+  return t;
+}
+
+struct WayCase {
+  const char* name;
+  int way;
+  bool asks_a_z;
+};
+
+class EachWayToPlay : public ::testing::TestWithParam<WayCase> {};
+
+// However the board shows the table, the picture marks each of its eight columns once, at that
+// column's own x, y and z and under its own number; the asked column, and only it, is marked (in
+// yellow) and said to be asked, and the text alternative speaks each column once.
+TEST_P(EachWayToPlay, MarksEachColumnOnceUnderItsOwnNumber) {
+  const WayCase& c = GetParam();
+  for (int game_code : {101, 103, 105, 109, 113, 116, 203, 209, 215, 222}) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+      const DrawnTable truth = draw_table(game_code, figure_formula, seed);
+      const DrawnTable shown = draw_table(game_code, c.way, seed);
+      ASSERT_EQ(shown.problem.variant_number, truth.problem.variant_number);
+      GameSettings settings;
+      settings.game_code = static_cast<std::int16_t>(game_code);
+      settings.way_to_play = static_cast<WayToPlay>(c.way);
+      const ProblemPicture picture = picture_of_problem(settings, shown.problem, shown.squares, "");
+      const std::string where = std::string(c.name) + " code " + std::to_string(game_code) + " seed " +
+                                std::to_string(seed) + "\n" + picture.text_alternative;
+      ASSERT_EQ(picture.points.size(), 8u) << where;
+      int asked = 0;
+      for (int column = 1; column <= 8; ++column) {
+        const PicturePoint& p = picture.points[static_cast<std::size_t>(column - 1)];
+        EXPECT_EQ(p.column, column) << where;
+        EXPECT_EQ(plain_number(p.x), truth.squares[static_cast<std::size_t>(x_square(column))])
+            << where << "\ncolumn " << column;
+        EXPECT_EQ(plain_number(p.y), truth.squares[static_cast<std::size_t>(y_square(column))])
+            << where << "\ncolumn " << column;
+        const std::string& z = truth.squares[static_cast<std::size_t>(z_square(column))];
+        EXPECT_EQ(plain_number(p.z), z == "?" ? plain_number(truth.problem.correct_answer) : z)
+            << where << "\ncolumn " << column;
+        const bool should_ask = c.asks_a_z && column == truth.problem.missing_column;
+        EXPECT_EQ(p.asked, should_ask) << where << "\ncolumn " << column;
+        asked += p.asked ? 1 : 0;
+        // Said once, as asked or not.
+        const std::string line = "column " + plain_number(column) + (p.asked ? " (asked)" : "") + ": x = ";
+        const std::size_t at = picture.text_alternative.find(line);
+        EXPECT_NE(at, std::string::npos) << where << "\n" << line;
+        const std::string any_line = "column " + plain_number(column) + (p.asked ? ": x = " : " (asked)");
+        EXPECT_EQ(picture.text_alternative.find(any_line), std::string::npos) << where << "\n" << any_line;
+        if (at != std::string::npos) {
+          EXPECT_EQ(picture.text_alternative.find(line, at + 1), std::string::npos) << where << "\n" << line;
+        }
+      }
+      EXPECT_EQ(asked, c.asks_a_z ? 1 : 0) << where;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Picture, EachWayToPlay,
+                         ::testing::Values(WayCase{"CalculateValue", calculate_value, true},
+                                           WayCase{"ChooseFormula", choose_formula, false},
+                                           WayCase{"FigureFormula", figure_formula, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace zenquo

@@ -62,6 +62,22 @@ QPointF HeatMapView::point_position(int index) const {
   return cell_centre(p.x, p.y);
 }
 
+double HeatMapView::point_radius() const { return std::max(4.0, cell_ * 0.38); }
+
+// Above and to the right of its point; a point in the top row or the last column has its number
+// below it or to its left instead, so that it stays on the map.
+QRectF HeatMapView::number_rect(int index) const {
+  const QPointF at = point_position(index);
+  const double radius = point_radius();
+  constexpr double width = 14, height = 12;
+  QRectF r(at.x() + radius - 2, at.y() - radius - height, width, height);
+  if (r.top() < map_.top()) r.moveTop(at.y() + radius);
+  if (r.right() > map_.right()) r.moveRight(at.x() - radius + 2);
+  r.moveLeft(std::clamp(r.left(), map_.left(), map_.right() - width));
+  r.moveTop(std::clamp(r.top(), map_.top(), map_.bottom() - height));
+  return r;
+}
+
 void HeatMapView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const FunctionGrid& g = formula_.grid;
@@ -97,7 +113,7 @@ void HeatMapView::paintEvent(QPaintEvent*) {
   painter.drawText(QRectF(0, map_.center().y() - 7, 8, 14), Qt::AlignCenter, QStringLiteral("y"));
 
   // The table's points; a point this formula misses is outlined in red.
-  const double radius = std::max(4.0, cell_ * 0.38);
+  const double radius = point_radius();
   for (std::size_t i = 0; i < points_.size(); ++i) {
     const PicturePoint& p = points_[i];
     const QPointF at = point_position(static_cast<int>(i));
@@ -112,8 +128,7 @@ void HeatMapView::paintEvent(QPaintEvent*) {
     painter.setBrush(to_qcolor(heat_colour(p.z, z_min_, z_max_)));
     painter.drawEllipse(at, radius, radius);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(at.x() + radius - 2, at.y() - radius - 12, 14, 12), Qt::AlignCenter,
-                     QString::number(p.column));
+    painter.drawText(number_rect(static_cast<int>(i)), Qt::AlignCenter, QString::number(p.column));
   }
   if (!painted_) {
     painted_ = true;

@@ -20,6 +20,9 @@ class HeatMapView : public QWidget {
   const FunctionGrid& grid() const { return formula_.grid; }
   QPointF cell_centre(int x, int y) const;
   QPointF point_position(int index) const;
+  // Where a point's column number is written; always inside map_rect().
+  QRectF number_rect(int index) const;
+  QRectF map_rect() const { return map_; }
   bool painted() const { return painted_; }
 
  signals:
@@ -30,6 +33,7 @@ class HeatMapView : public QWidget {
 
  private:
   void draw_contours(QPainter& painter) const;
+  double point_radius() const;
 
   FunctionPicture formula_;
   std::vector<PicturePoint> points_;

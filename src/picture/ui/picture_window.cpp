@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/ui/picture_window.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -164,6 +166,27 @@ void PictureWindow::make_surfaces() {
     surfaces_.push_back(surface);
   }
   if (!surfaces_.empty()) surfaces_.front()->setFocus();
+}
+
+// Close is no default button, so that Enter on the surface never closes the window; but Enter on
+// the focused Close presses it, as Space does.
+void PictureWindow::keyPressEvent(QKeyEvent* event) {
+  if (!focusWidget() && !surfaces_.empty()) {
+    // The surface's own window held the keyboard, and a click beside it gave the keyboard back to
+    // this window with no control holding the focus: the surface still has it, and takes the key.
+    QWidget* surface = surfaces_.front();
+    surface->setFocus(Qt::OtherFocusReason);
+    if (focusWidget() == surface) {
+      QCoreApplication::sendEvent(surface, event);
+      return;
+    }
+  }
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && close_->hasFocus() && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    close_->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 }  // namespace zenquo

@@ -37,6 +37,9 @@ class PictureWindow : public QDialog {
   // The first heat map has been painted: the picture is on screen.
   void first_paint();
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   // The surfaces take long to make with a software renderer: they fill their places once the
   // heat map is on screen, so the picture opens at once.

@@ -3,9 +3,11 @@
 // The 3D surface of a function, with the table's points as labels standing at their (x, y, z).
 #include "picture/ui/surface_module.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QWidget>
 #include <QtDataVisualization/Q3DCamera>
 #include <QtDataVisualization/Q3DScene>
@@ -14,6 +16,7 @@
 #include <QtDataVisualization/QCustom3DLabel>
 #include <QtDataVisualization/QSurface3DSeries>
 #include <QtDataVisualization/QSurfaceDataProxy>
+#include <QtDataVisualization/QTouch3DInputHandler>
 #include <QtDataVisualization/QValue3DAxis>
 
 #include "app/ui/qt_values.h"
@@ -21,26 +24,82 @@
 namespace zenquo {
 namespace {
 
-// The arrow keys turn the surface the way a mouse drag does.
-class ArrowKeys : public QObject {
+constexpr float key_turn_across = 10;  // degrees a Left or Right press turns the surface
+constexpr float key_turn_up = 5;       // and an Up or Down press tilts it
+
+// The keys of the surface. The arrows turn it, on the 3D window itself and on the widget that
+// holds it in the picture window, whichever of the two has the keyboard. Every other key belongs
+// to the picture window: the 3D window is a native window of its own, and a key that reached it
+// would end there (Esc would not close, Tab would never leave).
+class SurfaceKeys : public QObject {
  public:
-  explicit ArrowKeys(Q3DSurface* surface) : QObject(surface), surface_(surface) {}
+  SurfaceKeys(Q3DSurface* surface, QWidget* container)
+      : QObject(container), surface_(surface), container_(container) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-    Q3DCamera* camera = surface_->scene()->activeCamera();
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-      case Qt::Key_Left: camera->setXRotation(camera->xRotation() - 10); return true;
-      case Qt::Key_Right: camera->setXRotation(camera->xRotation() + 10); return true;
-      case Qt::Key_Up: camera->setYRotation(camera->yRotation() + 5); return true;
-      case Qt::Key_Down: camera->setYRotation(camera->yRotation() - 5); return true;
-      default: return QObject::eventFilter(watched, event);
-    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (turn(key->key())) return true;
+    if (watched != surface_) return QObject::eventFilter(watched, event);
+    // Given to the holding widget, the key goes on as on any widget of the window: Tab and
+    // Shift+Tab move the focus along, Esc reaches the dialog.
+    QKeyEvent passed(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                     key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
+                     key->count());
+    QCoreApplication::sendEvent(container_, &passed);
+    return true;
   }
 
  private:
+  bool turn(int key) {
+    Q3DCamera* camera = surface_->scene()->activeCamera();
+    switch (key) {
+      case Qt::Key_Left: camera->setXRotation(camera->xRotation() - key_turn_across); return true;
+      case Qt::Key_Right: camera->setXRotation(camera->xRotation() + key_turn_across); return true;
+      case Qt::Key_Up: camera->setYRotation(camera->yRotation() + key_turn_up); return true;
+      case Qt::Key_Down: camera->setYRotation(camera->yRotation() - key_turn_up); return true;
+      default: return false;
+    }
+  }
+
   Q3DSurface* surface_;
+  QWidget* container_;
+};
+
+// Dragging with the left button turns the surface, as it turns most 3D views; the right button
+// shows the values of the point under the pointer. Touch stays as Qt has it.
+class LeftButtonTurns : public QTouch3DInputHandler {
+ public:
+  using QTouch3DInputHandler::QTouch3DInputHandler;
+
+  void mousePressEvent(QMouseEvent* event, const QPoint& position) override {
+    QMouseEvent swapped = with_buttons_swapped(*event);
+    QTouch3DInputHandler::mousePressEvent(&swapped, position);
+  }
+  void mouseReleaseEvent(QMouseEvent* event, const QPoint& position) override {
+    QMouseEvent swapped = with_buttons_swapped(*event);
+    QTouch3DInputHandler::mouseReleaseEvent(&swapped, position);
+  }
+  void mouseMoveEvent(QMouseEvent* event, const QPoint& position) override {
+    QMouseEvent swapped = with_buttons_swapped(*event);
+    QTouch3DInputHandler::mouseMoveEvent(&swapped, position);
+  }
+
+ private:
+  static Qt::MouseButton swap(Qt::MouseButton b) {
+    return b == Qt::LeftButton ? Qt::RightButton : b == Qt::RightButton ? Qt::LeftButton : b;
+  }
+  static Qt::MouseButtons swap(Qt::MouseButtons b) {
+    Qt::MouseButtons s = b & ~(Qt::LeftButton | Qt::RightButton);
+    if (b & Qt::LeftButton) s |= Qt::RightButton;
+    if (b & Qt::RightButton) s |= Qt::LeftButton;
+    return s;
+  }
+  static QMouseEvent with_buttons_swapped(const QMouseEvent& e) {
+    return QMouseEvent(e.type(), e.position(), e.scenePosition(), e.globalPosition(), swap(e.button()),
+                       swap(e.buttons()), e.modifiers(), e.pointingDevice());
+  }
 };
 
 QValue3DAxis* axis(const char* title, float from, float to) {
@@ -115,10 +174,13 @@ extern "C" Q_DECL_EXPORT QWidget* zenquo_make_surface(const zenquo::SurfaceReque
   // Bigger axis labels than the theme's, so that the numbers read at this size.
   surface->activeTheme()->setFont(QFont(QStringLiteral("Arial"), 48));
   surface->scene()->activeCamera()->setCameraPreset(Q3DCamera::CameraPresetIsometricRightHigh);
-  surface->installEventFilter(new ArrowKeys(surface));
+  surface->setActiveInputHandler(new LeftButtonTurns(surface));
 
   QWidget* container = QWidget::createWindowContainer(surface, parent);
   container->setFocusPolicy(Qt::StrongFocus);
+  auto* keys = new SurfaceKeys(surface, container);
+  surface->installEventFilter(keys);
+  container->installEventFilter(keys);
   container->setAccessibleName(request.accessible_name);
   container->setAccessibleDescription(request.accessible_description);
   return container;

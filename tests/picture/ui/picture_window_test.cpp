@@ -53,6 +53,31 @@ ProblemPicture picture_for(GameSettings& settings, int variant, int a, int b, in
   return picture_of_problem(settings, problem, squares, "");
 }
 
+// Figure Formula's table with these x and y rows, column 3 asked.
+ProblemPicture picture_at(GameSettings& settings, int variant, int a, int b, int c, const QList<int>& xs,
+                          const QList<int>& ys) {
+  settings.way_to_play = figure_formula;
+  ProblemFields problem;
+  problem.function_code = static_cast<std::int16_t>(100 + family_of_variant(variant));
+  problem.variant_number = static_cast<std::int16_t>(variant);
+  problem.uses_x = true;
+  problem.param_a = static_cast<std::int16_t>(a);
+  problem.param_b = static_cast<std::int16_t>(b);
+  problem.param_c = static_cast<std::int16_t>(c);
+  problem.formula_text = formula_text_for(variant, a, b, c);
+  problem.missing_column = 3;
+  SquareCaptions squares;
+  for (int column = 1; column <= 8; ++column) {
+    const int x = xs[column - 1], y = ys[column - 1];
+    squares[std::size_t(x_square(column))] = plain_number(x);
+    squares[std::size_t(y_square(column))] = plain_number(y);
+    squares[std::size_t(z_square(column))] = plain_number(picture_z(variant, a, b, c, x, y));
+  }
+  problem.correct_answer = static_cast<std::int16_t>(std::stoi(squares[std::size_t(z_square(3))]));
+  squares[std::size_t(z_square(3))] = "?";
+  return picture_of_problem(settings, problem, squares, "");
+}
+
 PictureWindow* open_picture_window() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* p = qobject_cast<PictureWindow*>(w); p && p->isVisible()) return p;
@@ -114,6 +139,39 @@ class PictureWindowTest : public QObject {
     // x grows to the right and y upwards.
     QVERIFY(map->cell_centre(1, 0).x() > map->cell_centre(0, 0).x());
     QVERIFY(map->cell_centre(0, 1).y() < map->cell_centre(0, 0).y());
+  }
+
+  // A point on the edge of the map has its number on the map too, not cut off by its border:
+  // the top row (y = 9), the last column (x = 9) and the corners.
+  void column_numbers_stay_on_the_map_data() {
+    QTest::addColumn<QList<int>>("xs");
+    QTest::addColumn<QList<int>>("ys");
+    QTest::newRow("top row") << QList<int>{-9, -6, -3, 0, 2, 4, 6, 8} << QList<int>{9, 9, 9, 9, 9, 9, 9, 9};
+    QTest::newRow("right column") << QList<int>{9, 9, 9, 9, 9, 9, 9, 9}
+                                  << QList<int>{-9, -6, -3, 0, 2, 4, 6, 8};
+    QTest::newRow("corners and sides")
+        << QList<int>{-9, -9, -9, 0, 0, 9, 9, 9} << QList<int>{-9, 0, 9, -9, 9, -9, 0, 9};
+  }
+  void column_numbers_stay_on_the_map() {
+    QFETCH(QList<int>, xs);
+    QFETCH(QList<int>, ys);
+    GameSettings settings;
+    PictureWindow window(picture_at(settings, 11, 2, -1, 0, xs, ys));
+    const HeatMapView* map = window.heat_maps().front();
+    QCOMPARE(map->grid().range, (GridRange{-9, 9, -9, 9}));
+    for (int i = 0; i < 8; ++i) {
+      const QRectF number = map->number_rect(i);
+      QVERIFY2(map->map_rect().contains(number),
+               qPrintable(QStringLiteral("column %1 at (%2, %3): its number at (%4, %5) is off the map")
+                              .arg(i + 1)
+                              .arg(xs[i])
+                              .arg(ys[i])
+                              .arg(number.left())
+                              .arg(number.top())));
+      // Beside its point, not on another cell far away.
+      const QPointF at = map->point_position(i);
+      QVERIFY(QLineF(number.center(), at).length() < 20);
+    }
   }
 
   void without_opengl_the_heat_map_stands_alone_and_says_why() {
