@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -527,6 +528,7 @@ TEST(ReportMemory, ManySmallFilesTakeNoMemoryEach) {
   const long few = peak(std::vector<std::string>(args.begin(), args.begin() + 13));
   const long many = peak(args);
   EXPECT_NE(read_file(folder.file("class.csv")).find("\"Ann\",2000,"), std::string::npos);
+  std::printf("peak memory: %ld KiB with 13 files, %ld KiB with 2,000\n", few, many);
   // 2 KiB a file at most; each file's reader took some 45 KiB that stayed till the end.
   EXPECT_LT(many - few, 2 * 2000) << "few files: " << few << " KiB, many: " << many << " KiB";
 }

@@ -10,8 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "records/history_fixture.h"
@@ -82,7 +85,20 @@ inline ProcessEnd run_process(const TempFolder& folder, const ProcessRun& run) {
   EXPECT_GT(pid, 0);
   int status = 0;
   rusage usage{};
-  if (pid > 0 && ::wait4(pid, &status, 0, &usage) == pid) {
+  // A command line taken for the game's would run it until killed: half a minute is more than any
+  // report here takes, even under the sanitizers.
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  pid_t ended = 0;
+  while (pid > 0 && (ended = ::wait4(pid, &status, WNOHANG, &usage)) == 0) {
+    if (std::chrono::steady_clock::now() > give_up) {
+      ADD_FAILURE() << "still running after half a minute: " << (args.size() > 1 ? args[1] : args[0]);
+      ::kill(pid, SIGKILL);
+      ended = ::wait4(pid, &status, 0, &usage);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (pid > 0 && ended == pid) {
     end.status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
     end.max_rss_kib = usage.ru_maxrss;
   }
