@@ -194,10 +194,10 @@ class RowTexts {
 
 // A row from what the report needs of a player's games in the filter: how many, the last one,
 // and the scores of the last one's kind (the best, and up to ten of the latest, oldest first).
-ReportRow make_row(const std::string& name, int games_played, int last_day, const GameKind& last_kind,
+ReportRow make_row(std::string name, int games_played, int last_day, const GameKind& last_kind,
                    int best_score, std::vector<std::int16_t> last_ten, RowTexts& texts) {
   ReportRow row;
-  row.name = name;
+  row.name = std::move(name);
   row.games_played = games_played;
   row.last_day = last_day;
   row.last_date = texts.date(last_day);
@@ -222,10 +222,23 @@ std::vector<ReportRow> sorted_by_name(std::vector<ReportRow> rows) {
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return keys[a] != keys[b] ? keys[a] < keys[b] : rows[a].name < rows[b].name;
   });
-  std::vector<ReportRow> sorted;
-  sorted.reserve(rows.size());
-  for (std::size_t i : order) sorted.push_back(std::move(rows[i]));
-  return sorted;
+  keys = {};
+  // Put in order where they stand, one cycle of the permutation at a time: a second list of
+  // rows would double the memory of a report of a million players at its peak.
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (order[i] == i) continue;
+    ReportRow held = std::move(rows[i]);
+    std::size_t j = i;
+    while (order[j] != i) {
+      const std::size_t from = order[j];
+      rows[j] = std::move(rows[from]);
+      order[j] = j;
+      j = from;
+    }
+    rows[j] = std::move(held);
+    order[j] = j;
+  }
+  return rows;
 }
 
 }  // namespace
@@ -624,6 +637,9 @@ std::vector<ReportRow> report_rows_of_file(const std::string& path, const Report
     }
   }
 
+  // The readers' games and names have been folded: only the folds make the rows.
+  read.clear();
+  player_of = {};
   std::vector<ReportRow> rows;
   RowTexts texts;
   for (std::size_t p = 0; p < names.size(); ++p) {
@@ -631,7 +647,7 @@ std::vector<ReportRow> report_rows_of_file(const std::string& path, const Report
     // Nameless records are nobody's.
     if (fold.games == 0 || names[p].empty()) continue;
     std::vector<std::int16_t> last_ten(fold.latest.rend() - fold.kept, fold.latest.rend());
-    rows.push_back(make_row(names[p], fold.games, fold.last_day, unpacked_kind(fold.kind), fold.best,
+    rows.push_back(make_row(std::move(names[p]), fold.games, fold.last_day, unpacked_kind(fold.kind), fold.best,
                             std::move(last_ten), texts));
   }
   return sorted_by_name(std::move(rows));
