@@ -778,10 +778,19 @@ constexpr std::string_view flag_options[] = {"--report", "--raw", "--help", "-h"
 }  // namespace
 
 bool is_report_command_line(const std::vector<std::string>& arguments) {
-  if (arguments.empty()) return false;
-  // Qt's own option for the windowing system, the one way besides QT_QPA_PLATFORM to choose it.
-  return !(arguments.size() == 2 && arguments[0] == "-platform" && !arguments[1].empty() &&
-           !starts_with_dash(arguments[1]));
+  // Qt's own options for the game's windows: the windowing system, the X display, the style and
+  // the geometry, each with its value, and the right-to-left layout.
+  constexpr std::string_view qt_valued[] = {"-platform", "-platformtheme", "-display", "-style",
+                                            "-qwindowgeometry", "-geometry"};
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& arg = arguments[i];
+    if (arg == "-reverse") continue;
+    if (std::find(std::begin(qt_valued), std::end(qt_valued), arg) == std::end(qt_valued) ||
+        i + 1 == arguments.size() || arguments[i + 1].empty() || starts_with_dash(arguments[i + 1]))
+      return true;
+    ++i;
+  }
+  return false;
 }
 
 ReportCommand parse_report_command(const std::vector<std::string>& args) {
@@ -900,8 +909,9 @@ const char* const command_line_help =
     "       zenquo --help\n"
     "       zenquo --version\n"
     "\n"
-    "Without arguments (or with Qt's -platform NAME alone), starts the game; its history is\n"
-    "vexdata.txt in the current folder.\n"
+    "Without arguments, or with only Qt's options -platform NAME, -platformtheme NAME,\n"
+    "-display DISPLAY, -style NAME, -qwindowgeometry GEOMETRY, -geometry GEOMETRY and -reverse,\n"
+    "starts the game; its history is vexdata.txt in the current folder.\n"
     "\n"
     "--report writes the class report without opening a window: one row per player with the\n"
     "number of games, the date and kind of the last game, and, for that kind of game, the best\n"

@@ -141,9 +141,9 @@ struct ReportCommand {
   std::string error;                       // a usage error, said on standard error
 };
 
-// False only for the command lines that start the game: none at all, or Qt's "-platform NAME".
-// Every other command line is the report's, the help's or the version's, or a mistake that is
-// said and never reaches Qt.
+// False only for the command lines that start the game: none at all, or only a few of Qt's own
+// options (-platform NAME, -display DISPLAY, -style NAME, ...). Every other command line is the
+// report's, the help's or the version's, or a mistake that is said and never reaches Qt.
 bool is_report_command_line(const std::vector<std::string>& arguments);
 // `arguments` without the program name.
 ReportCommand parse_report_command(const std::vector<std::string>& arguments);

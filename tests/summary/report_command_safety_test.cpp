@@ -457,12 +457,16 @@ TEST(ReportCommandLine, OnlyIsoDatesAreDates) {
   }
 }
 
-TEST(ReportCommandLine, OnlyNoArgumentsOrQtsPlatformStartTheGame) {
-  EXPECT_FALSE(is_report_command_line({}));
-  EXPECT_FALSE(is_report_command_line({"-platform", "offscreen"}));
+TEST(ReportCommandLine, OnlyNoArgumentsOrQtsOwnOptionsStartTheGame) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"-platform"}, {"-platform", ""}, {"-platform", "-x"}, {"-platform", "xcb", "-reverse"}, {"-reverse"},
-           {"-style", "fusion"}, {"report"}, {""}, {"--"}, {"-r"}, {"--version"}}) {
+           {}, {"-platform", "offscreen"}, {"-platform", "xcb", "-reverse"}, {"-reverse"}, {"-style", "fusion"},
+           {"-display", ":1", "-platformtheme", "gtk3"}, {"-qwindowgeometry", "640x480", "-geometry", "1x1"}}) {
+    EXPECT_FALSE(is_report_command_line(args)) << args.size();
+  }
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"-platform"}, {"-platform", ""}, {"-platform", "-x"}, {"-platform", "xcb", "extra"},
+           {"-reverse", "-style"}, {"--platform", "xcb"}, {"-plugin", "evdev"}, {"report"}, {""}, {"--"}, {"-r"},
+           {"--version"}, {"-display", ":1", "--report"}}) {
     EXPECT_TRUE(is_report_command_line(args)) << args.front();
   }
 }
