@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/program_module.h"
@@ -21,7 +24,24 @@ bool write_pdf(const std::string& path, const std::vector<zenquo::ReportRow>& ro
                const std::string& subtitle, int argc, char** argv) {
   const auto write =
       reinterpret_cast<zenquo::ReportPdfWriter>(game_module_symbol(zenquo::write_report_pdf_symbol));
-  return write != nullptr && write(path, rows, subtitle, argc, argv);
+  if (write == nullptr) return false;
+  // Qt wants a runtime folder and warns on standard error without one, as under cron or su. A
+  // report's standard error is for the report's own messages: a private folder stands in.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::string private_runtime;
+  if (runtime == nullptr || *runtime == '\0') {
+    char pattern[] = "/tmp/zenquo-runtime-XXXXXX";
+    if (::mkdtemp(pattern) != nullptr) {
+      private_runtime = pattern;
+      ::setenv("XDG_RUNTIME_DIR", pattern, 1);
+    }
+  }
+  const bool written = write(path, rows, subtitle, argc, argv);
+  if (!private_runtime.empty()) {
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::rmdir(private_runtime.c_str());
+  }
+  return written;
 }
 
 }  // namespace

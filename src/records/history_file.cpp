@@ -273,14 +273,16 @@ int open_for_appending(const std::string& path, int access) {
   return fd;
 }
 
-// Calls on_line with a reader at the start of every line of the file, in order.
+// Calls on_line with a reader at the start of every line of the file, in order. Returns how many
+// lines were passed over unseen for being too long.
 template <class OnLine>
-void for_each_line(const std::string& path, OnLine&& on_line, HistoryByteRange range = {}) {
+std::uint64_t for_each_line(const std::string& path, OnLine&& on_line, HistoryByteRange range = {}) {
   HistoryLines lines(path, range);
   for (std::string_view line; lines.next(line);) {
     FieldReader fields(line);
     on_line(fields);
   }
+  return lines.long_lines();
 }
 
 std::string date_text(const LocalDate& date) {
@@ -478,7 +480,8 @@ HistoryReadCounts read_history_records(const std::string& path, HistoryByteRange
   std::string name_scratch, date_scratch;
   RecordView view;
   HistoryRecordView record;
-  for_each_line(
+  // A line too long to be a record is not a record either, and is counted with the others.
+  counts.skipped_lines += static_cast<long>(for_each_line(
       path,
       [&](FieldReader& fields) {
         if (!fields.text(view.name) || !parse_after_name(fields, view)) {
@@ -495,7 +498,7 @@ HistoryReadCounts read_history_records(const std::string& path, HistoryByteRange
         ++counts.records;
         on_record(context, record);
       },
-      range);
+      range));
   return counts;
 }
 

@@ -124,6 +124,7 @@ bool HistoryLines::next(std::string_view& line) {
       begin_ = after;
       if (skipping_ || length > line_limit_) {
         skipping_ = false;
+        ++long_lines_;
         continue;
       }
       line = std::string_view(start, length);
@@ -133,7 +134,12 @@ bool HistoryLines::next(std::string_view& line) {
       // The last line has no end.
       const auto length = static_cast<std::size_t>(end - start);
       begin_ = end_;
-      if (length == 0 || skipping_ || length > line_limit_) return false;
+      if (skipping_ || length > line_limit_) {
+        skipping_ = false;
+        ++long_lines_;
+        return false;
+      }
+      if (length == 0) return false;
       line = std::string_view(start, length);
       return true;
     }

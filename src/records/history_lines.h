@@ -57,6 +57,9 @@ class HistoryLines {
   // is not part of it; the last line may have no end.
   bool next(std::string_view& line);
 
+  // The lines passed over so far for being longer than the limit.
+  std::uint64_t long_lines() const { return long_lines_; }
+
  private:
   void fill();
 
@@ -72,6 +75,7 @@ class HistoryLines {
   bool start_checked_ = false;  // the byte-order mark has been looked for
   std::uint64_t left_ = 0;      // bytes of a stretch still to read; 0 reads to the end
   bool bounded_ = false;        // a stretch that ends before the end of the file
+  std::uint64_t long_lines_ = 0;
 };
 
 }  // namespace zenquo

@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -193,10 +194,10 @@ class RowTexts {
 
 // A row from what the report needs of a player's games in the filter: how many, the last one,
 // and the scores of the last one's kind (the best, and up to ten of the latest, oldest first).
-ReportRow make_row(const std::string& name, int games_played, int last_day, const GameKind& last_kind,
+ReportRow make_row(std::string name, int games_played, int last_day, const GameKind& last_kind,
                    int best_score, std::vector<std::int16_t> last_ten, RowTexts& texts) {
   ReportRow row;
-  row.name = name;
+  row.name = std::move(name);
   row.games_played = games_played;
   row.last_day = last_day;
   row.last_date = texts.date(last_day);
@@ -221,10 +222,23 @@ std::vector<ReportRow> sorted_by_name(std::vector<ReportRow> rows) {
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return keys[a] != keys[b] ? keys[a] < keys[b] : rows[a].name < rows[b].name;
   });
-  std::vector<ReportRow> sorted;
-  sorted.reserve(rows.size());
-  for (std::size_t i : order) sorted.push_back(std::move(rows[i]));
-  return sorted;
+  keys = {};
+  // Put in order where they stand, one cycle of the permutation at a time: a second list of
+  // rows would double the memory of a report of a million players at its peak.
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (order[i] == i) continue;
+    ReportRow held = std::move(rows[i]);
+    std::size_t j = i;
+    while (order[j] != i) {
+      const std::size_t from = order[j];
+      rows[j] = std::move(rows[from]);
+      order[j] = j;
+      j = from;
+    }
+    rows[j] = std::move(held);
+    order[j] = j;
+  }
+  return rows;
 }
 
 }  // namespace
@@ -237,12 +251,13 @@ ClassHistory::~ClassHistory() = default;
 struct ClassHistory::FilePart {
   // `expected_bytes`: about what the stretch's games will take, room the memory is made with.
   explicit FilePart(std::size_t expected_bytes)
-      : pool(std::max<std::size_t>(expected_bytes, 64 << 10), &pages) {}
+      : pool(std::max<std::size_t>(expected_bytes, 4 << 10), &pages) {}
 
   LargePages pages;
   // Nothing is given back before the end of the report, so memory is only ever handed out.
   std::pmr::monotonic_buffer_resource pool;
-  ReaderPlayers players;
+  // Needed only while the file is read: let go of as soon as its players are known.
+  std::unique_ptr<ReaderPlayers> players = std::make_unique<ReaderPlayers>();
   std::vector<Games> games;  // parallel to players.names
   // Games before the stretch's first readable date take the last one before the stretch, which
   // is known only once the stretches before it are read: until then their day is 0.
@@ -260,7 +275,7 @@ struct ClassHistory::FilePart {
       game.score = record.score;
       game.way_to_play = static_cast<std::int8_t>(record.way_to_play);
       game.time_trial = record.time_trial;
-      const std::size_t player = players.find_or_add(record.name);
+      const std::size_t player = players->find_or_add(record.name);
       if (player == games.size()) games.emplace_back(&pool);
       games[player].push_back(game);
     });
@@ -268,6 +283,32 @@ struct ClassHistory::FilePart {
 };
 
 int ClassHistory::automatic_parts() { return automatic_read_parts(); }
+
+namespace {
+
+// Runs read(k) for every k in [0, count) at once, k = 0 on this thread; an exception on any of
+// them (running out of memory) is thrown again here once all have ended.
+template <class Read>
+void read_at_once(std::size_t count, Read&& read) {
+  std::vector<std::exception_ptr> failed(count);
+  const auto guarded = [&](std::size_t k) {
+    try {
+      read(k);
+    } catch (...) {
+      failed[k] = std::current_exception();
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t k = 1; k < count; ++k) helpers.emplace_back(guarded, k);
+    if (count > 0) guarded(0);
+  }
+  for (const std::exception_ptr& e : failed) {
+    if (e) std::rethrow_exception(e);
+  }
+}
+
+}  // namespace
 
 HistoryReadCounts ClassHistory::add_file(const std::string& path, int parts) {
   const bool first_file = files_ == 0;
@@ -282,14 +323,12 @@ HistoryReadCounts ClassHistory::add_file(const std::string& path, int parts) {
   const std::size_t expected = no_size ? 0 : static_cast<std::size_t>(size / ranges.size() / 2);
   std::vector<std::unique_ptr<FilePart>> read(ranges.size());
   for (auto& part : read) part = std::make_unique<FilePart>(expected);
-  {
-    std::vector<std::jthread> helpers;
-    for (std::size_t k = 1; k < ranges.size(); ++k) {
-      helpers.emplace_back([&, k] { read[k]->read(path, ranges[k]); });
-    }
-    read[0]->read(path, ranges[0]);
-  }
+  read_at_once(ranges.size(), [&](std::size_t k) { read[k]->read(path, ranges[k]); });
 
+  // The games of the first file stay in its stretches' memory, as they were read. Those of a
+  // later file are copied into memory of their own, which a merge gives back, and its stretches
+  // are let go: a report of thousands of small files holds their games, not their readers.
+  std::pmr::memory_resource* const own = std::pmr::new_delete_resource();
   // Games of a later file are gathered per player first, then merged into the earlier ones.
   std::vector<Games> added;
   HistoryReadCounts counts;
@@ -300,36 +339,43 @@ HistoryReadCounts ClassHistory::add_file(const std::string& path, int parts) {
     counts.records += part->counts.records;
     counts.skipped_lines += part->counts.skipped_lines;
     player_of.clear();
-    for (const std::string& name : part->players.names) {
+    for (const std::string& name : part->players->names) {
       const NameIndex::Place place = index_.look_up(name);
       if (place.found) {
         player_of.push_back(index_.position(place));
       } else {
         player_of.push_back(names_.size());
         names_.push_back(name);
-        games_.emplace_back(&read.front()->pool);
+        games_.emplace_back(first_file ? &read.front()->pool : own);
         index_.add_last(place);
       }
     }
+    part->players.reset();
     for (std::size_t p = 0; p < part->games.size(); ++p) {
       Games& games = part->games[p];
       for (Game& g : games) {
         if (g.order_day == 0) g.order_day = carried_day;
       }
-      Games* into = &games_[player_of[p]];
-      if (!first_file) {
-        if (added.size() <= player_of[p]) added.resize(player_of[p] + 1);
-        into = &added[player_of[p]];
+      if (first_file) {
+        Games& into = games_[player_of[p]];
+        if (into.empty()) {
+          take(into, std::move(games));
+        } else {
+          into.insert(into.end(), games.begin(), games.end());
+        }
+        continue;
       }
-      if (into->empty()) {
-        take(*into, std::move(games));
-      } else {
-        into->insert(into->end(), games.begin(), games.end());
-      }
+      if (added.size() <= player_of[p]) added.resize(player_of[p] + 1, Games(own));
+      Games& into = added[player_of[p]];
+      into.insert(into.end(), games.begin(), games.end());
     }
     if (part->last_good_day != 0) carried_day = part->last_good_day;
   }
-  for (auto& part : read) parts_.push_back(std::move(part));
+  if (first_file) {
+    for (auto& part : read) parts_.push_back(std::move(part));
+  } else {
+    read.clear();
+  }
   for (std::size_t p = 0; p < added.size(); ++p) {
     Games& mine = games_[p];
     Games& theirs = added[p];
@@ -339,7 +385,7 @@ HistoryReadCounts ClassHistory::add_file(const std::string& path, int parts) {
       continue;
     }
     // Each file keeps its own order; on the same day the earlier file's games come first.
-    Games merged(mine.get_allocator());
+    Games merged(own);
     merged.reserve(mine.size() + theirs.size());
     std::size_t i = 0, j = 0;
     while (i < mine.size() && j < theirs.size()) {
@@ -454,7 +500,14 @@ GameKind unpacked_kind(std::uint16_t kind) {
 // file order, so that a reader slowed down by other work on the machine reads fewer of them.
 // Its players and their last dates serve all its stretches.
 struct FoldReader {
-  explicit FoldReader(std::size_t expected_games) : games(&pages) { games.reserve(expected_games); }
+  explicit FoldReader(std::size_t expected_games) : games(&pages) {
+    try {
+      games.reserve(expected_games);
+    } catch (const std::bad_alloc&) {
+      // The room is a guess from the file's size, which may be all junk: under a memory limit
+      // the list grows with the games actually found instead.
+    }
+  }
   FoldReader(const FoldReader&) = delete;
   FoldReader& operator=(const FoldReader&) = delete;
 
@@ -539,11 +592,7 @@ std::vector<ReportRow> report_rows_of_file(const std::string& path, const Report
   for (auto& reader : read) reader = std::make_unique<FoldReader>(expected);
   {
     std::atomic<std::size_t> next{0};
-    std::vector<std::jthread> helpers;
-    for (std::size_t r = 1; r < reader_count; ++r) {
-      helpers.emplace_back([&, r] { read[r]->read(path, ranges, filter, next); });
-    }
-    read[0]->read(path, ranges, filter, next);
+    read_at_once(reader_count, [&](std::size_t r) { read[r]->read(path, ranges, filter, next); });
   }
 
   counts = HistoryReadCounts{};
@@ -588,6 +637,9 @@ std::vector<ReportRow> report_rows_of_file(const std::string& path, const Report
     }
   }
 
+  // The readers' games and names have been folded: only the folds make the rows.
+  read.clear();
+  player_of = {};
   std::vector<ReportRow> rows;
   RowTexts texts;
   for (std::size_t p = 0; p < names.size(); ++p) {
@@ -595,7 +647,7 @@ std::vector<ReportRow> report_rows_of_file(const std::string& path, const Report
     // Nameless records are nobody's.
     if (fold.games == 0 || names[p].empty()) continue;
     std::vector<std::int16_t> last_ten(fold.latest.rend() - fold.kept, fold.latest.rend());
-    rows.push_back(make_row(names[p], fold.games, fold.last_day, unpacked_kind(fold.kind), fold.best,
+    rows.push_back(make_row(std::move(names[p]), fold.games, fold.last_day, unpacked_kind(fold.kind), fold.best,
                             std::move(last_ten), texts));
   }
   return sorted_by_name(std::move(rows));
@@ -603,8 +655,9 @@ std::vector<ReportRow> report_rows_of_file(const std::string& path, const Report
 
 namespace {
 
-void append_csv_quoted(std::string& out, std::string_view text) {
+void append_csv_quoted(std::string& out, std::string_view text, bool as_text = false) {
   out += '"';
+  if (as_text) out += '\'';
   for (char c : text) {
     if (c == '"') out += '"';
     out += c;
@@ -612,11 +665,27 @@ void append_csv_quoted(std::string& out, std::string_view text) {
   out += '"';
 }
 
+// OWASP's advice for CSV files opened in spreadsheets: these first characters start a formula
+// (or, tab and carriage return, hide one behind white space).
+bool starts_formula(std::string_view text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+void append_spreadsheet_quoted(std::string& out, std::string_view text) {
+  append_csv_quoted(out, text, starts_formula(text));
+}
+
 }  // namespace
 
 std::string csv_quoted(std::string_view text) {
   std::string field;
   append_csv_quoted(field, text);
+  return field;
+}
+
+std::string spreadsheet_csv_quoted(std::string_view text) {
+  std::string field;
+  append_spreadsheet_quoted(field, text);
   return field;
 }
 
@@ -631,30 +700,41 @@ std::string trend_text(const ReportRow& row) {
   return (*change > 0 ? "+" : "") + plain_number(*change);
 }
 
-std::string report_csv(const std::vector<ReportRow>& rows) {
+std::string report_csv(const std::vector<ReportRow>& rows, CsvReader reader) {
   std::string csv;
   // Room for rows of ordinary names, so that a class's report is not copied as it grows.
   csv.reserve(128 * (rows.size() + 1));
+  const bool spreadsheet = reader == CsvReader::spreadsheet;
+  if (spreadsheet) csv += utf8_byte_order_mark;
+  const auto text = [&csv, spreadsheet](std::string_view field) {
+    if (spreadsheet) {
+      append_spreadsheet_quoted(csv, field);
+    } else {
+      append_csv_quoted(csv, field);
+    }
+  };
   const std::vector<std::string> headings = report_headings();
   for (std::size_t i = 0; i < headings.size(); ++i) {
     if (i > 0) csv += ',';
-    append_csv_quoted(csv, headings[i]);
+    text(headings[i]);
   }
   csv += "\r\n";
+  // The numbers are written as numbers: a trend of "-20" is a number to a spreadsheet, never a
+  // formula.
   for (const ReportRow& row : rows) {
-    append_csv_quoted(csv, row.name);
+    text(row.name);
     csv += ',';
     csv += plain_number(row.games_played);
     csv += ',';
-    append_csv_quoted(csv, row.last_date);
+    text(row.last_date);
     csv += ',';
-    append_csv_quoted(csv, row.last_game);
+    text(row.last_game);
     csv += ',';
     csv += plain_number(row.best_score);
     csv += ',';
     csv += plain_number(row.recent.shown());
     csv += ',';
-    append_csv_quoted(csv, row.rank_name);
+    text(row.rank_name);
     csv += ',';
     csv += trend_text(row);
     csv += "\r\n";
@@ -678,116 +758,187 @@ std::string filter_description(const ReportFilter& filter) {
 
 namespace {
 
-// "--from=DATE" and "--from DATE" are the same option.
-bool option_value(const std::vector<std::string>& args, std::size_t& i, std::string_view option,
-                  std::string& value, std::string& error) {
-  const std::string& arg = args[i];
-  if (arg == option) {
-    if (i + 1 >= args.size()) {
-      error = std::string(option) + " needs a value";
-      return true;
-    }
-    value = args[++i];
-    return true;
+// Only the documented forms: a date of another form would be read some other way than meant
+// ("01-02-2024" is the 2nd of January to some and the 1st of February to others).
+std::optional<int> iso_day(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u}) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
   }
-  if (arg.size() > option.size() && arg.compare(0, option.size(), option) == 0 && arg[option.size()] == '=') {
-    value = arg.substr(option.size() + 1);
-    return true;
-  }
-  return false;
+  return typed_day(text);
 }
 
-bool is_option(const std::string& arg, std::string_view option) {
-  return arg == option || (arg.size() > option.size() && arg.compare(0, option.size(), option) == 0 &&
-                           arg[option.size()] == '=');
-}
+bool starts_with_dash(std::string_view text) { return !text.empty() && text.front() == '-'; }
+
+// The options that take a value: "--csv FILE" or "--csv=FILE".
+constexpr std::string_view valued_options[] = {"--from", "--to", "--csv", "--pdf"};
+// The ones that take none.
+constexpr std::string_view flag_options[] = {"--report", "--raw", "--help", "-h", "--version"};
 
 }  // namespace
 
 bool is_report_command_line(const std::vector<std::string>& arguments) {
-  for (const std::string& arg : arguments) {
-    if (arg == "--report" || arg == "--help" || arg == "-h") return true;
-    for (std::string_view option : {"--from", "--to", "--csv", "--pdf"}) {
-      if (is_option(arg, option)) return true;
-    }
+  // Qt's own options for the game's windows: the windowing system, the X display, the style and
+  // the geometry, each with its value, and the right-to-left layout.
+  constexpr std::string_view qt_valued[] = {"-platform", "-platformtheme", "-display", "-style",
+                                            "-qwindowgeometry", "-geometry"};
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& arg = arguments[i];
+    if (arg == "-reverse") continue;
+    if (std::find(std::begin(qt_valued), std::end(qt_valued), arg) == std::end(qt_valued) ||
+        i + 1 == arguments.size() || arguments[i + 1].empty() || starts_with_dash(arguments[i + 1]))
+      return true;
+    ++i;
   }
   return false;
 }
 
 ReportCommand parse_report_command(const std::vector<std::string>& args) {
   ReportCommand command;
+  std::string& error = command.error;
+  const auto fail = [&error](std::string reason) {
+    if (error.empty()) error = std::move(reason);
+  };
+  std::vector<std::string> seen;  // each option once
+  std::string stray;              // the first word that is neither an option nor after --report
   bool options_done = false;
-  bool csv_given = false;
-  for (std::size_t i = 0; i < args.size() && command.error.empty(); ++i) {
+  for (std::size_t i = 0; i < args.size() && error.empty(); ++i) {
     const std::string& arg = args[i];
-    std::string value;
-    if (options_done || arg == "-" || arg.empty() || arg[0] != '-') {
+    if (options_done || arg == "-" || !starts_with_dash(arg)) {
       command.history_paths.push_back(arg);
-    } else if (arg == "--") {
+      if (stray.empty() && !command.report) stray = arg.empty() ? "''" : arg;
+      continue;
+    }
+    if (arg == "--") {
       options_done = true;
-    } else if (arg == "--help" || arg == "-h") {
-      command.help = true;
-    } else if (arg == "--report") {
-      command.report = true;
-    } else if (option_value(args, i, "--from", value, command.error) ||
-               option_value(args, i, "--to", value, command.error)) {
-      if (!command.error.empty()) break;
-      const bool from = is_option(arg, "--from");
-      const std::optional<int> day = typed_day(value);
-      if (!day) {
-        command.error = "not a date: " + value + " (write YYYY-MM-DD)";
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    const bool valued = std::find(std::begin(valued_options), std::end(valued_options), name) !=
+                        std::end(valued_options);
+    const bool flag =
+        std::find(std::begin(flag_options), std::end(flag_options), name) != std::end(flag_options);
+    if (!valued && !flag) {
+      fail("unknown option " + arg);
+      break;
+    }
+    if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
+      fail(name + " given twice");
+      break;
+    }
+    seen.push_back(name);
+    if (flag) {
+      if (equals != std::string::npos) {
+        fail(name + " takes no value");
+      } else if (name == "--report") {
+        command.report = true;
+      } else if (name == "--raw") {
+        command.raw = true;
+      } else if (name == "--version") {
+        command.version = true;
       } else {
-        (from ? command.filter.from_day : command.filter.to_day) = *day;
+        command.help = true;
       }
-    } else if (option_value(args, i, "--csv", value, command.error)) {
-      command.csv_path = value;
-      csv_given = true;
-    } else if (option_value(args, i, "--pdf", value, command.error)) {
-      command.pdf_path = value;
+      continue;
+    }
+    std::string value;
+    if (equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size() && !(starts_with_dash(args[i + 1]) && args[i + 1] != "-")) {
+      value = args[++i];
     } else {
-      command.error = "unknown option " + arg;
+      fail(name + " needs a value");
+      break;
+    }
+    if (name == "--from" || name == "--to") {
+      const std::optional<int> day = iso_day(value);
+      if (!day) {
+        fail("not a date: " + value + " (write YYYY-MM-DD)");
+      } else {
+        (name == "--from" ? command.filter.from_day : command.filter.to_day) = *day;
+      }
+    } else if (value.empty()) {
+      fail(name + " needs a file");
+    } else if (name == "--csv") {
+      command.csv_path = value;
+    } else {
+      command.pdf_path = value;
     }
   }
-  if (command.help || !command.error.empty()) return command;
-  if (!command.report) {
-    command.error = "the options need --report";
-  } else if (csv_given && !command.pdf_path.empty()) {
-    command.error = "give either --csv or --pdf, not both";
-  } else if ((csv_given && command.csv_path.empty()) ||
-             (!command.pdf_path.empty() && command.pdf_path == "-")) {
-    command.error =
-        command.pdf_path == "-" ? "a PDF goes to a file, not to standard output" : "--csv needs a file";
-  } else if (command.filter.from_day != 0 && command.filter.to_day != 0 &&
-             command.filter.from_day > command.filter.to_day) {
-    command.error = "--from is after --to";
+  if (error.empty()) {
+    const std::size_t option_count = seen.size();
+    if (command.version && (option_count > 1 || !command.history_paths.empty())) {
+      fail("--version takes no other arguments");
+    } else if (command.version) {
+      return command;
+    } else if (!command.report && !stray.empty()) {
+      fail("unexpected argument " + stray + " (a report needs --report)");
+    } else if (!command.report && option_count > (command.help ? 1u : 0u)) {
+      fail("the options need --report");
+    } else if (command.help) {
+      return command;
+    } else if (!command.report) {
+      fail("a report needs --report");
+    } else if (!command.csv_path.empty() && !command.pdf_path.empty()) {
+      fail("give either --csv or --pdf, not both");
+    } else if (command.pdf_path == "-") {
+      fail("a PDF goes to a file, not to standard output");
+    } else if (command.filter.from_day != 0 && command.filter.to_day != 0 &&
+               command.filter.from_day > command.filter.to_day) {
+      fail("--from is after --to");
+    } else if (command.raw && !command.pdf_path.empty()) {
+      fail("--raw is for CSV, not for a PDF");
+    }
   }
   if (command.history_paths.empty()) command.history_paths.push_back("vexdata.txt");
   return command;
 }
 
+const char* const command_line_usage =
+    "Usage: zenquo\n"
+    "       zenquo --report [--from DATE] [--to DATE] [--csv FILE | --pdf FILE] [--raw] [--]\n"
+    "                       [HISTORY_FILE ...]\n"
+    "       zenquo --help\n"
+    "       zenquo --version\n";
+
 const char* const command_line_help =
     "Usage: zenquo\n"
-    "       zenquo --report [--from DATE] [--to DATE] [--csv FILE | --pdf FILE] [HISTORY_FILE ...]\n"
+    "       zenquo --report [--from DATE] [--to DATE] [--csv FILE | --pdf FILE] [--raw] [--]\n"
+    "                       [HISTORY_FILE ...]\n"
     "       zenquo --help\n"
+    "       zenquo --version\n"
     "\n"
-    "Without options, starts the game; its history is vexdata.txt in the current folder.\n"
+    "Without arguments, or with only Qt's options -platform NAME, -platformtheme NAME,\n"
+    "-display DISPLAY, -style NAME, -qwindowgeometry GEOMETRY, -geometry GEOMETRY and -reverse,\n"
+    "starts the game; its history is vexdata.txt in the current folder.\n"
     "\n"
     "--report writes the class report without opening a window: one row per player with the\n"
     "number of games, the date and kind of the last game, and, for that kind of game, the best\n"
     "score, the average of the last 5 games, its rank and the change from the 5 before.\n"
     "\n"
     "  HISTORY_FILE   history files to read (default: vexdata.txt in the current folder);\n"
-    "                 several files merge into one report, a player's games in date order\n"
+    "                 several files merge into one report, a player's games in date order;\n"
+    "                 a file named twice (by any path or link) is read once\n"
     "  --from DATE    only games played on or after DATE (YYYY-MM-DD)\n"
-    "  --to DATE      only games played on or before DATE\n"
+    "  --to DATE      only games played on or before DATE (YYYY-MM-DD)\n"
     "  --csv FILE     write CSV (UTF-8, a header row) to FILE; '-' is standard output\n"
     "  --pdf FILE     write a printable PDF to FILE\n"
     "                 with neither, CSV goes to standard output\n"
+    "  --raw          CSV for programs: names exactly as typed and no byte-order mark; without\n"
+    "                 it, the CSV is for spreadsheets: it starts with a UTF-8 byte-order mark and\n"
+    "                 a text that begins with = + - @ or a tab gets a leading '\n"
+    "  --             the arguments after it are history files, even if they begin with -\n"
     "\n"
-    "Files that cannot be read, files without a single record and skipped lines are counted on\n"
-    "standard error; the report still comes out.\n"
+    "A report never overwrites one of its history files, and a report to FILE replaces it only\n"
+    "once the whole report is written; until then FILE stays as it was. On a terminal, control\n"
+    "characters in names are shown as \\xHH (\\u00HH for the C1 ones).\n"
+    "\n"
+    "Files that cannot be read, files without a single record (an empty one too), files named\n"
+    "twice and skipped lines (too long ones too) are counted on standard error; the report still\n"
+    "comes out, except to a FILE when not one record could be read: FILE is then kept.\n"
     "Exit status: 0 report written; 1 report written, but some files could not be read or held\n"
-    "no records; 2 wrong options, or the report could not be written.\n"
+    "no records; 2 wrong options, or the report could not be written (also when out of memory).\n"
     "\n"
     "Example: zenquo --report --csv class.csv /home/*/.local/share/zenquo/vexdata.txt\n";
 
@@ -798,10 +949,12 @@ void ReadTally::add(const std::string& path, const HistoryReadCounts& counts) {
   if (!counts.readable) {
     ++unreadable;
     messages.push_back(path + ": cannot be read");
-  } else if (counts.records == 0 && counts.skipped_lines > 0) {
+  } else if (counts.records == 0) {
     ++without_records;
-    messages.push_back(path + ": no history records (" + plural(counts.skipped_lines, "line", "lines") +
-                       " skipped)");
+    messages.push_back(path + ": no history records" +
+                       (counts.skipped_lines > 0
+                            ? " (" + plural(counts.skipped_lines, "line", "lines") + " skipped)"
+                            : std::string()));
   } else if (counts.skipped_lines > 0) {
     messages.push_back(path + ": " + plural(counts.skipped_lines, "line", "lines") +
                        " skipped, not history records");

@@ -104,10 +104,20 @@ class ClassHistory {
 std::vector<ReportRow> report_rows_of_file(const std::string& path, const ReportFilter& filter,
                                            HistoryReadCounts& counts, int parts = 0);
 
+// Who reads the CSV. A spreadsheet takes a field that begins with =, +, -, @, a tab or a carriage
+// return for a formula, and players type their own names: for a spreadsheet such a text field
+// gets a leading ' (which the spreadsheet shows as text, not as part of it), and the file begins
+// with a UTF-8 byte-order mark, without which spreadsheets read it in the computer's old
+// single-byte encoding. A program gets the names exactly as typed and no mark.
+enum class CsvReader { spreadsheet, program };
+
 // The report as CSV (RFC 4180): UTF-8, a header row, CR LF line ends, text fields quoted.
-std::string report_csv(const std::vector<ReportRow>& rows);
+std::string report_csv(const std::vector<ReportRow>& rows, CsvReader reader = CsvReader::spreadsheet);
 // One CSV field between double quotes, a double quote inside doubled.
 std::string csv_quoted(std::string_view text);
+// The same for a spreadsheet: a text that would start a formula is made plain text.
+std::string spreadsheet_csv_quoted(std::string_view text);
+inline constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 
 // The column headings, shared by the CSV, the window and the printed report.
 std::vector<std::string> report_headings();
@@ -121,7 +131,9 @@ std::string filter_description(const ReportFilter& filter);
 // The command line of a report, for a teacher's script.
 struct ReportCommand {
   bool help = false;
+  bool version = false;
   bool report = false;
+  bool raw = false;  // CSV for programs: names as typed, no byte-order mark
   ReportFilter filter;
   std::string csv_path;  // "-" or empty with no PDF: standard output
   std::string pdf_path;
@@ -129,11 +141,15 @@ struct ReportCommand {
   std::string error;                       // a usage error, said on standard error
 };
 
-// True when the arguments ask for a report or for help rather than for the game.
+// False only for the command lines that start the game: none at all, or only a few of Qt's own
+// options (-platform NAME, -display DISPLAY, -style NAME, ...). Every other command line is the
+// report's, the help's or the version's, or a mistake that is said and never reaches Qt.
 bool is_report_command_line(const std::vector<std::string>& arguments);
 // `arguments` without the program name.
 ReportCommand parse_report_command(const std::vector<std::string>& arguments);
 
+// The usage lines, the head of the help, also shown after a mistake on the command line.
+extern const char* const command_line_usage;
 extern const char* const command_line_help;
 
 // Exit statuses of the command line.
@@ -145,7 +161,7 @@ inline constexpr int exit_usage_or_output_error = 2;
 struct ReadTally {
   int files = 0;
   int unreadable = 0;       // could not be opened
-  int without_records = 0;  // readable, with lines, but not one of them a record
+  int without_records = 0;  // readable, but not one line of it a record (an empty file too)
   long records = 0;
   long skipped_lines = 0;
   std::vector<std::string> messages;  // one per file with a fault

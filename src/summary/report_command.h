@@ -6,6 +6,7 @@
 // never loads the windowing libraries.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "summary/class_report.h"
@@ -20,5 +21,9 @@ using ReportPdfWriter = bool (*)(const std::string& path, const std::vector<Repo
 // -1 when the command line is the game's own and the game should start. `write_pdf` is called
 // only for a report asked for with --pdf.
 int run_report_command_line(int argc, char** argv, ReportPdfWriter write_pdf);
+
+// `text` as a terminal may be given it: every control character but the line ends is shown as
+// \xHH, and the C1 controls (U+0080 to U+009F, which some terminals obey as escapes) as \u00HH.
+std::string terminal_safe(std::string_view text);
 
 }  // namespace zenquo

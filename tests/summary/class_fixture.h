@@ -71,8 +71,8 @@ inline std::string history_of(const std::vector<FixtureGame>& games,
 
 inline std::string class_history() { return history_of(class_games, class_faults); }
 
-// The report of the whole fixture, byte for byte.
-inline const std::string class_csv =
+// The report of the whole fixture, byte for byte, as a program reads it (--raw).
+inline const std::string class_csv_raw =
     "\"Name\",\"Games played\",\"Last game date\",\"Last game\",\"Best score\",\"Average of last "
     "5\",\"Rank\",\"Trend\"\r\n"
     "\"Ann Lee\",13,\"2026-01-16\",\"Algebra level 4, Calculate Value, Ten Problem "
@@ -86,5 +86,8 @@ inline const std::string class_csv =
     "\"Zo\xc3\xab Brandt\",2,\"2026-01-14\",\"Practice function 1, Calculate Value, Ten Problem "
     "Game\",950,925,"
     "\"VETERAN\",\r\n";
+// The same for a spreadsheet: none of its names starts a formula, so only the byte-order mark
+// comes in front.
+inline const std::string class_csv = "\xEF\xBB\xBF" + class_csv_raw;
 
 }  // namespace zenquo::testing

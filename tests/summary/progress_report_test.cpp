@@ -686,7 +686,7 @@ TEST(ReportCommandLine, Parsing) {
       {{"--report", "a.txt", "b.txt"}, "", "", "", {"a.txt", "b.txt"}},
       {{"--report", "--csv", "out.csv", "a.txt"}, "", "out.csv", "", {"a.txt"}},
       {{"--report", "--pdf=out.pdf"}, "", "", "out.pdf", {"vexdata.txt"}},
-      {{"--report", "--from", "2026-01-05", "--to=01-31-2026"},
+      {{"--report", "--from", "2026-01-05", "--to=2026-01-31"},
        "",
        "",
        "",
@@ -727,11 +727,13 @@ TEST(ReportCommandLine, TallyCountsFaultyFilesAndLines) {
   EXPECT_EQ(tally.exit_status(), exit_report_written);
   tally.add("missing.txt", {false, 0, 0});
   tally.add("junk.txt", {true, 0, 3});
+  // An empty file holds no record either.
   tally.add("empty.txt", {true, 0, 0});
   EXPECT_EQ(tally.messages, (std::vector<std::string>{"torn.txt: 1 line skipped, not history records",
                                                       "missing.txt: cannot be read",
-                                                      "junk.txt: no history records (3 lines skipped)"}));
-  EXPECT_EQ(tally.summary(), "3 of 5 history files read; 1 unreadable, 1 without records, 4 lines skipped");
+                                                      "junk.txt: no history records (3 lines skipped)",
+                                                      "empty.txt: no history records"}));
+  EXPECT_EQ(tally.summary(), "2 of 5 history files read; 1 unreadable, 2 without records, 4 lines skipped");
   EXPECT_EQ(tally.exit_status(), exit_some_histories_unread);
 }
 

@@ -17,6 +17,7 @@
 
 #include "records/history_fixture.h"
 #include "summary/class_fixture.h"
+#include "summary/class_report.h"
 
 extern char** environ;
 
@@ -133,7 +134,8 @@ TEST(ReportCommand, NoReadableFileStillWritesTheHeader) {
   TempFolder folder;
   const Finished done = run(folder, {"--report"});
   EXPECT_EQ(done.status, 1);
-  EXPECT_EQ(done.out.substr(0, 8), "\"Name\",\"");
+  // After the byte-order mark that spreadsheets need.
+  EXPECT_EQ(done.out.substr(0, 11), "\xEF\xBB\xBF\"Name\",\"");
   EXPECT_EQ(count_of(done.out, "\r\n"), 1u);
   EXPECT_NE(done.err.find("vexdata.txt: cannot be read"), std::string::npos) << done.err;
 }
@@ -155,7 +157,8 @@ TEST(ReportCommand, WrongOptionsAndUnwritableOutputsExitWithTwo) {
   const Finished wrong = run(folder, {"--report", "--from", "yesterday"});
   EXPECT_EQ(wrong.status, 2);
   EXPECT_EQ(wrong.out, "");
-  EXPECT_EQ(wrong.err, "zenquo: not a date: yesterday (write YYYY-MM-DD)\nTry 'zenquo --help'.\n");
+  EXPECT_EQ(wrong.err, std::string("zenquo: not a date: yesterday (write YYYY-MM-DD)\n") + command_line_usage +
+                           "Try 'zenquo --help'.\n");
   EXPECT_EQ(run(folder, {"--report", "--csv", folder.file("no/such/folder.csv")}).status, 2);
   EXPECT_EQ(run(folder, {"--report", "--pdf", folder.file("no/such/folder.pdf")}).status, 2);
 }
@@ -166,7 +169,8 @@ TEST(ReportCommand, HelpDescribesTheReport) {
   EXPECT_EQ(done.status, 0);
   EXPECT_EQ(done.out.rfind("Usage: zenquo\n", 0), 0u) << done.out;
   EXPECT_NE(
-      done.out.find("zenquo --report [--from DATE] [--to DATE] [--csv FILE | --pdf FILE] [HISTORY_FILE ...]"),
+      done.out.find("zenquo --report [--from DATE] [--to DATE] [--csv FILE | --pdf FILE] [--raw] [--]\n"
+                    "                       [HISTORY_FILE ...]\n"),
       std::string::npos);
   EXPECT_EQ(done.err, "");
   // Help starts no game: no history file is made.
