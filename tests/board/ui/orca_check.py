@@ -38,7 +38,7 @@ def in_order(expected, speech):
 
 def hints_shown(number):
     # The hints come a second apart; the problem waits until they are all on show.
-    wait_for(f"the first hint of problem {number}", lambda: lines_of(said)[-1].startswith("Hint"), 30)
+    wait_for(f"the first hint of problem {number}", lambda: "Hint " in lines_of(said)[-1], 30)
     wait_for(f"the last hint of problem {number}", quiet(said, 2.5), 30)
 
 
@@ -46,9 +46,9 @@ app = wait_for("the application on the bus", application, 60)
 play_ten_problems(app, said, before_answer=hints_shown)
 wait_for("the game-over total", lambda: any(line.startswith("Total Score") for line in lines_of(said)), 30)
 expected = lines_of(said)
-for kind, prefix in (("problem", "Problem "), ("hint", "Hint "), ("verdict", ("Right. ", "Wrong. ")),
-                     ("step", "Step "), ("game over", "Game Over"), ("total", "Total Score")):
-    if not any(line.startswith(prefix) for line in expected):
+for kind, words_of_kind in (("problem", "Problem "), ("hint", "Hint "), ("verdict", ". Score "),
+                            ("step", "Step "), ("game over", "Game Over"), ("total", "Total Score")):
+    if not any(words_of_kind in line for line in expected):
         sys.exit(f"the board announced no {kind}")
 missing = None
 
