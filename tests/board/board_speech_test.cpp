@@ -97,8 +97,7 @@ TEST_F(BoardTest, OneProblemIsAnnouncedInOrder) {
   EXPECT_EQ(said, (std::vector<std::string>{"Problem  1 of 10"}));
   for (int i = 0; i < 110; ++i) step([&] { tick(); });
   const ProblemFields& p = state().problem;
-  std::vector<std::string> expected = {"Problem  1 of 10", board_texts::answer_from_squares,
-                                       p.hint_text[1]};
+  std::vector<std::string> expected = {"Problem  1 of 10", board_texts::answer_from_squares, p.hint_text[1]};
   for (int k = 2; k <= 4; ++k)
     if (p.hint_text[k] != p.hint_text[k - 1]) expected.push_back(p.hint_text[k]);
   ASSERT_EQ(p.hint_text[1].rfind("Hint 1: ", 0), 0u) << p.hint_text[1];

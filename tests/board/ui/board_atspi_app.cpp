@@ -48,10 +48,11 @@ int main(int argc, char** argv) {
   if (at > 0 && at + 1 < args.size()) {
     said.setFileName(args.at(at + 1));
     if (!said.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return 2;
-    QObject::connect(board.accessibility(), &BoardAccessibility::announced, &board, [&out](const QString& line) {
-      out << line << '\n';
-      out.flush();
-    });
+    QObject::connect(board.accessibility(), &BoardAccessibility::announced, &board,
+                     [&out](const QString& line) {
+                       out << line << '\n';
+                       out.flush();
+                     });
   }
   board.show();
   const int status = QApplication::exec();

@@ -304,8 +304,10 @@ void ProgressWindowsTest::class_report_keeps_its_sort_through_filters() {
     if (header->sortIndicatorSection() != c || header->sortIndicatorOrder() != order) return false;
     for (int r = 1; r < table->rowCount(); ++r) {
       const QVariant a = key(r - 1, c), b = key(r, c);
-      const bool before = a.typeId() == QMetaType::QString ? b.toString() < a.toString() : b.toDouble() < a.toDouble();
-      const bool after = a.typeId() == QMetaType::QString ? a.toString() < b.toString() : a.toDouble() < b.toDouble();
+      const bool before =
+          a.typeId() == QMetaType::QString ? b.toString() < a.toString() : b.toDouble() < a.toDouble();
+      const bool after =
+          a.typeId() == QMetaType::QString ? a.toString() < b.toString() : a.toDouble() < b.toDouble();
       if (order == Qt::AscendingOrder ? before : after) return false;
     }
     return true;
@@ -315,7 +317,9 @@ void ProgressWindowsTest::class_report_keeps_its_sort_through_filters() {
     std::function<void()> change;
   } changes[] = {
       {"a game chosen",
-       [&] { w.game_filter()->setCurrentIndex(w.game_filter()->findText(QStringLiteral("Practice function 1"))); }},
+       [&] {
+         w.game_filter()->setCurrentIndex(w.game_filter()->findText(QStringLiteral("Practice function 1")));
+       }},
       {"all games again", [&] { w.game_filter()->setCurrentIndex(0); }},
       {"a first day", [&] { w.from_enabled()->setChecked(true); }},
       {"another first day", [&] { w.from_date()->setDate(QDate(2026, 1, 14)); }},
@@ -336,7 +340,8 @@ void ProgressWindowsTest::class_report_keeps_its_sort_through_filters() {
     for (Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder}) {
       // The header clicked until it shows the order wanted.
       const QPoint at(header->sectionViewportPosition(c) + header->sectionSize(c) / 2, header->height() / 2);
-      for (int clicks = 0; clicks < 3 && !(header->sortIndicatorSection() == c && header->sortIndicatorOrder() == order);
+      for (int clicks = 0;
+           clicks < 3 && !(header->sortIndicatorSection() == c && header->sortIndicatorOrder() == order);
            ++clicks)
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
       QVERIFY(sorted_by(c, order));
@@ -370,7 +375,8 @@ void ProgressWindowsTest::report_windows_read_as_windows_with_named_controls() {
     // On Linux Qt gives a combo box its value as its name, and its label by the relation a screen
     // reader reads instead.
     QStringList labels;
-    for (const auto& [label, relation] : QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label))
+    for (const auto& [label, relation] :
+         QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label))
       labels << label->text(QAccessible::Name);
     QCOMPARE(labels, QStringList{QString::fromLatin1(name)});
   }
