@@ -2231,11 +2231,6 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
         <translation>Formel: %1</translation>
     </message>
     <message>
-        <source>hint: %1</source>
-        <extracomment>%1 is the hint, as shown.</extracomment>
-        <translation>Hinweis: %1</translation>
-    </message>
-    <message>
         <source>formula %1: %2</source>
         <extracomment>%1 is the digit that ticks the formula, %2 the formula.</extracomment>
         <translation>Formel %1: %2</translation>
@@ -3064,6 +3059,22 @@ diesem Wert.  Wenn du richtig liegst, blinkt das Bild „Richtig!“ auf
             <numerusform>%n Spiel</numerusform>
             <numerusform>%n Spiele</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>up %1</source>
+        <translation>um %1 gestiegen</translation>
+    </message>
+    <message>
+        <source>down %1</source>
+        <translation>um %1 gesunken</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>no trend yet</source>
+        <translation>noch kein Trend</translation>
     </message>
 </context>
 <context>

@@ -2231,11 +2231,6 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
         <translation>fórmula: %1</translation>
     </message>
     <message>
-        <source>hint: %1</source>
-        <extracomment>%1 is the hint, as shown.</extracomment>
-        <translation>pista: %1</translation>
-    </message>
-    <message>
         <source>formula %1: %2</source>
         <extracomment>%1 is the digit that ticks the formula, %2 the formula.</extracomment>
         <translation>fórmula %1: %2</translation>
@@ -3064,6 +3059,22 @@ casilla morada (4.ª fila) con ese valor.  Si aciertas, parpadeará la imagen &q
             <numerusform>%n partida</numerusform>
             <numerusform>%n partidas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>up %1</source>
+        <translation>sube %1</translation>
+    </message>
+    <message>
+        <source>down %1</source>
+        <translation>baja %1</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>sin cambios</translation>
+    </message>
+    <message>
+        <source>no trend yet</source>
+        <translation>aún sin tendencia</translation>
     </message>
 </context>
 <context>

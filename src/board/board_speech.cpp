@@ -63,7 +63,8 @@ std::string row_title_name(char row, const TextCatalogue& texts) {
 }
 
 std::string formula_line_name(const BoardView& v, bool hints, const TextCatalogue& texts) {
-  return say(texts, hints ? speech::hint : speech::formula, {v.formula_label.caption});
+  if (hints) return v.formula_label.caption;
+  return say(texts, speech::formula, {v.formula_label.caption});
 }
 
 std::string formula_choice_name(const BoardView& v, int i, const TextCatalogue& texts) {

@@ -24,7 +24,8 @@ std::string square_description(int i, const TextCatalogue& texts = english_texts
 
 // "x row", "y row", "z row".
 std::string row_title_name(char row, const TextCatalogue& texts = english_texts());
-// The formula line: "formula: z = ..." where it is given, "hint: ..." where the hints appear.
+// The formula line: "formula: z = ..." where it is given; where the hints appear, the hint as
+// shown, which names itself ("Hint 1: ...").
 std::string formula_line_name(const BoardView& v, bool hints, const TextCatalogue& texts = english_texts());
 // function_choice_command(i): "formula 2: z = ...", and ", wrong" once greyed out.
 std::string formula_choice_name(const BoardView& v, int i, const TextCatalogue& texts = english_texts());
@@ -56,8 +57,6 @@ inline constexpr Text column = ZQ_TEXT("Speech", "column %1");
 inline constexpr Text row = ZQ_TEXT("Speech", "%1 row");
 //: %1 is the formula, as shown.
 inline constexpr Text formula = ZQ_TEXT("Speech", "formula: %1");
-//: %1 is the hint, as shown.
-inline constexpr Text hint = ZQ_TEXT("Speech", "hint: %1");
 //: %1 is the digit that ticks the formula, %2 the formula.
 inline constexpr Text numbered_formula = ZQ_TEXT("Speech", "formula %1: %2");
 //: Said after a formula choice's name.

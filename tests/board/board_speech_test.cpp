@@ -64,7 +64,9 @@ TEST(BoardSpeech, FormulaLineIsAFormulaOrAHint) {
   BoardView v = designed_board_view();
   v.formula_label.caption = "z = x + 5";
   EXPECT_EQ(formula_line_name(v, false), "formula: z = x + 5");
-  EXPECT_EQ(formula_line_name(v, true), "hint: z = x + 5");
+  // A hint names itself: said once, not "hint: Hint 1: ...".
+  v.formula_label.caption = "Hint 1: z = x + 5";
+  EXPECT_EQ(formula_line_name(v, true), "Hint 1: z = x + 5");
   EXPECT_EQ(row_title_name('y'), "y row");
 }
 
@@ -95,10 +97,10 @@ TEST_F(BoardTest, OneProblemIsAnnouncedInOrder) {
   EXPECT_EQ(said, (std::vector<std::string>{"Problem  1 of 10"}));
   for (int i = 0; i < 110; ++i) step([&] { tick(); });
   const ProblemFields& p = state().problem;
-  std::vector<std::string> expected = {"Problem  1 of 10", board_texts::answer_from_squares,
-                                       "hint: " + p.hint_text[1]};
+  std::vector<std::string> expected = {"Problem  1 of 10", board_texts::answer_from_squares, p.hint_text[1]};
   for (int k = 2; k <= 4; ++k)
-    if (p.hint_text[k] != p.hint_text[k - 1]) expected.push_back("hint: " + p.hint_text[k]);
+    if (p.hint_text[k] != p.hint_text[k - 1]) expected.push_back(p.hint_text[k]);
+  ASSERT_EQ(p.hint_text[1].rfind("Hint 1: ", 0), 0u) << p.hint_text[1];
   EXPECT_EQ(said, expected);
   step([&] { answer_wrong(); });
   expected.push_back("Wrong. Score -20");

@@ -126,6 +126,16 @@ QAccessibleInterface* hidden_factory(const QString&, QObject* object) {
   return new HiddenInterface(widget);
 }
 
+const char* const window_property = "zenquo_read_as_window";
+
+// The accessible window of a plain widget takes its name from the window title, as a main window's
+// does.
+QAccessibleInterface* window_factory(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr || !widget->isWindow() || !widget->property(window_property).toBool()) return nullptr;
+  return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
 }  // namespace
 
 void show_focus_ring(QWidget& window) { new FocusRing(window); }
@@ -139,6 +149,19 @@ void hide_from_screen_readers(QWidget& widget) {
   }();
   (void)installed;
   widget.setProperty(hidden_property, true);
+  // A listening screen reader is told of a label's words as soon as it has them, and what it asks
+  // then is kept: forget it, so that the next question finds the widget hidden.
+  if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(&widget))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+void read_as_window(QWidget& window) {
+  static const bool installed = [] {
+    QAccessible::installFactory(window_factory);
+    return true;
+  }();
+  (void)installed;
+  window.setProperty(window_property, true);
 }
 
 }  // namespace zenquo

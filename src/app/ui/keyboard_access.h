@@ -22,4 +22,9 @@ void press_on_enter(QAbstractButton& button);
 // over it.
 void hide_from_screen_readers(QWidget& widget);
 
+// A window of its own that Qt knows only as a plain widget (a screen reader would find a "filler"
+// with no name): read as a window, named by its title. Call it before anything asks about the
+// window.
+void read_as_window(QWidget& window);
+
 }  // namespace zenquo

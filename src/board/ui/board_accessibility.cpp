@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -21,6 +22,12 @@ namespace {
 // Which board item a widget is, and the BoardAccessibility that speaks for it.
 const char* const item_property = "zenquo_board_item";
 const char* const owner_property = "zenquo_board_speech";
+// The words of one notification.
+const char* const words_property = "zenquo_announcement";
+
+// How long a notification stays in the live region: long enough for a screen reader far behind on
+// a busy machine to read it, short enough that a review of the window finds only recent lines.
+constexpr int notification_lifetime_ms = 60'000;
 
 QString qtext(const std::string& s) { return QString::fromStdString(s); }
 
@@ -28,7 +35,7 @@ BoardAccessibility* owner_of(QObject* object) {
   return qobject_cast<BoardAccessibility*>(object->property(owner_property).value<QObject*>());
 }
 
-// A square, the start button or the live region: a painted control with its own name, role and,
+// A square, the start button or a notification: a painted control with its own name, role and,
 // where a click does something, a press action that is the click.
 class BoardItemInterface : public QAccessibleWidget {
  public:
@@ -37,6 +44,9 @@ class BoardItemInterface : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     BoardAccessibility* owner = owner_of(object());
     if (owner == nullptr) return QAccessibleWidget::text(t);
+    // A notification's words never change: one read late is still the one that was announced.
+    if (item_ == BoardAccessibility::notification_item)
+      return t == QAccessible::Name ? widget()->property(words_property).toString() : QString();
     if (t == QAccessible::Name) return owner->name_of(item_);
     if (t == QAccessible::Description) return owner->description_of(item_);
     return QAccessibleWidget::text(t);
@@ -66,7 +76,7 @@ class BoardItemInterface : public QAccessibleWidget {
 
  private:
   static QAccessible::Role role_of(int item) {
-    if (item == BoardAccessibility::live_item) return QAccessible::Notification;
+    if (item == BoardAccessibility::notification_item) return QAccessible::Notification;
     if (item == BoardAccessibility::start_item || item >= first_answer_square) return QAccessible::Button;
     return QAccessible::StaticText;
   }
@@ -126,7 +136,6 @@ BoardAccessibility::BoardAccessibility(BoardCanvas& canvas, const BoardGame& gam
   live_region_->setGeometry(0, 0, 1, 1);
   live_region_->setAttribute(Qt::WA_TransparentForMouseEvents);
   live_region_->setFocusPolicy(Qt::NoFocus);
-  mark(live_region_, live_item, this);
 
   // Backings, frames, shapes and pictures: the named controls already say what they show. The
   // formula captions are read as the names of their check boxes.
@@ -161,6 +170,7 @@ void BoardAccessibility::name_controls() {
     set_description(canvas_.widget_for(*c, v), tr("status bar"));
   set_description(canvas_.skip_button(), tr("S key"));
   set_description(canvas_.picture_button(), tr("V key"));
+  set_name(live_region_, tr("announcements"));
   name_real_widgets();
 }
 
@@ -169,14 +179,12 @@ bool BoardAccessibility::hints() const { return settings_.way_to_play == figure_
 QString BoardAccessibility::name_of(int item) const {
   const BoardView& v = game_.view();
   if (item == start_item) return qtext(start_button_name(v));
-  if (item == live_item) return announcement_;
   if (item >= 0 && item < puzzle_square_count) return qtext(square_name(v, item, texts_));
   return {};
 }
 
 QString BoardAccessibility::description_of(int item) const {
   if (item == start_item) return tr("start button");
-  if (item == live_item) return tr("announcements");
   if (item >= 0 && item < puzzle_square_count) return qtext(square_description(item, texts_));
   return {};
 }
@@ -245,13 +253,22 @@ void BoardAccessibility::update() {
   if (!said.isEmpty()) announce(said);
 }
 
-// A screen reader fetches the region's name when the event reaches it, by then perhaps changed
-// again; so whatever one event brings is said in one name, a line each.
+// Screen readers speak a notification as it appears, wherever their focus is (a name that changes
+// is spoken only on the focused control), and read its name when the event reaches them, perhaps
+// after later events: so each line appears as a notification of its own, whose name never
+// changes, in the order the rules said them.
 void BoardAccessibility::announce(const QStringList& lines) {
-  announcement_ = lines.join(QLatin1Char('\n'));
-  QAccessibleEvent event(live_region_, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
-  for (const QString& line : lines) emit announced(line);
+  for (const QString& line : lines) {
+    auto* note = new QWidget(live_region_);
+    note->setGeometry(0, 0, 1, 1);
+    note->setAttribute(Qt::WA_TransparentForMouseEvents);
+    note->setFocusPolicy(Qt::NoFocus);
+    note->setProperty(words_property, line);
+    mark(note, notification_item, this);
+    note->show();
+    QTimer::singleShot(notification_lifetime_ms, note, &QObject::deleteLater);
+    emit announced(line);
+  }
 }
 
 }  // namespace zenquo

@@ -3,8 +3,9 @@
 #pragma once
 // The board for screen readers. The squares and the start button get accessible interfaces of
 // their own (name, role, state and a press action that is the same as a click); the other widgets
-// get accessible names and descriptions; what changes after an event is announced on a live
-// region. Every word comes from the board's rules (board/board_speech.h), never from the painting.
+// get accessible names and descriptions; what changes after an event is announced, each line as a
+// notification of its own. Every word comes from the board's rules (board/board_speech.h), never
+// from the painting.
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -32,15 +33,14 @@ class BoardAccessibility : public QObject {
   // After every event: names and states follow the board, and what changed is announced.
   void update();
 
-  // The live region: an unpainted, one-pixel widget whose name is what the last event brought to
-  // announce, a line each.
+  // The live region: an unpainted, one-pixel widget that holds the announcements of the last
+  // minute, each an unpainted notification named with one line, oldest first.
   QWidget* live_region() const { return live_region_; }
-  const QString& announcement() const { return announcement_; }
 
   // For the accessible interfaces of the painted controls; `item` is a square's index or one of
   // the items below.
   static constexpr int start_item = 100;
-  static constexpr int live_item = 101;
+  static constexpr int notification_item = 101;
   QString name_of(int item) const;
   QString description_of(int item) const;
   bool takes_press(int item) const;
@@ -63,7 +63,6 @@ class BoardAccessibility : public QObject {
   const GameSettings& settings_;
   const TextCatalogue& texts_;
   QWidget* live_region_ = nullptr;
-  QString announcement_;
   BoardState last_;
   std::array<QString, puzzle_square_count + 1> last_names_;  // the squares, then the start button
   std::array<bool, puzzle_square_count + 1> last_press_{};

@@ -20,6 +20,7 @@
 #include <tuple>
 
 #include "app/number_text.h"
+#include "app/ui/keyboard_access.h"
 #include "app/ui/language.h"
 #include "app/ui/placement.h"
 #include "app/ui/qt_values.h"
@@ -89,9 +90,17 @@ class TrendDelegate final : public QStyledItemDelegate {
 
 }  // namespace
 
+QString ClassReportWindow::trend_words(std::optional<long> change) {
+  if (!change) return tr("no trend yet");
+  if (*change > 0) return tr("up %1").arg(to_qstring(plain_number(*change)));
+  if (*change < 0) return tr("down %1").arg(to_qstring(plain_number(-*change)));
+  return tr("unchanged");
+}
+
 ClassReportWindow::ClassReportWindow(const std::vector<std::string>& history_paths, QWidget* parent)
     : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("class_report_form"));
+  read_as_window(*this);
   report_look::paint_ground(this);
   resize(window_width, window_height);
   setMinimumSize(640, 400);
@@ -194,6 +203,8 @@ void ClassReportWindow::word() {
   report_look::set_heading_text(heading_, tr("CLASS REPORT"));
   game_label_->setText(tr("&Game"));
   game_label_->adjustSize();
+  // A screen reader names the box by its label, not by the value it holds.
+  game_filter_->setAccessibleName(game_label_->text().remove(QLatin1Char('&')));
   game_filter_->setItemText(0, tr("All games"));
   for (int i = 1; i < game_filter_->count(); ++i)
     game_filter_->setItemText(i,
@@ -266,6 +277,8 @@ void ClassReportWindow::refresh() {
     QVariantList sparkline;
     for (std::int16_t s : row.last_ten) sparkline << static_cast<int>(s);
     trend->setData(sparkline_role, sparkline);
+    // The arrow is a picture to a screen reader: it hears the change in words.
+    trend->setData(Qt::AccessibleTextRole, trend_words(change));
     trend->setToolTip(tr("Last %1 games").arg(row.last_ten.size()));
     table_->setItem(r, trend_column, trend);
   }

@@ -4,6 +4,7 @@
 // The Class Report window: one row per player of the history, sortable by every column,
 // filtered by date range and by game, exported as CSV or PDF. It needs no sign-in.
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ class ClassReportWindow : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // A trend as a screen reader says it: "up 102", "down 20", "unchanged", "no trend yet".
+  static QString trend_words(std::optional<long> change);
+
   void word();
   void refresh();
   void choose_csv();

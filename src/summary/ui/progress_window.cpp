@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/menus.h"
+#include "app/ui/keyboard_access.h"
 #include "app/ui/language.h"
 #include "app/ui/placement.h"
 #include "app/ui/qt_values.h"
@@ -50,6 +51,7 @@ ProgressWindow::ProgressWindow(const std::string& history_path, const std::strin
       games_(read_player_games(history_path, player_name)),
       player_name_(player_name) {
   setObjectName(QStringLiteral("progress_form"));
+  read_as_window(*this);
 
   report_look::paint_ground(this);
   resize(window_width, window_height);
@@ -168,6 +170,8 @@ void ProgressWindow::word() {
       label->setText(text);
       label->adjustSize();
     }
+    // A screen reader names the box by its label, not by the value it holds.
+    box->setAccessibleName(QString(text).remove(QLatin1Char('&')));
   }
   for (int i = 0; i < game_filter_->count(); ++i)
     game_filter_->setItemText(

@@ -484,11 +484,17 @@ void BoardKeyboardTest::announcements_of_one_problem_in_order() {
   QStringList heard;
   for (const QList<QVariant>& args : said) heard << args.at(0).toString();
   QCOMPARE(heard, expected);
-  // The live region's name is what the last event brought, the solution, a line each: a screen
-  // reader reads it when the event reaches it.
+  // Every line is a notification of its own in the live region, in order, named with that line
+  // for good: a screen reader that reads it late still reads what was announced.
   QAccessibleInterface* region = QAccessible::queryAccessibleInterface(speech->live_region());
-  QCOMPARE(region->role(), QAccessible::Notification);
-  QCOMPARE(region->text(QAccessible::Name), expected.mid(5).join(QLatin1Char('\n')));
+  QStringList notes;
+  for (int i = 0; i < region->childCount(); ++i) {
+    QAccessibleInterface* note = region->child(i);
+    QCOMPARE(note->role(), QAccessible::Notification);
+    QVERIFY(!note->state().invisible);
+    notes << note->text(QAccessible::Name);
+  }
+  QCOMPARE(notes, expected);
 }
 
 QTEST_MAIN(BoardKeyboardTest)

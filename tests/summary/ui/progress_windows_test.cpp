@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Progress and Class Report windows over the class fixture, the score summary's third
 // button, and the two menu entries.
+#include <QAccessible>
 #include <QAction>
 #include <QAreaSeries>
 #include <QChartView>
@@ -91,6 +92,8 @@ class ProgressWindowsTest : public QObject {
   void keyboard_reaches_every_filter();
   void class_report_rows_sort_and_filter();
   void class_report_exports_what_it_shows();
+  void class_report_keeps_its_sort_through_filters();
+  void report_windows_read_as_windows_with_named_controls();
   void summary_offers_progress_beside_the_designed_buttons();
   void options_menu_opens_both_windows_below_its_designed_entries();
   void both_windows_answer_the_zoom_keys_data();
@@ -290,6 +293,107 @@ void ProgressWindowsTest::class_report_exports_what_it_shows() {
   QVERIFY(pdf.read(5) == "%PDF-");
   QVERIFY(!w.export_csv(dir_->filePath(QStringLiteral("no/such/folder.csv"))));
   QVERIFY(!w.export_pdf(dir_->filePath(QStringLiteral("no/such/folder.pdf"))));
+}
+
+// A sort the user chose stays until the user changes it, whatever the filters do: every column,
+// both ways.
+void ProgressWindowsTest::class_report_keeps_its_sort_through_filters() {
+  ClassReportWindow w({path_});
+  w.show();
+  QTableWidget* table = w.table();
+  QHeaderView* header = table->horizontalHeader();
+  auto key = [&](int r, int c) { return table->item(r, c)->data(Qt::UserRole); };
+  auto sorted_by = [&](int c, Qt::SortOrder order) {
+    if (header->sortIndicatorSection() != c || header->sortIndicatorOrder() != order) return false;
+    for (int r = 1; r < table->rowCount(); ++r) {
+      const QVariant a = key(r - 1, c), b = key(r, c);
+      const bool before =
+          a.typeId() == QMetaType::QString ? b.toString() < a.toString() : b.toDouble() < a.toDouble();
+      const bool after =
+          a.typeId() == QMetaType::QString ? a.toString() < b.toString() : a.toDouble() < b.toDouble();
+      if (order == Qt::AscendingOrder ? before : after) return false;
+    }
+    return true;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"a game chosen",
+       [&] {
+         w.game_filter()->setCurrentIndex(w.game_filter()->findText(QStringLiteral("Practice function 1")));
+       }},
+      {"all games again", [&] { w.game_filter()->setCurrentIndex(0); }},
+      {"a first day", [&] { w.from_enabled()->setChecked(true); }},
+      {"another first day", [&] { w.from_date()->setDate(QDate(2026, 1, 14)); }},
+      {"no first day", [&] { w.from_enabled()->setChecked(false); }},
+      {"a last day before every game",
+       [&] {
+         w.to_enabled()->setChecked(true);
+         w.to_date()->setDate(QDate(2000, 1, 1));
+       }},
+      {"no last day", [&] { w.to_enabled()->setChecked(false); }},
+      {"another language",
+       [&] {
+         QEvent change(QEvent::LanguageChange);
+         QApplication::sendEvent(&w, &change);
+       }},
+  };
+  for (int c = 0; c < table->columnCount(); ++c) {
+    for (Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder}) {
+      // The header clicked until it shows the order wanted.
+      const QPoint at(header->sectionViewportPosition(c) + header->sectionSize(c) / 2, header->height() / 2);
+      for (int clicks = 0;
+           clicks < 3 && !(header->sortIndicatorSection() == c && header->sortIndicatorOrder() == order);
+           ++clicks)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+      QVERIFY(sorted_by(c, order));
+      for (const auto& change : changes) {
+        change.change();
+        QVERIFY2(sorted_by(c, order), qPrintable(QStringLiteral("column %1, %2, after %3")
+                                                     .arg(c)
+                                                     .arg(order == Qt::AscendingOrder ? "up" : "down")
+                                                     .arg(QLatin1String(change.what))));
+      }
+    }
+  }
+}
+
+// A screen reader finds each report as a window, each filter by its label, and each trend in
+// words.
+void ProgressWindowsTest::report_windows_read_as_windows_with_named_controls() {
+  ProgressWindow progress(path_, "Ann Lee", ann_kind);
+  ClassReportWindow report({path_});
+  for (QWidget* w : {static_cast<QWidget*>(&progress), static_cast<QWidget*>(&report)}) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
+    QVERIFY2(window->role() == QAccessible::Window || window->role() == QAccessible::Dialog,
+             qPrintable(w->objectName()));
+    QCOMPARE(window->text(QAccessible::Name), w->windowTitle());
+  }
+  const std::pair<QComboBox*, const char*> boxes[] = {{progress.game_filter(), "Game"},
+                                                      {progress.way_filter(), "Way to play"},
+                                                      {progress.type_filter(), "Game type"},
+                                                      {report.game_filter(), "Game"}};
+  for (const auto& [box, name] : boxes) {
+    // On Linux Qt gives a combo box its value as its name, and its label by the relation a screen
+    // reader reads instead.
+    QStringList labels;
+    for (const auto& [label, relation] :
+         QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label))
+      labels << label->text(QAccessible::Name);
+    QCOMPARE(labels, QStringList{QString::fromLatin1(name)});
+  }
+
+  QTableWidget* table = report.table();
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(table);
+  QVERIFY(grid->tableInterface() != nullptr);
+  QStringList trends;
+  for (int r = 0; r < table->rowCount(); ++r) {
+    QAccessibleInterface* cell = grid->tableInterface()->cellAt(r, 7);
+    QVERIFY(cell != nullptr);
+    trends << cell->text(QAccessible::Name);
+  }
+  QCOMPARE(trends, (QStringList{"up 102", "no trend yet", "no trend yet", "up 132", "no trend yet"}));
 }
 
 void ProgressWindowsTest::summary_offers_progress_beside_the_designed_buttons() {

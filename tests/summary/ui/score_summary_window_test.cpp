@@ -3,6 +3,7 @@
 #include "summary/ui/score_summary_window.h"
 #include "app/ui/look.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +18,7 @@
 
 #include "app/game_settings.h"
 #include "app/ui/app_context.h"
+#include "app/ui/keyboard_access.h"
 #include "app/ui/menu_bar.h"
 #include "app/ui/scaled_screen.h"
 #include "support/fakes.h"
@@ -115,6 +117,7 @@ class ScoreSummaryWindowTest : public QObject {
   void exit_command_leaves_the_summary_open();
   void a_window_of_another_shape_has_no_bands_data();
   void a_window_of_another_shape_has_no_bands();
+  void screen_reader_reads_each_rank_row_once();
 
  private:
   void write_history(const History& games);
@@ -573,6 +576,30 @@ void ScoreSummaryWindowTest::a_window_of_another_shape_has_no_bands() {
     QCOMPARE(picture.pixel(x, picture.height() - 2), picture.pixel(picture.width() / 2, picture.height() - 2));
   }
   zoom_preference() = {};
+}
+
+// A listening screen reader is told of a label's words as soon as it has them and asks about the
+// label then: a shadow hidden from it afterwards must still be hidden. Each rank row is read once.
+void ScoreSummaryWindowTest::screen_reader_reads_each_rank_row_once() {
+  QLabel known(QStringLiteral("NOVICE"));
+  known.show();
+  QVERIFY(!QAccessible::queryAccessibleInterface(&known)->state().invisible);
+  hide_from_screen_readers(known);
+  QVERIFY(QAccessible::queryAccessibleInterface(&known)->state().invisible);
+
+  write_history(line("Alex Doe", 105, false, 985, 0) + line("Alex Doe", 105, false, 1240, 0));
+  set_game(105, 0, false, 1240);
+  auto w = open();
+  QStringList read;
+  for (QLabel* l : w->findChildren<QLabel*>()) {
+    if (!l->objectName().startsWith(QLatin1String("rank_name_"))) continue;
+    if (!QAccessible::queryAccessibleInterface(l)->state().invisible) read << l->objectName();
+  }
+  read.sort();
+  QStringList rows;
+  for (int k = 0; k < RankAnimation::row_count; ++k) rows << QStringLiteral("rank_name_label_%1").arg(k);
+  rows.sort();
+  QCOMPARE(read, rows);
 }
 
 QTEST_MAIN(ScoreSummaryWindowTest)
