@@ -7,6 +7,7 @@
 // build wrote beside it, and a damaged one is refused like a missing one, with the reason where
 // the player sees it. A copy of the build's bin and lib folders is the installation here, so
 // the build itself stays whole.
+#include <elf.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,6 +47,23 @@ std::vector<std::pair<std::string, std::string>> xcb_on(const std::string& displ
   return {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display}, {"ASAN_OPTIONS", "detect_leaks=0"}};
 }
 
+// The offset halfway through the file bytes of the last loadable segment of a 64-bit ELF file;
+// 0 when it is none.
+std::uintmax_t middle_of_last_mapped_part(const std::string& bytes) {
+  Elf64_Ehdr header;
+  if (bytes.size() < sizeof header || bytes.compare(0, SELFMAG, ELFMAG) != 0) return 0;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  std::uintmax_t middle = 0;
+  for (int i = 0; i < header.e_phnum; ++i) {
+    const std::size_t at = header.e_phoff + static_cast<std::size_t>(i) * header.e_phentsize;
+    Elf64_Phdr part;
+    if (at + sizeof part > bytes.size()) return 0;
+    std::memcpy(&part, bytes.data() + at, sizeof part);
+    if (part.p_type == PT_LOAD && part.p_filesz > 0) middle = part.p_offset + part.p_filesz / 2;
+  }
+  return middle;
+}
+
 // One copy of the build's program and modules for the whole suite.
 class DamagedModules : public ::testing::Test {
  protected:
@@ -68,14 +86,17 @@ class DamagedModules : public ::testing::Test {
   static std::string program() { return installed_->path() + "/bin/zenquo"; }
   static std::string module(const std::string& name) { return installed_->path() + "/" + module_dir + "/" + name; }
 
-  // The module `name` cut to half its size for the length of a case.
+  // The module at `path` cut short in the middle of the last part the loader maps into memory
+  // (a module's debugging sections, at its end, are never mapped), for the length of a case.
   class CutShort {
    public:
     explicit CutShort(const std::string& path) : path_(path) {
       std::error_code error;
       fs::copy_file(path_, path_ + ".whole", fs::copy_options::overwrite_existing, error);
       EXPECT_FALSE(error) << error.message();
-      fs::resize_file(path_, fs::file_size(path_) / 2, error);
+      const std::uintmax_t cut = middle_of_last_mapped_part(read_file(path_));
+      EXPECT_GT(cut, 0U) << path_ << " is no ELF module";
+      if (cut > 0) fs::resize_file(path_, cut, error);
       EXPECT_FALSE(error) << error.message();
     }
     ~CutShort() {
