@@ -1872,7 +1872,7 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
     </message>
     <message>
         <source>The 3D surface cannot be shown: %1</source>
-        <extracomment>%1 says why, in English: the surface        <comment>%1 says why, in English: the surface&apos;s module is missing or damaged.</comment>apos;s module is missing or damaged.</extracomment>
+        <extracomment>%1 says why, in English: the surface&apos;s module is missing or damaged.</extracomment>
         <translation>Die 3D-Fläche kann nicht angezeigt werden: %1</translation>
     </message>
     <message>

@@ -1872,7 +1872,7 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
     </message>
     <message>
         <source>The 3D surface cannot be shown: %1</source>
-        <extracomment>%1 says why, in English: the surface        <comment>%1 says why, in English: the surface&apos;s module is missing or damaged.</comment>apos;s module is missing or damaged.</extracomment>
+        <extracomment>%1 says why, in English: the surface&apos;s module is missing or damaged.</extracomment>
         <translation>No se puede mostrar la superficie en 3D: %1</translation>
     </message>
     <message>
