@@ -50,6 +50,13 @@ function(zenquo_module name)
   # The game's own libraries linked into it stay its own.
   target_link_options(${name} PRIVATE LINKER:--exclude-libs,ALL)
   install(TARGETS ${name} LIBRARY DESTINATION ${ZENQUO_MODULE_INSTALL_DIR})
+  # Its check file, beside it in the build tree and once installed: the program refuses a module
+  # that does not match it (app/program_module.h).
+  add_dependencies(${name} zenquo_module_sum)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND zenquo_module_sum $<TARGET_FILE:${name}>
+    VERBATIM)
+  install(FILES $<TARGET_FILE:${name}>.sum DESTINATION ${ZENQUO_MODULE_INSTALL_DIR})
 endfunction()
 
 # Tells `target` where `module` is, relative to the program's folder, in the definition

@@ -1881,6 +1881,11 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
         <translation>Die 3D-Fläche braucht OpenGL, das hier nicht verfügbar ist; darum wird nur die Farbkarte angezeigt.</translation>
     </message>
     <message>
+        <source>The 3D surface cannot be shown: %1</source>
+        <extracomment>%1 says why, in English: the surface&apos;s module is missing or damaged.</extracomment>
+        <translation>Die 3D-Fläche kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
         <source>Right formula: %1. %2</source>
         <extracomment>%1 is the formula, %2 the sentence on the range of z.</extracomment>
         <translation>Richtige Formel: %1. %2</translation>

@@ -1881,6 +1881,11 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
         <translation>La superficie en 3D necesita OpenGL, que esta pantalla no ofrece, así que solo se muestra el mapa de calor.</translation>
     </message>
     <message>
+        <source>The 3D surface cannot be shown: %1</source>
+        <extracomment>%1 says why, in English: the surface&apos;s module is missing or damaged.</extracomment>
+        <translation>No se puede mostrar la superficie en 3D: %1</translation>
+    </message>
+    <message>
         <source>Right formula: %1. %2</source>
         <extracomment>%1 is the formula, %2 the sentence on the range of z.</extracomment>
         <translation>Fórmula correcta: %1. %2</translation>

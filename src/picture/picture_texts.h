@@ -21,6 +21,8 @@ inline constexpr Text keys = ZQ_TEXT(
 inline constexpr Text no_surface = ZQ_TEXT(
     "Picture",
     "The 3D surface needs OpenGL, which this display does not offer, so the heat map is shown alone.");
+//: %1 says why, in English: the surface's module is missing or damaged.
+inline constexpr Text surface_module_missing = ZQ_TEXT("Picture", "The 3D surface cannot be shown: %1");
 
 // The text alternative a screen reader speaks for the picture.
 //: %1 is the formula, %2 the sentence on the range of z.

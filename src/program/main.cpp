@@ -16,7 +16,11 @@ namespace {
 void* game_module_symbol(const char* symbol) {
   std::string error;
   void* address = zenquo::program_module_symbol(ZENQUO_GAME_MODULE_FROM_PROGRAM, symbol, &error);
-  if (address == nullptr) std::fprintf(stderr, "zenquo: cannot load the game: %s\n", error.c_str());
+  if (address == nullptr) {
+    std::fprintf(stderr, "zenquo: cannot load the game: %s\n", error.c_str());
+    // Started from the desktop, nobody reads the error stream; the player would see nothing.
+    zenquo::notify_desktop("Zenquo cannot start", "Cannot load the game: " + error);
+  }
   return address;
 }
 

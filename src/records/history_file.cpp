@@ -412,11 +412,13 @@ bool append_history_record(GameSettings& settings, std::int16_t score, const Clo
   if (::fstat(file.get(), &info) != 0) return false;
 
   // A crash or power loss can leave a last line without its end. Starting on a fresh line keeps
-  // that fragment from swallowing this record; readers skip the fragment on its own line.
+  // that fragment from swallowing this record; readers skip the fragment on its own line. Where
+  // the last byte cannot be read, the line end is written anyway: at worst it makes an empty
+  // line, which every reader passes over.
   std::string payload;
-  if (readable && info.st_size > 0) {
-    char last = '\n';
-    if (::pread(file.get(), &last, 1, info.st_size - 1) != 1) return false;
+  if (info.st_size > 0) {
+    char last = '\r';
+    if (readable && ::pread(file.get(), &last, 1, info.st_size - 1) != 1) return false;
     if (last != '\n') payload = "\r\n";
   }
   payload += line;

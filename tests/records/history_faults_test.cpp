@@ -238,17 +238,27 @@ TEST(HistoryFaults, ASaveCutShortLeavesTheFileAsItWas) {
 }
 
 // A file the player may append to but not read, as a shared results file can be: only the look
-// at the last byte needs reading, so the record is saved. In the place of the file, a FIFO that
-// no one reads must be refused at once rather than keep the game waiting.
+// at the last byte needs reading, so the record is saved. Unread, the last line may lack its
+// end, so the record starts on a line of its own all the same: glued onto a torn line, both
+// games would be lost as one unreadable line. In the place of the file, a FIFO that no one reads
+// must be refused at once rather than keep the game waiting.
 TEST(HistoryFaults, AWriteOnlyFile) {
-  const std::string before = "\"Ann\",\"03-07-2001\",101,#FALSE#,100,30,0\r\n";
+  const std::string whole = "\"Ann\",\"03-07-2001\",101,#FALSE#,100,30,0\r\n";
+  const std::string bob = "\"Bob\",\"03-07-2001\",101,#FALSE#,0,30,0\r\n";
   const struct {
     const char* why;
     bool fifo;
+    std::string before;
+    std::string after;  // when saved
+    std::vector<std::string> players;
     int helper_exit;  // 0: saved
   } cases[] = {
-      {"a write-only file takes the record", false, 0},
-      {"a write-only FIFO nobody reads is refused", true, helper_failed},
+      {"a write-only file takes the record", false, whole, whole + "\r\n" + bob, {"Ann", "Bob"}, 0},
+      {"a write-only file whose last line has no end", false, whole + "\"Kim\",\"03-07-2001\",101,#FALSE#,50,30,0",
+       whole + "\"Kim\",\"03-07-2001\",101,#FALSE#,50,30,0\r\n" + bob, {"Ann", "Kim", "Bob"}, 0},
+      {"a write-only file with a torn last line", false, whole + "\"Kim\",\"03-07-20",
+       whole + "\"Kim\",\"03-07-20\r\n" + bob, {"Ann", "Bob"}, 0},
+      {"a write-only FIFO nobody reads is refused", true, whole, "", {}, helper_failed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -258,7 +268,7 @@ TEST(HistoryFaults, AWriteOnlyFile) {
     if (c.fifo) {
       ASSERT_EQ(::mkfifo(path.c_str(), 0200), 0);
     } else {
-      write_file(path, before);
+      write_file(path, c.before);
     }
     ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
     int status;
@@ -274,7 +284,11 @@ TEST(HistoryFaults, AWriteOnlyFile) {
     EXPECT_EQ(status, c.helper_exit);
     if (!c.fifo) {
       ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
-      EXPECT_EQ(read_file(path), before + "\"Bob\",\"03-07-2001\",101,#FALSE#,0,30,0\r\n");
+      EXPECT_EQ(read_file(path), c.after);
+      GameSettings s = settings_for(path, "Bob");
+      EXPECT_EQ(collect_game_scores(s), Scores{0});
+      load_known_players(s);
+      EXPECT_EQ(s.known_players, c.players);
     }
   }
 }

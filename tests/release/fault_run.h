@@ -4,11 +4,13 @@
 // The whole program started offscreen in a folder of a test's choosing, and played through its
 // widgets as a player would: leave the splash, sign in, play a Ten Problem Game, open the score
 // summary.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -70,6 +72,11 @@ inline std::size_t count_lines(const std::string& text) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// How long a step may take before the case gives up. The sanitizers and a machine busy with a
+// parallel build can hold a window or a timer up for many seconds; only a step that never comes
+// should fail, so the wait is for the step itself, with a deadline far beyond any normal run.
+inline constexpr int patience_ms = 90'000;
+
 // The answer square showing the right value.
 inline int right_square(const BoardGame& game) {
   for (int k = first_answer_square; k <= 28; ++k) {
@@ -88,7 +95,7 @@ class Run {
   void leave_splash() {
     QVERIFY(program_->splash() != nullptr);
     QTest::keyClick(program_->splash(), Qt::Key_Space);
-    QTRY_VERIFY(program_->sign_in() != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->sign_in() != nullptr, patience_ms);
   }
 
   QStringList listed_names() const {
@@ -106,7 +113,7 @@ class Run {
     box->setFocus();
     QTest::keyClicks(box, name);
     QTest::keyClick(box, Qt::Key_Return);
-    QTRY_VERIFY(program_->board() != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->board() != nullptr, patience_ms);
   }
 
   void sign_in_listed(const QString& name) {
@@ -117,7 +124,7 @@ class Run {
     QCOMPARE(rows.size(), 1);
     list->setCurrentIndex(rows.front());
     QTest::keyClick(list, Qt::Key_Return);
-    QTRY_VERIFY(program_->board() != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->board() != nullptr, patience_ms);
   }
 
   // Ten problems answered right through the board's widgets at the pace of its real timers, then
@@ -126,18 +133,18 @@ class Run {
     BoardWindow* board = program_->board();
     const BoardView& view = board->game().view();
     for (int n = 1; n <= 10; ++n) {
-      QTRY_VERIFY(view.start_image.visible);
+      QTRY_VERIFY_WITH_TIMEOUT(view.start_image.visible, patience_ms);
       QTest::mouseClick(board->canvas()->start_button(), Qt::LeftButton);
-      QTRY_VERIFY(view.puzzle_square[first_answer_square].pointer == Pointer::hand);
+      QTRY_VERIFY_WITH_TIMEOUT(view.puzzle_square[first_answer_square].pointer == Pointer::hand, patience_ms);
       const int k = right_square(board->game());
       QVERIFY2(k >= 0, "no answer square shows the right value");
       QTest::mouseClick(board->canvas()->square(k), Qt::LeftButton);
       QVERIFY(board->game().state().problem_solved);
     }
-    QTRY_COMPARE(view.start_label.caption, std::string(board_texts::show_scores));
-    QTRY_VERIFY(view.start_image.visible);
+    QTRY_COMPARE_WITH_TIMEOUT(view.start_label.caption, std::string(board_texts::show_scores), patience_ms);
+    QTRY_VERIFY_WITH_TIMEOUT(view.start_image.visible, patience_ms);
     QTest::mouseClick(board->canvas()->start_button(), Qt::LeftButton);
-    QTRY_VERIFY(program_->summary() != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->summary() != nullptr, patience_ms);
     QVERIFY(program_->summary()->isVisible());
     QVERIFY(!program_->ended());
   }
@@ -158,9 +165,15 @@ class InFolder {
   }
   ~InFolder() {
     QDir::setCurrent(previous_);
-    // A read-only folder is opened again, so that it can be removed.
+    // A read-only folder is opened again, so that it can be removed. Only what the case made
+    // itself is touched: the history may be a link to a device or to a file elsewhere, and
+    // changing the permissions through it would change that node for everyone on the machine.
     ::chmod(folder_.path().toLocal8Bit().constData(), 0700);
-    QFile(history()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray file = history().toLocal8Bit();
+    struct stat info {};
+    if (::lstat(file.constData(), &info) == 0 && S_ISREG(info.st_mode)) {
+      ::fchmodat(AT_FDCWD, file.constData(), 0600, AT_SYMLINK_NOFOLLOW);
+    }
   }
   bool valid() const { return folder_.isValid(); }
   QString path() const { return folder_.path(); }
@@ -170,6 +183,27 @@ class InFolder {
   QTemporaryDir folder_;
   QString previous_;
 };
+
+// The type and permission bits of the node at `path` itself (a link is not followed); 0 when
+// there is none.
+inline mode_t node_mode(const QString& path) {
+  struct stat info {};
+  return ::lstat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_mode : 0;
+}
+
+// A character device of this test's own in `folder`, with the numbers of `device` (/dev/zero,
+// /dev/urandom), so that a case about the device never reaches the machine's own node. Only root
+// may make one; anyone else gets the machine's node, which such a user cannot change anyway.
+inline QString private_device(const QString& folder, const QString& device) {
+  struct stat info {};
+  const QByteArray system = device.toLocal8Bit();
+  if (::stat(system.constData(), &info) != 0 || !S_ISCHR(info.st_mode)) return device;
+  const QString own = folder + QStringLiteral("/") + QFileInfo(device).fileName();
+  if (::mknod(own.toLocal8Bit().constData(), S_IFCHR | 0666, info.st_rdev) != 0) return device;
+  // mknod honours the umask; the device is open to all, as the machine's is.
+  ::chmod(own.toLocal8Bit().constData(), 0666);
+  return own;
+}
 
 inline const QString not_saved_title_text = QString::fromUtf8(not_saved_title);
 

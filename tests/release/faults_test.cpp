@@ -19,6 +19,8 @@ class ReleaseFaultsTest : public QObject {
   void missing_cue_files();
   void read_only_folder_data();
   void read_only_folder();
+  void clean_up_never_follows_links_data();
+  void clean_up_never_follows_links();
 };
 
 // Every kind of damage a hand edit, another program or a torn write can leave. Only Ann's two
@@ -155,6 +157,42 @@ void ReleaseFaultsTest::read_only_folder() {
   } else {
     QVERIFY(!QFile::exists(folder.history()));
   }
+}
+
+void ReleaseFaultsTest::clean_up_never_follows_links_data() {
+  QTest::addColumn<QString>("target");
+  QTest::newRow("a file of someone else's") << QStringLiteral("file");
+  QTest::newRow("a folder of someone else's") << QStringLiteral("folder");
+  QTest::newRow("/dev/zero") << QStringLiteral("/dev/zero");
+}
+
+// The cases' own clean-up, run by root in CI, once set the permissions of whatever the history
+// link pointed at: /dev/zero and /dev/urandom were left closed to every other user. The node at
+// the other end of the link must come out of a case exactly as it went in.
+void ReleaseFaultsTest::clean_up_never_follows_links() {
+  QFETCH(QString, target);
+  QTemporaryDir elsewhere;
+  QVERIFY(elsewhere.isValid());
+  if (target == QStringLiteral("file")) {
+    target = elsewhere.filePath(QStringLiteral("notes.txt"));
+    write_file(target, "not the game's\n");
+    QCOMPARE(::chmod(target.toLocal8Bit().constData(), 0644), 0);
+  } else if (target == QStringLiteral("folder")) {
+    target = elsewhere.filePath(QStringLiteral("shared"));
+    QCOMPARE(::mkdir(target.toLocal8Bit().constData(), 0755), 0);
+    QCOMPARE(::chmod(target.toLocal8Bit().constData(), 0755), 0);
+  } else {
+    target = private_device(elsewhere.path(), target);
+  }
+  const mode_t before = node_mode(target);
+  QVERIFY(before != 0);
+  {
+    InFolder folder;
+    QVERIFY(folder.valid());
+    QCOMPARE(::symlink(target.toLocal8Bit().constData(), folder.history().toLocal8Bit().constData()), 0);
+  }
+  QCOMPARE(node_mode(target), before);
+  if (target.startsWith(elsewhere.path()) && S_ISREG(before)) QCOMPARE(read_file(target), std::string("not the game's\n"));
 }
 
 QTEST_MAIN(ReleaseFaultsTest)

@@ -44,6 +44,10 @@ else
   for module in libzenquo_progress_chart.so libzenquo_surface.so; do
     installed "bin/$(dirname "$relative")/$module"
   done
+  # Each module's check file beside it: without it the program refuses the module.
+  for module in libzenquo_game_ui.so libzenquo_progress_chart.so libzenquo_surface.so; do
+    installed "bin/$(dirname "$relative")/$module.sum"
+  done
 fi
 installed "share/applications/$id.desktop"
 installed "share/metainfo/$id.metainfo.xml"

@@ -32,48 +32,12 @@
 
 #include "records/crafted_names.h"
 #include "records/history_file.h"
+#include "release/private_x_server.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// Xvfb on the first free display, told to us through a pipe.
-class PrivateXServer {
- public:
-  PrivateXServer() {
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(fds[1]);
-    std::string number;
-    char c;
-    while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(fds[0]);
-    if (!number.empty()) display_ = ":" + number;
-  }
-  ~PrivateXServer() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  PrivateXServer(const PrivateXServer&) = delete;
-  PrivateXServer& operator=(const PrivateXServer&) = delete;
-
-  const std::string& display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
 
 bool centre_is_splash_blue() {
   QScreen* screen = QGuiApplication::primaryScreen();
@@ -104,7 +68,16 @@ bool prepare(const std::string& which, const fs::path& folder) {
     if (::mkfifo((folder / "pipe").c_str(), 0600) != 0) return false;
     fs::create_symlink(folder / "pipe", history, error);
   } else if (which == "urandom" || which == "zero") {
-    fs::create_symlink("/dev/" + which, history, error);
+    // Root gets a node of its own with the device's numbers, so that nothing the game or the
+    // clean-up does can reach the machine's node; anyone else could not change that one anyway.
+    const fs::path device = "/dev/" + which;
+    struct stat info {};
+    fs::path target = device;
+    if (::stat(device.c_str(), &info) == 0 && S_ISCHR(info.st_mode) &&
+        ::mknod((folder / which).c_str(), S_IFCHR | 0666, info.st_rdev) == 0) {
+      target = folder / which;
+    }
+    fs::create_symlink(target, history, error);
   } else if (which == "folder") {
     fs::create_directory(folder / "folder", error);
     if (!error) fs::create_symlink(folder / "folder", history, error);
@@ -160,7 +133,7 @@ int main(int argc, char** argv) {
   }
   const std::string game = fs::absolute(argv[1]).string();
   const double allowed = std::atof(argv[2]);
-  PrivateXServer server;
+  zenquo::testing::PrivateXServer server;
   if (server.display().empty()) {
     std::fprintf(stderr, "splash_watch_test: cannot start Xvfb\n");
     return 1;

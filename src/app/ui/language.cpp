@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 #include <memory>
 
+#include "app/ui/settings_file.h"
 #include "app/ui/text_fit.h"
 
 namespace zenquo {
@@ -21,7 +21,7 @@ namespace {
 const QString language_key = QStringLiteral("screen/language");
 
 struct LanguageState {
-  std::unique_ptr<QSettings> store;
+  std::unique_ptr<ComputerSettings> store;
   QStringList folders;
   QString chosen;
   QString in_use = QStringLiteral("en");
@@ -112,9 +112,7 @@ QStringList translation_folders() {
 
 void keep_language_preference(const QString& settings_file, const QStringList& folders) {
   LanguageState& s = state();
-  s.store = settings_file.isEmpty()
-                ? std::make_unique<QSettings>(QStringLiteral("Zenquo"), QStringLiteral("Zenquo"))
-                : std::make_unique<QSettings>(settings_file, QSettings::IniFormat);
+  s.store = std::make_unique<ComputerSettings>(settings_file);
   s.folders = folders;
   const QString kept = s.store->value(language_key).toString();
   s.chosen = speaks(kept) ? kept : QString();
@@ -130,8 +128,7 @@ void choose_language(const QString& code) {
     if (s.chosen.isEmpty())
       s.store->remove(language_key);
     else
-      s.store->setValue(language_key, s.chosen);
-    s.store->sync();
+      s.store->set_value(language_key, s.chosen);
   }
   install(wanted(s.chosen));
 }

@@ -15,7 +15,6 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
-#include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -24,6 +23,7 @@
 
 #include "app/ui/look.h"
 #include "app/ui/placement.h"
+#include "app/ui/settings_file.h"
 #include "app/ui/text_fit.h"
 #include "app/ui/window_zoom.h"
 
@@ -48,7 +48,7 @@ const QString full_screen_key = QStringLiteral("screen/full_screen");
 
 struct KeptPreference {
   ZoomPreference preference;
-  std::unique_ptr<QSettings> store;  // none: the preference lives only as long as the process
+  std::unique_ptr<ComputerSettings> store;  // none: the preference lives only as long as the process
 };
 
 KeptPreference& kept() {
@@ -113,9 +113,7 @@ ZoomPreference& zoom_preference() { return kept().preference; }
 
 void keep_zoom_preference(const QString& settings_file) {
   KeptPreference& k = kept();
-  k.store = settings_file.isEmpty()
-                ? std::make_unique<QSettings>(QStringLiteral("Zenquo"), QStringLiteral("Zenquo"))
-                : std::make_unique<QSettings>(settings_file, QSettings::IniFormat);
+  k.store = std::make_unique<ComputerSettings>(settings_file);
   k.preference.factor = k.store->value(factor_key, 0.0).toDouble();
   k.preference.full_screen = k.store->value(full_screen_key, false).toBool();
 }
@@ -131,8 +129,8 @@ void choose_first_zoom(int design_height) {
 void store_zoom_preference() {
   KeptPreference& k = kept();
   if (!k.store) return;
-  k.store->setValue(factor_key, k.preference.factor);
-  k.store->setValue(full_screen_key, k.preference.full_screen);
+  k.store->set_value(factor_key, k.preference.factor);
+  k.store->set_value(full_screen_key, k.preference.full_screen);
 }
 
 QList<QKeySequence> screen_size_keys(MenuCommand::Kind command) {

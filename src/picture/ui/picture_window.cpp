@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPushButton>
@@ -31,11 +32,22 @@ namespace {
 
 namespace texts = picture_texts;
 
-// The surface module, loaded once; nullptr when it cannot be found or loaded.
-MakeSurface surface_maker() {
-  static const auto maker = reinterpret_cast<MakeSurface>(
-      program_module_symbol(ZENQUO_SURFACE_MODULE_FROM_PROGRAM, make_surface_symbol, nullptr));
-  return maker;
+struct SurfaceModule {
+  MakeSurface make = nullptr;
+  std::string why;  // when `make` is missing
+  bool told = false;
+};
+
+// The surface module, loaded once; without `make` when it cannot be found, is damaged or cannot
+// be loaded.
+SurfaceModule& surface_module() {
+  static SurfaceModule module = [] {
+    SurfaceModule m;
+    m.make = reinterpret_cast<MakeSurface>(
+        program_module_symbol(ZENQUO_SURFACE_MODULE_FROM_PROGRAM, make_surface_symbol, &m.why));
+    return m;
+  }();
+  return module;
 }
 
 }  // namespace
@@ -140,7 +152,18 @@ PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent)
 }
 
 void PictureWindow::make_surfaces() {
-  const MakeSurface make_surface = surface_possible() ? surface_maker() : nullptr;
+  SurfaceModule* module = surface_possible() ? &surface_module() : nullptr;
+  const MakeSurface make_surface = module != nullptr ? module->make : nullptr;
+  if (module != nullptr && make_surface == nullptr) {
+    // The game goes on with the heat map; the player learns why the surface is missing, once.
+    const QString why = screen_text(picture_words::surface_module_missing).arg(QString::fromStdString(module->why));
+    note_->setText(why);
+    if (!module->told) {
+      module->told = true;
+      QMessageBox::warning(this, screen_text(picture_words::window_caption), why);
+    }
+    return;
+  }
   for (std::size_t i = 0; i < surface_places_.size(); ++i) {
     QWidget* place = surface_places_[i];
     QWidget* surface = nullptr;

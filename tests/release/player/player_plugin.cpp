@@ -8,12 +8,18 @@
 // answers OK to every other message box. On its standard output it writes one line per message
 // box, "box <title>", and "summary" when the score summary opens, so that a test running the
 // program as a child can tell what the player was shown.
+//
+// ZENQUO_PLAYER_LOOKS=picture,progress makes the player look at more on the way: the picture of
+// the first problem's function (the V key, once its solution shows), then "picture <the note
+// under it>"; and My Progress from the score summary, then "progress <what stands where the
+// chart goes>". Each window is closed again and the game goes on.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGenericPlugin>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -58,9 +64,23 @@ QWidget* screen_with(const char* child_name) {
   return nullptr;
 }
 
+// The visible top-level window of this name itself (a dialog is also a child of its parent's
+// window, which screen_with would give).
+QWidget* window_named(const char* name) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && top->objectName() == QLatin1String(name)) return top;
+  }
+  return nullptr;
+}
+
 class Player final : public QObject {
  public:
-  Player() { next(); }
+  Player() {
+    const QStringList looks = QString::fromLocal8Bit(qgetenv("ZENQUO_PLAYER_LOOKS")).split(QLatin1Char(','));
+    want_picture_ = looks.contains(QStringLiteral("picture"));
+    want_progress_ = looks.contains(QStringLiteral("progress"));
+    next();
+  }
 
  private:
   // A new one-shot timer for every step: a step that opens a modal box is still running while
@@ -75,6 +95,22 @@ class Player final : public QObject {
       answer(box);
       return;
     }
+    if (QWidget* picture = window_named("picture_form")) {
+      want_picture_ = false;
+      // The surface is made once the heat map is painted: a moment for it, as for an answer.
+      if (!since_picture_.isValid()) since_picture_.restart();
+      if (since_picture_.elapsed() < thinking_ms) return;
+      auto* note = picture->findChild<QLabel*>(QStringLiteral("picture_note"));
+      report(QStringLiteral("picture ") + (note != nullptr ? note->text() : QString()));
+      picture->close();
+      return;
+    }
+    if (QWidget* progress = window_named("progress_form")) {
+      auto* missing = progress->findChild<QLabel*>(QStringLiteral("chart_missing_label"));
+      report(QStringLiteral("progress ") + (missing != nullptr ? missing->text() : QStringLiteral("chart")));
+      progress->close();
+      return;
+    }
     if (QWidget* goodbye = screen_with("Good_bye_form")) {
       if (auto* exit = goodbye->findChild<QAbstractButton*>(QStringLiteral("exit_command"))) exit->click();
       return;
@@ -82,6 +118,13 @@ class Player final : public QObject {
     if (QWidget* summary = screen_with("show_scores_form")) {
       if (!summary_seen_) report(QStringLiteral("summary"));
       summary_seen_ = true;
+      if (want_progress_) {
+        want_progress_ = false;
+        if (auto* see = summary->findChild<QAbstractButton*>(QStringLiteral("see_progress_command"))) {
+          see->click();
+          return;
+        }
+      }
       for (QAction* action : summary->findChildren<QAction*>()) {
         if (action->text().remove(QLatin1Char('&')) == QLatin1String("Exit")) {
           action->trigger();
@@ -100,6 +143,9 @@ class Player final : public QObject {
       if (square != nullptr && square->isVisible() && square->cursor().shape() == Qt::BitmapCursor) {
         click(square);
         since_answer_.restart();
+      } else if (want_picture_ && since_answer_.isValid() && since_answer_.elapsed() > thinking_ms) {
+        // Again at every step until the picture opens: it opens only once the problem is over.
+        type_key(board, Qt::Key_V, QStringLiteral("v"));
       } else if (start != nullptr && start->isVisible() &&
                  (!since_answer_.isValid() || since_answer_.elapsed() > thinking_ms)) {
         click(start);
@@ -124,7 +170,10 @@ class Player final : public QObject {
   }
 
   bool summary_seen_ = false;
+  bool want_picture_ = false;
+  bool want_progress_ = false;
   QElapsedTimer since_answer_;
+  QElapsedTimer since_picture_;
 };
 
 class PlayerPlugin final : public QGenericPlugin {
