@@ -166,24 +166,33 @@ std::string name_of(Kind k, int move) {
 
 constexpr int longest_game = 20000;  // moves; a Time Trial of Figure Formula lasts 300 s of ticks
 
-TEST(BoardWords, WholeGamesInEveryKindWordEverythingThroughTheCatalogue) {
-  for (const Kind kind : every_kind) {
-    MarkingTexts marking;
-    Table table(kind, marking);
-    expect_all_marked(BoardState{}, table.state(), marking, name_of(kind, 0));
-    BoardState before = table.state();
-    int n = 1;
-    for (; n < longest_game && !table.over(); ++n) {
-      table.move(n);
-      expect_all_marked(before, table.state(), marking, name_of(kind, n));
-      before = table.state();
-      if (::testing::Test::HasFailure()) return;
-    }
-    ASSERT_TRUE(table.over()) << name_of(kind, n);
-    // The game went through its end: the well-done line and both end buttons were worded.
-    EXPECT_TRUE(table.view().advanced_well_done_label.caption.find("\u00abWell Done, ") == 0)
-        << table.view().advanced_well_done_label.caption;
+// Each kind of game is a test of its own: a whole Time Trial takes a while under the sanitizers.
+class BoardWordsInEveryKind : public ::testing::TestWithParam<Kind> {};
+
+INSTANTIATE_TEST_SUITE_P(Board, BoardWordsInEveryKind, ::testing::ValuesIn(every_kind),
+                         [](const ::testing::TestParamInfo<Kind>& row) {
+                           return "type" + std::to_string(row.param.type) + "_way" +
+                                  std::to_string(row.param.way) + "_code" +
+                                  std::to_string(row.param.game_code);
+                         });
+
+TEST_P(BoardWordsInEveryKind, WholeGamesWordEverythingThroughTheCatalogue) {
+  const Kind kind = GetParam();
+  MarkingTexts marking;
+  Table table(kind, marking);
+  expect_all_marked(BoardState{}, table.state(), marking, name_of(kind, 0));
+  BoardState before = table.state();
+  int n = 1;
+  for (; n < longest_game && !table.over(); ++n) {
+    table.move(n);
+    expect_all_marked(before, table.state(), marking, name_of(kind, n));
+    before = table.state();
+    if (::testing::Test::HasFailure()) return;
   }
+  ASSERT_TRUE(table.over()) << name_of(kind, n);
+  // The game went through its end: the well-done line and both end buttons were worded.
+  EXPECT_TRUE(table.view().advanced_well_done_label.caption.find("\u00abWell Done, ") == 0)
+      << table.view().advanced_well_done_label.caption;
 }
 
 // Everything of a control but its words: what a player can click and see besides reading.
@@ -210,58 +219,56 @@ void expect_same_play(const BoardView& a, const BoardView& b, const std::string&
 // language changed to another and back at moments that matter (a start button about to show
 // scores or play again, an open problem, a Combat turn). Every move must do the same on both
 // boards, and each change of language re-words every caption of the board's own words.
-TEST(BoardWords, ChangingTheLanguageMidGameChangesNoClickAndRewordsTheBoard) {
-  for (const Kind kind : every_kind) {
-    MarkingTexts marking;
-    ChangingTexts changing;
-    Table english(kind, english_texts());
-    Table changed(kind, changing);
-    BoardState before = changed.state();
-    int n = 1;
-    for (; n < longest_game && !english.over(); ++n) {
-      // Change every 37 moves, so that over a whole game each kind of moment is met in both languages.
-      if (n % 37 == 0) {
-        changing.current = changing.current == &marking ? &english_texts() : &marking;
-        changed.board->retranslate();
-        if (changing.current == &marking) {
-          expect_all_marked(before, changed.state(), marking, name_of(kind, n) + " (re-worded)");
-        } else {
-          // Back in English, every caption on show reads as if never changed: the board's own
-          // words and the open problem's formula, hints, formula choices and worked solution alike.
-          std::vector<const Control*> e, c;
-          for_each_control(english.view(), [&e](const Control& x) { e.push_back(&x); });
-          for_each_control(changed.view(), [&c](const Control& x) { c.push_back(&x); });
-          for (std::size_t i = 0; i < e.size(); ++i) {
-            if (e[i]->visible || e[i]->wording.text) {
-              EXPECT_EQ(c[i]->caption, e[i]->caption) << name_of(kind, n) << ", control " << i;
-            }
+TEST_P(BoardWordsInEveryKind, ChangingTheLanguageMidGameChangesNoClickAndRewordsTheBoard) {
+  const Kind kind = GetParam();
+  MarkingTexts marking;
+  ChangingTexts changing;
+  Table english(kind, english_texts());
+  Table changed(kind, changing);
+  BoardState before = changed.state();
+  int n = 1;
+  for (; n < longest_game && !english.over(); ++n) {
+    // Change every 37 moves, so that over a whole game each kind of moment is met in both languages.
+    if (n % 37 == 0) {
+      changing.current = changing.current == &marking ? &english_texts() : &marking;
+      changed.board->retranslate();
+      if (changing.current == &marking) {
+        expect_all_marked(before, changed.state(), marking, name_of(kind, n) + " (re-worded)");
+      } else {
+        // Back in English, every caption on show reads as if never changed: the board's own
+        // words and the open problem's formula, hints, formula choices and worked solution alike.
+        std::vector<const Control*> e, c;
+        for_each_control(english.view(), [&e](const Control& x) { e.push_back(&x); });
+        for_each_control(changed.view(), [&c](const Control& x) { c.push_back(&x); });
+        for (std::size_t i = 0; i < e.size(); ++i) {
+          if (e[i]->visible || e[i]->wording.text) {
+            EXPECT_EQ(c[i]->caption, e[i]->caption) << name_of(kind, n) << ", control " << i;
           }
-          EXPECT_EQ(changed.state().problem.formula_text, english.state().problem.formula_text);
-          EXPECT_EQ(changed.state().problem.hint_text, english.state().problem.hint_text);
-          EXPECT_EQ(changed.state().problem.correct_formula_text,
-                    english.state().problem.correct_formula_text);
-          EXPECT_EQ(changed.state().wrong_formula_text, english.state().wrong_formula_text);
         }
+        EXPECT_EQ(changed.state().problem.formula_text, english.state().problem.formula_text);
+        EXPECT_EQ(changed.state().problem.hint_text, english.state().problem.hint_text);
+        EXPECT_EQ(changed.state().problem.correct_formula_text, english.state().problem.correct_formula_text);
+        EXPECT_EQ(changed.state().wrong_formula_text, english.state().wrong_formula_text);
       }
-      english.move(n);
-      changed.move(n);
-      const std::string where = name_of(kind, n);
-      expect_same_play(english.view(), changed.view(), where);
-      const BoardState& a = english.state();
-      const BoardState& b = changed.state();
-      EXPECT_EQ(a.start_action, b.start_action) << where;
-      EXPECT_EQ(a.problem_number, b.problem_number) << where;
-      EXPECT_EQ(a.total_score, b.total_score) << where;
-      EXPECT_EQ(a.p_player_score, b.p_player_score) << where;
-      EXPECT_EQ(a.q_player_score, b.q_player_score) << where;
-      EXPECT_EQ(a.clock_running, b.clock_running) << where;
-      EXPECT_EQ(english.outcomes, changed.outcomes) << where;
-      before = b;
-      if (::testing::Test::HasFailure()) return;
     }
-    ASSERT_TRUE(english.over()) << name_of(kind, n);
-    EXPECT_EQ(english.history.games, changed.history.games) << name_of(kind, n);
+    english.move(n);
+    changed.move(n);
+    const std::string where = name_of(kind, n);
+    expect_same_play(english.view(), changed.view(), where);
+    const BoardState& a = english.state();
+    const BoardState& b = changed.state();
+    EXPECT_EQ(a.start_action, b.start_action) << where;
+    EXPECT_EQ(a.problem_number, b.problem_number) << where;
+    EXPECT_EQ(a.total_score, b.total_score) << where;
+    EXPECT_EQ(a.p_player_score, b.p_player_score) << where;
+    EXPECT_EQ(a.q_player_score, b.q_player_score) << where;
+    EXPECT_EQ(a.clock_running, b.clock_running) << where;
+    EXPECT_EQ(english.outcomes, changed.outcomes) << where;
+    before = b;
+    if (::testing::Test::HasFailure()) return;
   }
+  ASSERT_TRUE(english.over()) << name_of(kind, n);
+  EXPECT_EQ(english.history.games, changed.history.games) << name_of(kind, n);
 }
 
 // The end button's decision lives in the board's state: whatever its caption reads in whatever

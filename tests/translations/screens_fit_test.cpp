@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+#include <iterator>
 #include <memory>
 
 #include "app/game_settings.h"
@@ -215,22 +216,32 @@ class ScreensFitTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // One row per language and part, so that each row stays well inside the watchdog's time on a
+  // loaded machine under the sanitizers; ctest runs each language as a test of its own.
   void every_text_fits_data() {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "de", "es", "pseudo"})
-      QTest::newRow(language) << QString::fromLatin1(language);
+    QTest::addColumn<int>("part");
+    for (const char* language : {"en", "de", "es", "pseudo"}) {
+      for (int part = 0; part <= std::ssize(kinds); ++part) {
+        const char* part_name = part < std::ssize(kinds) ? kinds[part].name : "screens";
+        QTest::addRow("%s/%s", language, part_name) << QString::fromLatin1(language) << part;
+      }
+    }
   }
 
   void every_text_fits() {
     QFETCH(QString, language);
+    QFETCH(int, part);
     Speaking speaking(language);
     QVERIFY(speaking.ready());
     Inspector inspector(language == QStringLiteral("en"));
 
-    for (const Kind& kind : kinds) {
+    if (part < std::ssize(kinds)) {
       Harness h;
-      play(h, kind, inspector);
+      play(h, kinds[part], inspector);
       if (QTest::currentTestFailed()) return;
+      check(language, inspector);
+      return;
     }
 
     // The score summary after a game, and after one that climbs a rank.
@@ -273,7 +284,12 @@ class ScreensFitTest : public QObject {
       }
     }
 
-    QVERIFY(inspector.looks > 100);
+    check(language, inspector);
+  }
+
+ private:
+  static void check(const QString& language, const Inspector& inspector) {
+    QVERIFY(inspector.looks > 20);
     // The longer language really needed the smaller fonts and the wrapping.
     if (language == QStringLiteral("pseudo")) QVERIFY(inspector.fitted > 0);
     // The test's own message is cut short; each fault goes to the log whole.

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "app/game_settings.h"
 #include "app/menus.h"
@@ -235,18 +236,34 @@ void KeyboardScreensTest::help_window_by_keys() {
   QCOMPARE(h.sound.count(Cue::click), 1);  // Esc is the close box: no cue
 }
 
+namespace {
+
+// Acts once on the quit question as soon as it is open with a focused button: on a loaded machine
+// the box may take a while to show, and keys sent earlier would reach nothing.
+void when_question_is_open(QObject* owner, std::function<void(QMessageBox*)> act) {
+  auto* poll = new QTimer(owner);
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act)] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QWidget* focus = QApplication::focusWidget();
+    if (box == nullptr || !box->isVisible() || focus == nullptr || !box->isAncestorOf(focus)) return;
+    poll->stop();
+    poll->deleteLater();
+    act(box);
+  });
+  poll->start();
+}
+
+}  // namespace
+
 void KeyboardScreensTest::quit_question_by_keys() {
   // Esc answers No, and so does Enter on the default button.
   for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Return}) {
-    QTimer::singleShot(50, [k] {
-      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, k);
-    });
+    when_question_is_open(this, [k](QMessageBox* box) { QTest::keyClick(box, k); });
     QVERIFY(!confirm_quit(nullptr));
   }
   // Tab moves from No to Yes, Space presses it.
-  QTimer::singleShot(50, [] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
+  when_question_is_open(this, [](QMessageBox* box) {
     for (int i = 0; i < 3 && QApplication::focusWidget() != box->button(QMessageBox::Yes); ++i)
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
