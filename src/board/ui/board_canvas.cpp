@@ -310,11 +310,18 @@ void BoardCanvas::paintEvent(QPaintEvent* event) {
   const Layer& layer = *layer_;
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  // A fill writes the pixels; a copy reads them as well.
-  for (const QRect& r : event->region() & layer.bare) painter.fillRect(r, layer.background);
+  // A fill writes the pixels; a copy reads them as well. Each clipped to its own rectangle, which
+  // lies within the region to paint: the painter then fills and copies whole rows at once, where
+  // the region's outline would make it go span by span through a buffer.
+  for (const QRect& r : event->region() & layer.bare) {
+    painter.setClipRect(r);
+    painter.fillRect(r, layer.background);
+  }
   const qreal ratio = layer.image.devicePixelRatio();
-  for (const QRect& r : event->region() - layer.bare)
+  for (const QRect& r : event->region() - layer.bare) {
+    painter.setClipRect(r);
     painter.drawImage(QRectF(r), layer.image, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+  }
 }
 
 bool BoardCanvas::paint_from_layer(QWidget* w, QEvent*) {
