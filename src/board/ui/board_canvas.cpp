@@ -199,6 +199,8 @@ struct BoardCanvas::Layer {
   std::vector<Entry> entries;  // the controls shown, in the order they are painted
   QHash<const QWidget*, std::size_t> index;
   bool drawing = false;
+  // Drawn again whole at the next repaint: a picture may word itself in the language in use.
+  bool stale = false;
 };
 
 BoardCanvas::~BoardCanvas() = default;
@@ -247,7 +249,7 @@ void BoardCanvas::update_layer() {
                                              store->paintDevice()->devType() == QInternal::Image)
     format = static_cast<QImage*>(store->paintDevice())->format();
   bool whole = layer.image.size() != pixels || layer.image.format() != format ||
-               layer.image.devicePixelRatio() != ratio || layer.language != language_in_use();
+               layer.image.devicePixelRatio() != ratio || layer.language != language_in_use() || layer.stale;
   QRegion dirty;
   if (!whole) {
     long last = -1;
@@ -274,6 +276,7 @@ void BoardCanvas::update_layer() {
     layer.image = QImage(pixels, format);
     layer.image.setDevicePixelRatio(ratio);
     layer.language = language_in_use();
+    layer.stale = false;
     dirty = rect();
   }
   layer.entries = std::move(entries);
@@ -302,6 +305,14 @@ void BoardCanvas::update_layer() {
     e.widget->render(&layer.image, e.origin + source.boundingRect().topLeft(), source, QWidget::RenderFlags());
   }
   layer.drawing = false;
+}
+
+void BoardCanvas::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && layer_) {
+    layer_->stale = true;
+    update();
+  }
+  QWidget::changeEvent(event);
 }
 
 void BoardCanvas::paintEvent(QPaintEvent* event) {

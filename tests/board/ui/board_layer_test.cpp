@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
@@ -105,6 +106,19 @@ QByteArray first_difference(const QImage& a, const QImage& b) {
   return "none";
 }
 
+// A picture that words itself, as art drawn from the catalogue does: nothing the board can see
+// of it changes with the language but its pixels.
+class WordedPicture final : public QWidget {
+ public:
+  explicit WordedPicture(QWidget* parent) : QWidget(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.drawText(rect(), Qt::AlignCenter, QCoreApplication::translate("Board", "Correct!"));
+  }
+};
+
 bool same(const QImage& a, const QImage& b) {
   return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
@@ -119,6 +133,7 @@ class BoardLayerTest : public QObject {
   void a_change_of_state_shows();
   void a_change_of_language_shows();
   void a_change_of_size_shows();
+  void a_picture_worded_again_shows();
 };
 
 void BoardLayerTest::cached_board_is_drawn_alike_data() {
@@ -203,6 +218,24 @@ void BoardLayerTest::a_change_of_size_shows() {
     QCOMPARE(cached.size(), board.canvas().size() * board.canvas().devicePixelRatio());
     QVERIFY2(same(cached, board.drawn()), first_difference(cached, board.drawn()).constData());
   }
+}
+
+void BoardLayerTest::a_picture_worded_again_shows() {
+  Board board(207, choose_formula);
+  board.size_to(1.5);
+  auto* picture = new WordedPicture(&board.canvas());
+  picture->setGeometry(20, 20, 300, 60);
+  picture->show();
+  const QImage english = board.cached();
+  QVERIFY(same(english, board.drawn()));
+  PseudoLanguage longer;
+  QCoreApplication::installTranslator(&longer);
+  QCoreApplication::processEvents();
+  const QImage other = board.cached();
+  QCoreApplication::removeTranslator(&longer);
+  QCoreApplication::processEvents();
+  QVERIFY(!same(other, english));
+  QVERIFY(same(board.cached(), english));
 }
 
 QTEST_MAIN(BoardLayerTest)
