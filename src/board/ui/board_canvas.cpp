@@ -218,6 +218,10 @@ void BoardCanvas::set_layer_cached(bool cached) {
 
 void BoardCanvas::update_layer() {
   Layer& layer = *layer_;
+  // Every paint of the window begins with an update request to it: the layer is brought up to
+  // date then, before the first copy from it. A control can be painted without the board beneath
+  // it (an opaque label), and one painted first may lie under one that changed.
+  window()->installEventFilter(this);
   std::vector<Layer::Entry> entries;
   QRegion live_area;
   const auto collect = [&](const auto& self, QWidget* parent, QPoint origin, const QRect& parent_clip,
@@ -339,19 +343,11 @@ bool BoardCanvas::paint_from_layer(QWidget* w, QEvent*) {
   Layer& layer = *layer_;
   if (layer.drawing) return false;
   auto found = layer.index.constFind(w);
-  const auto changed = [&] {
-    const Layer::Entry& e = layer.entries[*found];
-    return !e.live && (e.origin != w->mapTo(this, QPoint()) || e.size != w->size() || !(e.look == look_of(w)));
-  };
-  // New, or changed since the layer was drawn and repainted without the board (an opaque label).
-  if (found == layer.index.constEnd() || changed()) {
-    update_layer();
-    found = layer.index.constFind(w);
-    if (found == layer.index.constEnd()) return false;
-  }
+  if (found == layer.index.constEnd()) return false;
   const Layer::Entry& e = layer.entries[*found];
   if (e.live) return false;
   // Qt has filled the background of such a control over the layer's pixels: they come back.
+  // Any other still control lies over pixels already copied from the layer.
   if (w->autoFillBackground() || w->testAttribute(Qt::WA_StyledBackground)) {
     QPainter painter(w);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -619,7 +615,9 @@ bool BoardCanvas::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w) return false;
   const auto type = event->type();
-  if (type == QEvent::Paint) return layer_ != nullptr && paint_from_layer(w, event);
+  // Before each paint of the window: a control being painted cannot draw itself into the layer.
+  if (type == QEvent::UpdateRequest && layer_ && w == window() && isVisible()) update_layer();
+  if (type == QEvent::Paint) return layer_ != nullptr && w != window() && paint_from_layer(w, event);
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
     return false;
   auto* mouse = static_cast<QMouseEvent*>(event);

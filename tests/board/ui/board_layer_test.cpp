@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "app/game_settings.h"
@@ -134,6 +136,8 @@ class BoardLayerTest : public QObject {
   void a_change_of_language_shows();
   void a_change_of_size_shows();
   void a_picture_worded_again_shows();
+  void the_screen_follows_each_change_data();
+  void the_screen_follows_each_change();
 };
 
 void BoardLayerTest::cached_board_is_drawn_alike_data() {
@@ -236,6 +240,47 @@ void BoardLayerTest::a_picture_worded_again_shows() {
   QCoreApplication::processEvents();
   QVERIFY(!same(other, english));
   QVERIFY(same(board.cached(), english));
+}
+
+void BoardLayerTest::the_screen_follows_each_change_data() {
+  QTest::addColumn<int>("way");
+  QTest::newRow("choose formula") << static_cast<int>(choose_formula);
+  QTest::newRow("calculate value") << static_cast<int>(calculate_value);
+}
+
+// What the window shows after each change, painted only where something changed as on a real
+// screen (not drawn whole as a grab of the board draws it): the same as the board drawn whole.
+void BoardLayerTest::the_screen_follows_each_change() {
+  QFETCH(int, way);
+  Board board(way == choose_formula ? 207 : 101, static_cast<WayToPlay>(way));
+  board.size_to(1.5);
+  QWidget* window = board.window.get();
+  const auto on_screen = [&] {
+    QCoreApplication::processEvents();
+    const QPixmap shot = window->screen()->grabWindow(window->winId());
+    const qreal ratio = shot.devicePixelRatio();
+    const QRect canvas(board.canvas().mapTo(window, QPoint()) * ratio, board.canvas().size() * ratio);
+    return shot.toImage().copy(canvas);
+  };
+  // The offscreen platform reads a window back in its own pixels, not the display's.
+  if (window->devicePixelRatioF() != 1.0) QSKIP("read back only at a pixel ratio of 1");
+  const std::function<void()> changes[] = {
+      [&] { board.window->game().click_start(); board.tick(1); },
+      [&] { board.tick(5); },
+      [&] { board.window->game().click_square(2); board.tick(2); },
+      [&] { board.window->game().click_formula_choice(1); board.tick(2); },
+      [&] { board.window->game().click_square(5); board.tick(4); },
+      [&] { board.tick(30); },
+      [&] { board.window->game().click_formula_choice(0); board.tick(4); },
+      [&] { board.window->game().click_square(0); board.tick(4); },
+  };
+  for (const auto& change : changes) {
+    QCoreApplication::processEvents();
+    change();
+    const QImage shown = on_screen();
+    const QImage drawn = board.drawn();
+    QVERIFY2(same(shown, drawn), first_difference(shown, drawn).constData());
+  }
 }
 
 QTEST_MAIN(BoardLayerTest)
