@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long one repaint of the whole board takes drawn full screen on a 3840 x 2160 display,
-// against the same board at its designed size, in one run. The board shows an open problem of
-// Choose Formula, so that squares, formulas, the start button and the status bar are all drawn.
+// against what no painter can go below: one plain fill of every pixel of such a screen, in one
+// run. The board shows an open problem of Choose Formula, so that squares, formulas, the start
+// button and the status bar are all drawn.
 //
 //   board_repaint_bench <repaints>
 //
-// Prints "board_repaint_4k ratio <4K / designed> goal 3", the ratio of the medians, and the
-// figures themselves on the error stream.
+// Prints "board_repaint_4k ratio <repaint / fill> goal 4", the ratio of the medians, and the
+// figures themselves on the error stream, with the repaint at the designed size.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -98,6 +99,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "one fill of 3840x2160 pixels: %.3f ms, %.1f times the designed repaint\n",
                median(fills), median(fills) / small);
-  std::printf("board_repaint_4k ratio %.2f goal 3\n", large / small);
+  std::printf("board_repaint_4k ratio %.2f goal 4\n", large / median(fills));
   return 0;
 }

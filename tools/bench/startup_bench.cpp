@@ -16,8 +16,10 @@
 // Each program runs in a fresh empty folder, as on a first start, and is ended as soon as it is
 // seen; its peak resident memory (max RSS) is what the kernel counted up to then.
 //
-// Prints "startup_time ratio <game / baseline> goal 1.5" and "startup_memory ratio ... goal 1.5",
-// each the ratio of the medians over the runs, and the figures themselves on the error stream.
+// Prints "startup_time ratio <game / baseline> goal 1.05" and "startup_memory ratio ... goal 1.05"
+// (goal 1.5 for a case), each the ratio of the medians over the runs, and the figures themselves
+// on the error stream, with the processor time each took (user and system), which other work on
+// the machine disturbs less than the time on the clock.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -37,7 +39,10 @@
 
 namespace {
 
-constexpr double goal = 1.5;
+// A plain first start must stay within 5 % of the minimal window; the cases of a hostile history
+// only show that it is not read at start-up, and keep a wider margin.
+constexpr double goal = 1.05;
+constexpr double case_goal = 1.5;
 constexpr auto give_up = std::chrono::seconds(30);
 constexpr auto poll_every = std::chrono::microseconds(500);
 
@@ -104,6 +109,7 @@ class ScreenProbe {
 struct Sample {
   double seconds = 0;
   double megabytes = 0;
+  double cpu_seconds = 0;  // user and system time of the process, less disturbed by other work
 };
 
 pid_t launch(const std::string& program, const std::filesystem::path& folder) {
@@ -158,6 +164,8 @@ Sample measure(ScreenProbe& probe, const std::string& program, const std::filesy
   struct rusage usage {};
   if (::wait4(pid, &status, 0, &usage) != pid) die("wait4 failed");
   sample.megabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // the kernel counts KiB
+  const auto seconds_of = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  sample.cpu_seconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
   return sample;
 }
 
@@ -191,7 +199,7 @@ int main(int argc, char** argv) {
   measure(probe, baseline, scratch, baseline_history);
 
   // Alternating, so that a burst of other work on the machine slows both alike.
-  std::vector<double> game_s, game_mb, base_s, base_mb;
+  std::vector<double> game_s, game_mb, base_s, base_mb, game_cpu, base_cpu;
   for (int i = 0; i < runs; ++i) {
     const Sample g = measure(probe, game, scratch, history);
     const Sample b = measure(probe, baseline, scratch, baseline_history);
@@ -199,16 +207,21 @@ int main(int argc, char** argv) {
     game_mb.push_back(g.megabytes);
     base_s.push_back(b.seconds);
     base_mb.push_back(b.megabytes);
+    game_cpu.push_back(g.cpu_seconds);
+    base_cpu.push_back(b.cpu_seconds);
   }
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);
 
   const double gs = median(game_s), bs = median(base_s), gm = median(game_mb), bm = median(base_mb);
   const char* name = suffix.c_str();
-  std::printf("startup_time%s ratio %.2f goal %.1f\n", name, gs / bs, goal);
-  std::printf("startup_memory%s ratio %.2f goal %.1f\n", name, gm / bm, goal);
+  const double goal_here = suffix.empty() ? goal : case_goal;
+  std::printf("startup_time%s ratio %.2f goal %.2f\n", name, gs / bs, goal_here);
+  std::printf("startup_memory%s ratio %.2f goal %.2f\n", name, gm / bm, goal_here);
   std::fprintf(stderr, "  startup_time%s: game %.1f ms, baseline %.1f ms (medians of %d runs)\n", name,
                gs * 1e3, bs * 1e3, runs);
   std::fprintf(stderr, "  startup_memory%s: game %.1f MiB, baseline %.1f MiB (max RSS)\n", name, gm, bm);
+  std::fprintf(stderr, "  startup_cpu%s: game %.1f ms, baseline %.1f ms (user and system time, medians)\n", name,
+               median(game_cpu) * 1e3, median(base_cpu) * 1e3);
   return 0;
 }

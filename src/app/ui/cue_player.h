@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <memory>
+#include <string>
 
 #include "app/sound.h"
 
@@ -21,8 +23,9 @@ QStringList cue_folders();
 // The path of the first folder's copy of `file_name`; empty when no folder has it.
 QString find_cue_file(const QString& file_name, const QStringList& folders);
 
+// No Q_OBJECT: it has no signals or slots of its own, and a meta-object would put its virtual
+// table, and with it Qt Multimedia, into everything that links the windows' library.
 class CuePlayer final : public QObject, public SoundSink {
-  Q_OBJECT
  public:
   explicit CuePlayer(QObject* parent = nullptr);
   // Searches the given folders instead of cue_folders().
@@ -48,6 +51,35 @@ class CuePlayer final : public QObject, public SoundSink {
   bool folders_fixed_ = false;
   std::map<QString, QSoundEffect*> effects_;
   QSoundEffect* current_cue_ = nullptr;
+};
+
+// The name by which the cue player's module (the only code of the game that uses Qt Multimedia)
+// hands out a new CuePlayer, as a SoundSink the caller owns.
+using MakeCuePlayer = SoundSink* (*)();
+inline constexpr const char* make_cue_player_symbol = "zenquo_make_cue_player";
+
+// A CuePlayer from its module, loaded by load() or else at the first cue. Qt Multimedia brings
+// PulseAudio, a dozen codecs and the network library with it, which the first screen can be
+// painted without. Until the module is loaded nothing sounds; without it (not installed, or it
+// would not load) every cue is the platform's alert beep, and the game goes on.
+class DeferredCuePlayer final : public SoundSink {
+ public:
+  // `module_path` is relative to the running program's folder.
+  explicit DeferredCuePlayer(std::string module_path);
+  ~DeferredCuePlayer() override;
+
+  // Loads the module and makes the player; later calls do nothing.
+  void load();
+  // Whether a player from the module plays the cues (false before load() and without the module).
+  bool loaded() const { return player_ != nullptr; }
+
+  void play(Cue cue) override;
+  void beep() override;
+
+ private:
+  std::string module_path_;
+  bool tried_ = false;
+  std::unique_ptr<SoundSink> player_;
 };
 
 }  // namespace zenquo

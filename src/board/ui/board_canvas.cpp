@@ -2,16 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/ui/board_canvas.h"
 
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSvgRenderer>
 
+#include "app/ui/language.h"
 #include "app/ui/look.h"
 #include "app/ui/qt_values.h"
 #include "app/ui/scaled_screen.h"
@@ -31,6 +36,7 @@ class PictureWidget : public QWidget {
     renderer_.load(picture_svg(p));
     update();
   }
+  Picture picture() const { return picture_; }
 
  protected:
   // The Correct! and Incorrect pictures carry a word in the language of the screens.
@@ -79,6 +85,9 @@ class ShapeWidget : public QWidget {
     line_ = to_qcolor(c.fore);
     update();
   }
+  bool filled() const { return filled_; }
+  QRgb fill() const { return fill_.rgba(); }
+  QRgb line() const { return line_.rgba(); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -118,6 +127,56 @@ QFont font_of(const Control& c) {
 
 using View = BoardView;
 
+// Everything a still control's pixels follow from, besides its place and size: when none of it
+// changed, neither did they.
+struct Look {
+  bool auto_fill = false;
+  bool enabled = true;
+  qint64 palette = 0;
+  QFont font;
+  QString text;
+  int alignment = 0;
+  bool word_wrap = false;
+  int indent = 0;
+  int margin = 0;
+  qint64 pixmap = 0;
+  int picture = -1;
+  bool filled = false;
+  QRgb fill = 0;
+  QRgb line = 0;
+  bool operator==(const Look&) const = default;
+};
+
+// Labels, pictures, shapes and plain panels are still: they change only when told to. Buttons,
+// check boxes and text boxes also change under the pointer and the keys, so they draw
+// themselves at every repaint, with all their parts.
+bool still_kind(const QWidget* w) {
+  return w->metaObject() == &QWidget::staticMetaObject || w->metaObject() == &QLabel::staticMetaObject;
+}
+
+Look look_of(const QWidget* w) {
+  Look look;
+  look.auto_fill = w->autoFillBackground();
+  look.enabled = w->isEnabled();
+  look.palette = w->palette().cacheKey();
+  look.font = w->font();
+  if (const auto* label = qobject_cast<const QLabel*>(w)) {
+    look.text = label->text();
+    look.alignment = static_cast<int>(label->alignment());
+    look.word_wrap = label->wordWrap();
+    look.indent = label->indent();
+    look.margin = label->margin();
+    look.pixmap = label->pixmap().cacheKey();
+  } else if (const auto* picture = dynamic_cast<const PictureWidget*>(w)) {
+    look.picture = static_cast<int>(picture->picture());
+  } else if (const auto* shape = dynamic_cast<const ShapeWidget*>(w)) {
+    look.filled = shape->filled();
+    look.fill = shape->fill();
+    look.line = shape->line();
+  }
+  return look;
+}
+
 QCursor cursor_of(Pointer p) {
   switch (p) {
     case Pointer::hand: return hand_cursor();
@@ -129,6 +188,184 @@ QCursor cursor_of(Pointer p) {
 }
 
 }  // namespace
+
+// The still controls as last drawn, over the board's own background, in the display's pixels. A
+// repaint copies from it what it needs, and only the live controls draw themselves, as well as
+// any still control over a live one, which must stay in front of it.
+struct BoardCanvas::Layer {
+  struct Entry {
+    QWidget* widget = nullptr;
+    QPoint origin;  // in the canvas
+    QSize size;
+    QRect clip;  // where it shows in the canvas, cut to its parents
+    bool live = false;
+    Look look;
+  };
+  QImage image;
+  // Where no control shows, the plain background: filled at a repaint rather than copied.
+  QRegion bare;
+  QBrush background;
+  QString language;
+  std::vector<Entry> entries;  // the controls shown, in the order they are painted
+  QHash<const QWidget*, std::size_t> index;
+  bool drawing = false;
+  // Drawn again whole at the next repaint: a picture may word itself in the language in use.
+  bool stale = false;
+};
+
+BoardCanvas::~BoardCanvas() = default;
+
+void BoardCanvas::set_layer_cached(bool cached) {
+  if (cached == layer_cached()) return;
+  if (cached)
+    layer_ = std::make_unique<Layer>();
+  else
+    layer_.reset();
+  // Cached, the layer holds the background too.
+  setAttribute(Qt::WA_OpaquePaintEvent, cached);
+  update();
+}
+
+void BoardCanvas::update_layer() {
+  Layer& layer = *layer_;
+  // Every paint of the window begins with an update request to it: the layer is brought up to
+  // date then, before the first copy from it. A control can be painted without the board beneath
+  // it (an opaque label), and one painted first may lie under one that changed.
+  window()->installEventFilter(this);
+  std::vector<Layer::Entry> entries;
+  QRegion live_area;
+  const auto collect = [&](const auto& self, QWidget* parent, QPoint origin, const QRect& parent_clip,
+                           bool parent_live) -> void {
+    for (QObject* child : parent->children()) {
+      auto* w = qobject_cast<QWidget*>(child);
+      if (w == nullptr || w->isHidden() || w->isWindow()) continue;
+      const QPoint at = origin + w->pos();
+      const QRect clip = QRect(at, w->size()) & parent_clip;
+      if (clip.isEmpty()) continue;
+      const bool live = parent_live || !still_kind(w) || live_area.intersects(clip);
+      if (live) live_area += clip;
+      entries.push_back({w, at, w->size(), clip, live, live ? Look{} : look_of(w)});
+      self(self, w, at, clip, live);
+    }
+  };
+  collect(collect, this, QPoint(), rect(), false);
+  QHash<const QWidget*, std::size_t> index;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    index.insert(entries[i].widget, i);
+    // Their paint events come here first; installing again only moves the filter to the front.
+    entries[i].widget->installEventFilter(this);
+  }
+
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
+  QImage::Format format = QImage::Format_RGB32;
+  if (QBackingStore* store = backingStore(); store != nullptr && store->paintDevice() != nullptr &&
+                                             store->paintDevice()->devType() == QInternal::Image)
+    format = static_cast<QImage*>(store->paintDevice())->format();
+  bool whole = layer.image.size() != pixels || layer.image.format() != format ||
+               layer.image.devicePixelRatio() != ratio || layer.language != language_in_use() || layer.stale;
+  QRegion dirty;
+  if (!whole) {
+    long last = -1;
+    for (const Layer::Entry& old : layer.entries) {
+      const auto now = index.constFind(old.widget);
+      if (now == index.constEnd()) {
+        dirty += old.clip;
+        continue;
+      }
+      // Restacked: what lies in front of what may have changed anywhere.
+      if (static_cast<long>(*now) <= last) whole = true;
+      last = static_cast<long>(*now);
+      const Layer::Entry& e = entries[*now];
+      if (e.origin != old.origin || e.size != old.size || e.clip != old.clip || e.live != old.live ||
+          !(e.look == old.look)) {
+        dirty += old.clip;
+        dirty += e.clip;
+      }
+    }
+    for (const Layer::Entry& e : entries)
+      if (!layer.index.contains(e.widget)) dirty += e.clip;
+  }
+  if (whole) {
+    layer.image = QImage(pixels, format);
+    layer.image.setDevicePixelRatio(ratio);
+    layer.language = language_in_use();
+    layer.stale = false;
+    dirty = rect();
+  }
+  layer.entries = std::move(entries);
+  layer.index = std::move(index);
+  if (dirty.isEmpty()) return;
+
+  // The background as the canvas's own automatic fill draws it.
+  layer.background = palette().brush(backgroundRole());
+  {
+    QPainter painter(&layer.image);
+    for (const QRect& r : dirty) painter.fillRect(r, layer.background);
+  }
+  layer.bare = QRegion();
+  if (layer.background.style() == Qt::SolidPattern) {
+    QRegion covered;
+    for (const Layer::Entry& e : layer.entries) covered += e.clip;
+    layer.bare = QRegion(rect()) - covered;
+  }
+  layer.drawing = true;
+  for (const Layer::Entry& e : layer.entries) {
+    if (e.live) continue;
+    const QRegion part = dirty & e.clip;
+    if (part.isEmpty()) continue;
+    const QRegion source = part.translated(-e.origin);
+    // Each control alone: its children are entries of their own.
+    e.widget->render(&layer.image, e.origin + source.boundingRect().topLeft(), source, QWidget::RenderFlags());
+  }
+  layer.drawing = false;
+}
+
+void BoardCanvas::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && layer_) {
+    layer_->stale = true;
+    update();
+  }
+  QWidget::changeEvent(event);
+}
+
+void BoardCanvas::paintEvent(QPaintEvent* event) {
+  if (!layer_) return;
+  update_layer();
+  const Layer& layer = *layer_;
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  // A fill writes the pixels; a copy reads them as well. Each clipped to its own rectangle, which
+  // lies within the region to paint: the painter then fills and copies whole rows at once, where
+  // the region's outline would make it go span by span through a buffer.
+  for (const QRect& r : event->region() & layer.bare) {
+    painter.setClipRect(r);
+    painter.fillRect(r, layer.background);
+  }
+  const qreal ratio = layer.image.devicePixelRatio();
+  for (const QRect& r : event->region() - layer.bare) {
+    painter.setClipRect(r);
+    painter.drawImage(QRectF(r), layer.image, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+  }
+}
+
+bool BoardCanvas::paint_from_layer(QWidget* w, QEvent*) {
+  Layer& layer = *layer_;
+  if (layer.drawing) return false;
+  auto found = layer.index.constFind(w);
+  if (found == layer.index.constEnd()) return false;
+  const Layer::Entry& e = layer.entries[*found];
+  if (e.live) return false;
+  // Qt has filled the background of such a control over the layer's pixels: they come back.
+  // Any other still control lies over pixels already copied from the layer.
+  if (w->autoFillBackground() || w->testAttribute(Qt::WA_StyledBackground)) {
+    QPainter painter(w);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const qreal ratio = layer.image.devicePixelRatio();
+    painter.drawImage(QRectF(w->rect()), layer.image, QRectF(QPointF(e.origin) * ratio, QSizeF(e.size) * ratio));
+  }
+  return true;
+}
 
 BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
   setFixedSize(board_width, board_height);
@@ -149,6 +386,7 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
   build_chalk_board(design);
 
   sync(design);
+  set_layer_cached(true);
 }
 
 void BoardCanvas::build_backdrops(const BoardView& design) {
@@ -387,6 +625,9 @@ bool BoardCanvas::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w) return false;
   const auto type = event->type();
+  // Before each paint of the window: a control being painted cannot draw itself into the layer.
+  if (type == QEvent::UpdateRequest && layer_ && w == window() && isVisible()) update_layer();
+  if (type == QEvent::Paint) return layer_ != nullptr && w != window() && paint_from_layer(w, event);
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
     return false;
   auto* mouse = static_cast<QMouseEvent*>(event);

@@ -5,6 +5,7 @@
 // it decides nothing.
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,7 +24,14 @@ class BoardCanvas : public QWidget {
   Q_OBJECT
  public:
   explicit BoardCanvas(QWidget* parent = nullptr);
+  ~BoardCanvas() override;
   void sync(const BoardView& view);
+
+  // Whether a repaint copies the board's still controls (backgrounds, frames, art, captions) from
+  // one picture of them kept for the size, language and state shown, rather than drawing each
+  // again; on by default. Both ways draw the same pixels.
+  void set_layer_cached(bool cached);
+  bool layer_cached() const { return layer_ != nullptr; }
 
   // For tests and screenshots: the widget that shows a control of the view.
   QWidget* widget_for(const Control& control, const BoardView& view) const;
@@ -51,6 +59,8 @@ class BoardCanvas : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct Binding {
@@ -74,6 +84,9 @@ class BoardCanvas : public QWidget {
   void bind_element(const Control* (*element)(const BoardView&, int), int index, QWidget* widget);
   void apply(const Control& control, QWidget* widget);
   void set_font(QWidget* widget, const QFont& designed);
+  struct Layer;
+  void update_layer();
+  bool paint_from_layer(QWidget* widget, QEvent* event);
 
   std::vector<Binding> bindings_;
   std::array<QWidget*, puzzle_square_count> squares_{};
@@ -88,6 +101,7 @@ class BoardCanvas : public QWidget {
   bool backdrops_behind_ = false;
   bool chalk_in_front_ = false;
   ScreenScale* scale_ = nullptr;
+  std::unique_ptr<Layer> layer_;
 };
 
 }  // namespace zenquo

@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entry points of the game's module, found by name by the program.
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
+#include <QTimer>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -15,8 +19,40 @@
 #include "board/board_view.h"
 #include "program/game_module.h"
 #include "program/ui/program.h"
+#include "program/ui/splash_window.h"
 #include "summary/report_command.h"
 #include "summary/ui/class_report_print.h"
+
+namespace {
+
+// Runs `work` once `window` has been painted for the first time and that paint has gone to the
+// screen: what the first screen does not need waits until the player sees it.
+class AfterFirstPaint final : public QObject {
+ public:
+  static constexpr std::chrono::milliseconds settle{50};
+
+  AfterFirstPaint(QWidget& window, std::function<void()> work) : QObject(&window), work_(std::move(work)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    watched->removeEventFilter(this);
+    // A moment later: the paint itself, its flush and the display server's copy of it to the
+    // screen come first, undisturbed.
+    QTimer::singleShot(settle, this, [this] {
+      work_();
+      deleteLater();
+    });
+    return false;
+  }
+
+ private:
+  std::function<void()> work_;
+};
+
+}  // namespace
 
 extern "C" __attribute__((visibility("default"))) int zenquo_run_game(int argc, char** argv) {
   // The desktop's own scale, fractional ones included (150 % stays 1.5, not 2); the player's zoom
@@ -32,11 +68,14 @@ extern "C" __attribute__((visibility("default"))) int zenquo_run_game(int argc, 
   zenquo::keep_language_preference();
   // The installed desktop entry's name: Wayland matches windows to their icon by it.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZENQUO_APP_ID));
-  zenquo::CuePlayer sound;
+  zenquo::DeferredCuePlayer sound(ZENQUO_CUE_PLAYER_FROM_PROGRAM);
   const zenquo::SystemClock clock;
   zenquo::GameRandom random;
   zenquo::Program program(sound, clock, random);
   program.start();
+  // Qt Multimedia loads once the splash is on screen, before its drum roll (which would load it
+  // itself if it came first).
+  new AfterFirstPaint(*program.splash(), [&sound] { sound.load(); });
   return app.exec();
 }
 

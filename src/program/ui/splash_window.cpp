@@ -46,7 +46,7 @@ QLabel* bulb(QWidget& parent, int left, const char* object_name) {
   auto* label = new QLabel(&parent);
   label->setObjectName(QString::fromLatin1(object_name));
   label->setGeometry(left, 32, bulb_size.width(), bulb_size.height());
-  ScreenScale::set_picture(label, Picture::light_bulb);
+  // The picture is drawn when the bulbs first light up: the first paint does without it.
   label->hide();
   return label;
 }
@@ -133,6 +133,11 @@ void SplashWindow::show_state() {
   set_text_colour(*title_black_label_, to_qcolor(state_.title_black_colour));
   title_label_->setVisible(state_.title_visible);
   title_black_label_->setVisible(state_.title_visible);
+  if (state_.bulbs_visible && !bulbs_drawn_) {
+    bulbs_drawn_ = true;
+    ScreenScale::set_picture(bulb_left_, Picture::light_bulb);
+    ScreenScale::set_picture(bulb_right_, Picture::light_bulb);
+  }
   bulb_left_->setVisible(state_.bulbs_visible);
   bulb_right_->setVisible(state_.bulbs_visible);
 }

@@ -41,6 +41,7 @@ class SplashWindow final : public QWidget {
   QLabel* title_label_ = nullptr;
   QLabel* bulb_left_ = nullptr;
   QLabel* bulb_right_ = nullptr;
+  bool bulbs_drawn_ = false;
 };
 
 }  // namespace zenquo
