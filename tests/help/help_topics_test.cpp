@@ -146,7 +146,8 @@ TEST(HelpTopics, PicturesOfFunctionsIsAnAddedTopicWithItsKeys) {
   EXPECT_EQ(added_help_topics().front().number, 23);
   for (const auto& designed : help_topics()) EXPECT_NE(designed.number, 23);
   for (const char* needed :
-       {"heat map", "contour", "surface", "arrow keys", "V key", "Picture", "yellow", "Esc"})
+       {"heat map", "contour", "surface", "left mouse button", "arrow keys", "Tab", "right mouse button",
+        "V key", "Picture", "yellow", "Esc"})
     EXPECT_NE(topic.text.find(needed), std::string::npos) << needed;
 }
 
