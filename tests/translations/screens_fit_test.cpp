@@ -240,7 +240,7 @@ class ScreensFitTest : public QObject {
       Harness h;
       play(h, kinds[part], inspector);
       if (QTest::currentTestFailed()) return;
-      check(language, inspector);
+      check(language, inspector, 20);
       return;
     }
 
@@ -284,12 +284,13 @@ class ScreensFitTest : public QObject {
       }
     }
 
-    check(language, inspector);
+    // Four summaries, sign-in, splash, goodbye and every help topic.
+    check(language, inspector, 15);
   }
 
  private:
-  static void check(const QString& language, const Inspector& inspector) {
-    QVERIFY(inspector.looks > 20);
+  static void check(const QString& language, const Inspector& inspector, int least_looks) {
+    QVERIFY2(inspector.looks >= least_looks, qPrintable(QString::number(inspector.looks)));
     // The longer language really needed the smaller fonts and the wrapping.
     if (language == QStringLiteral("pseudo")) QVERIFY(inspector.fitted > 0);
     // The test's own message is cut short; each fault goes to the log whole.

@@ -146,6 +146,17 @@ QList<QKeySequence> screen_size_keys(MenuCommand::Kind command) {
   return {};
 }
 
+void add_screen_size_keys(QWidget* window, QObject* context, std::function<void(MenuCommand::Kind)> on_key) {
+  for (MenuCommand::Kind kind :
+       {MenuCommand::zoom_in, MenuCommand::zoom_out, MenuCommand::actual_size, MenuCommand::full_screen}) {
+    auto* action = new QAction(window);
+    action->setShortcuts(screen_size_keys(kind));
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, context, [on_key, kind] { on_key(kind); });
+    window->addAction(action);
+  }
+}
+
 double drawn_scale(const QWidget* control) {
   const QRect designed = control->property(designed_rect).toRect();
   if (designed.width() <= 0) return 1.0;
@@ -158,7 +169,8 @@ void ScreenScale::adopt(QWidget* control) {
   if (!control->property(designed_rect).isValid()) control->setProperty(designed_rect, control->geometry());
   // The screen's font, not a smaller one that fitting chose for a long text at the designed size:
   // at another size (or in another language) the text is fitted afresh.
-  if (!control->property(designed_font).isValid()) control->setProperty(designed_font, unfitted_font(control));
+  if (!control->property(designed_font).isValid())
+    control->setProperty(designed_font, unfitted_font(control));
 }
 
 void ScreenScale::pin(QWidget* control, Pin pin) {
@@ -317,14 +329,7 @@ ScaledScreen::ScaledScreen(QWidget* window, QWidget* page, QSize design, bool ra
 }
 
 void ScaledScreen::add_keys() {
-  for (MenuCommand::Kind kind :
-       {MenuCommand::zoom_in, MenuCommand::zoom_out, MenuCommand::actual_size, MenuCommand::full_screen}) {
-    auto* action = new QAction(window_);
-    action->setShortcuts(screen_size_keys(kind));
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [this, kind] { command(kind); });
-    window_->addAction(action);
-  }
+  add_screen_size_keys(window_, this, [this](MenuCommand::Kind kind) { command(kind); });
 }
 
 void ScaledScreen::command(MenuCommand::Kind kind) {

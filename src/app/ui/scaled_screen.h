@@ -5,13 +5,13 @@
 // pixels; ScreenScale draws them through one factor (places, fonts and pictures, so text is laid
 // out at the scaled size and pictures are rendered for the display), and ScaledScreen makes a
 // screen's window resizable, zoomable and full-screen around it.
+#include <QFont>
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QFont>
 #include <QString>
 #include <functional>
 
@@ -42,6 +42,8 @@ void store_zoom_preference();
 
 // The keys of the size commands (zoom in, out, designed size, full screen).
 QList<QKeySequence> screen_size_keys(MenuCommand::Kind command);
+// Gives `window` those keys, each calling `on_key` with its command while `context` lives.
+void add_screen_size_keys(QWidget* window, QObject* context, std::function<void(MenuCommand::Kind)> on_key);
 
 // How much larger than designed a control is drawn now: 1 for a control never scaled.
 double drawn_scale(const QWidget* control);
@@ -90,7 +92,7 @@ class ScreenScale {
   QWidget* page_;
   QSize design_;
   ScaledPlacement placement_;
-  QSize page_size_;  // the page's size at the last apply(), which pinned controls follow
+  QSize page_size_;      // the page's size at the last apply(), which pinned controls follow
   bool scaled_ = false;  // drawn at another size than designed since the screen was made
 };
 

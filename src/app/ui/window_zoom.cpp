@@ -93,14 +93,7 @@ WindowZoom::WindowZoom(QWidget* window, std::function<void()> after)
       designed_size_(window->size()),
       zoomed_size_(window->size()),
       designed_minimum_(window->minimumSize()) {
-  for (MenuCommand::Kind kind :
-       {MenuCommand::zoom_in, MenuCommand::zoom_out, MenuCommand::actual_size, MenuCommand::full_screen}) {
-    auto* action = new QAction(window_);
-    action->setShortcuts(screen_size_keys(kind));
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [this, kind] { command(kind); });
-    window_->addAction(action);
-  }
+  add_screen_size_keys(window_, this, [this](MenuCommand::Kind kind) { command(kind); });
   set_window_zoom(window_, 1.0);
   // The window opens at the player's zoom; at the designed size it is left exactly as made.
   const double factor = std::max(1.0, zoom_preference().factor);

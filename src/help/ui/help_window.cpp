@@ -85,34 +85,27 @@ HelpWindow::HelpWindow(AppContext& context, QWidget* parent)
 
 // The keys that zoom every screen; the window keeps its designed layout at each size.
 void HelpWindow::add_zoom_keys() {
-  for (MenuCommand::Kind kind :
-       {MenuCommand::zoom_in, MenuCommand::zoom_out, MenuCommand::actual_size, MenuCommand::full_screen}) {
-    auto* action = new QAction(this);
-    action->setShortcuts(screen_size_keys(kind));
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [this, kind] {
-      if (kind == MenuCommand::full_screen) {
-        isFullScreen() ? showNormal() : showFullScreen();
-        return;
-      }
-      double factor = kind == MenuCommand::zoom_in    ? zoom_in_percent(scale_.factor()) / 100.0
-                      : kind == MenuCommand::zoom_out ? zoom_out_percent(scale_.factor()) / 100.0
-                                                      : 1.0;
-      if (const QScreen* display = screen()) {
-        const QSize room = display->availableGeometry().size();
-        factor = std::min(factor, fit_design(room.width(), room.height(), window_width, window_height).factor);
-      }
-      factor = std::max(1.0, factor);
-      if (isFullScreen()) showNormal();
-      scale_.apply({factor, 0, 0});
-      resize(scaled_length(window_width, factor), scaled_length(window_height, factor));
-      set_window_zoom(this, factor);
-      zoom_preference().factor = factor;
-      store_zoom_preference();
-      centre_on_screen(this, true);
-    });
-    addAction(action);
-  }
+  add_screen_size_keys(this, this, [this](MenuCommand::Kind kind) {
+    if (kind == MenuCommand::full_screen) {
+      isFullScreen() ? showNormal() : showFullScreen();
+      return;
+    }
+    double factor = kind == MenuCommand::zoom_in    ? zoom_in_percent(scale_.factor()) / 100.0
+                    : kind == MenuCommand::zoom_out ? zoom_out_percent(scale_.factor()) / 100.0
+                                                    : 1.0;
+    if (const QScreen* display = screen()) {
+      const QSize room = display->availableGeometry().size();
+      factor = std::min(factor, fit_design(room.width(), room.height(), window_width, window_height).factor);
+    }
+    factor = std::max(1.0, factor);
+    if (isFullScreen()) showNormal();
+    scale_.apply({factor, 0, 0});
+    resize(scaled_length(window_width, factor), scaled_length(window_height, factor));
+    set_window_zoom(this, factor);
+    zoom_preference().factor = factor;
+    store_zoom_preference();
+    centre_on_screen(this, true);
+  });
 }
 
 void HelpWindow::resizeEvent(QResizeEvent* event) {

@@ -22,16 +22,6 @@ namespace zenquo {
 
 namespace {
 
-enum Column {
-  name_column,
-  games_column,
-  date_column,
-  game_column,
-  best_column,
-  average_column,
-  rank_column,
-  trend_column
-};
 constexpr int column_count = trend_column + 1;
 
 constexpr double margin_mm = 12;

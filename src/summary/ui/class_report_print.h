@@ -18,6 +18,18 @@ class QPaintDevice;
 
 namespace zenquo {
 
+// The report's columns, in the order both the window and the printed page show them.
+enum ReportColumn {
+  name_column,
+  games_column,
+  date_column,
+  game_column,
+  best_column,
+  average_column,
+  rank_column,
+  trend_column
+};
+
 // `rows` in the order to print; `subtitle` says what they cover. The whole PDF is made in memory
 // and then put in place of the file at `path` in one step, so a failed write leaves whatever
 // was there before. False when it cannot be written, with the reason in `error` when given.

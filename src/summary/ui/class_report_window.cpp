@@ -37,16 +37,6 @@ constexpr int window_height = 560;
 constexpr int sort_key_role = Qt::UserRole;
 constexpr int row_index_role = Qt::UserRole + 1;
 constexpr int sparkline_role = Qt::UserRole + 2;
-enum Column {
-  name_column,
-  games_column,
-  date_column,
-  game_column,
-  best_column,
-  average_column,
-  rank_column,
-  trend_column
-};
 
 QDate to_qdate(int day) { return QDate(day / 10000, day / 100 % 100, day % 100); }
 int from_qdate(const QDate& date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
