@@ -50,7 +50,7 @@ Un juego de funciones de dos variables.</translation>
     </message>
     <message>
         <source>Click on the correct answer from the purple squares below.</source>
-        <translation>Haz clic en la respuesta correcta entre los cuadrados morados de abajo.</translation>
+        <translation>Haz clic en la respuesta correcta entre las casillas moradas de abajo.</translation>
     </message>
     <message>
         <source>Click on the correct answer from the checkboxes below.</source>
@@ -651,7 +651,7 @@ Juego de álgebra. Aquí las funciones se mezclan. El nivel 1 usa una de dos fun
 LOS TRES MODOS DE JUEGO
 Se eligen en el menú Modos de juego.
 
-Calcular el valor. Se muestra la fórmula, y se da una columna con un &quot;?&quot; en lugar de su z. Sustituye la x y la y de la columna en la fórmula y haz clic en el cuadrado morado que contiene la respuesta.
+Calcular el valor. Se muestra la fórmula, y se da una columna con un &quot;?&quot; en lugar de su z. Sustituye la x y la y de la columna en la fórmula y haz clic en la casilla morada que contiene la respuesta.
 
 Elegir la fórmula. Se muestra la tabla entera y tú eliges, entre cinco casillas, la fórmula que la ha producido. Este modo de juego empieza en el nivel 2 del Juego de álgebra, donde ya hay suficientes fórmulas entre las que elegir.
 
@@ -903,7 +903,7 @@ Juego de práctica de una función: todos los problemas usan la función que eli
 Juego de álgebra: el nivel 1 mezcla las funciones 1 y 2, cada nivel siguiente añade la función siguiente, el nivel 20 mezcla las 21, y el nivel 21 (Quorvant) añade el parámetro adicional.
 
 EL MENÚ MODOS DE JUEGO
-Calcular el valor: se muestra la fórmula; calcula la z que falta y haz clic en ella entre los cinco cuadrados morados.
+Calcular el valor: se muestra la fórmula; calcula la z que falta y haz clic en ella entre las cinco casillas moradas.
 Elegir la fórmula: elige entre cinco casillas la fórmula que ha producido la tabla (del nivel 2 del Juego de álgebra en adelante).
 Descubrir la fórmula y calcular: la fórmula está oculta; encuéntrala a partir de la tabla y después calcula la z que hay detrás del &quot;?&quot;.
 
@@ -1153,15 +1153,15 @@ THE OTHER SCREENS
 Sign-in: type your name and press Enter, or press Tab to reach the list of players, choose your name with the arrow keys and press Enter.
 Score summary: Alt+P plays the same game again and Alt+A advances to the next recommended game; Tab moves between the buttons and Enter or Space presses the one with the focus ring.
 Help, the quit question and the About box: Tab and the arrow keys move between the buttons, Enter presses the one with the focus, and Esc closes the window (for the quit question, Esc means No).</source>
-        <translation>Todo Zenquo se puede jugar solo con el teclado, y un lector de pantalla lee el tablero: los cuadrados, la fórmula, las pistas, las instrucciones, la barra de estado y cada paso de la solución. Pulsa F1 en el tablero o en el resumen de puntuaciones, o elige Jugar con el teclado en el menú Ayuda, para abrir esta página.
+        <translation>Todo Zenquo se puede jugar solo con el teclado, y un lector de pantalla lee el tablero: las casillas, la fórmula, las pistas, las instrucciones, la barra de estado y cada paso de la solución. Pulsa F1 en el tablero o en el resumen de puntuaciones, o elige Jugar con el teclado en el menú Ayuda, para abrir esta página.
 
 EN EL TABLERO
 Enter o Espacio: pulsa el botón de empezar (&quot;empezar&quot;, &quot;Siguiente&quot;, &quot;ver puntos&quot; o &quot;Jugar otra vez&quot;).
-1 a 5: hacen clic en los cuadrados de respuesta, contados desde la izquierda entre los que se muestran (1 es el cuadrado morado que está más a la izquierda).
+1 a 5: hacen clic en las casillas de respuesta, contadas desde la izquierda entre las que se muestran (1 es la casilla morada que está más a la izquierda).
 1 a 5 en Elegir la fórmula: marcan las opciones de fórmula, contadas desde arriba.
 S: pulsa &quot;Saltar problema&quot; donde se muestra (¡Combate!).
 V: abre la imagen de la función cuando ya se ve la solución.
-Una tecla que en ese momento no hace nada con el ratón tampoco hace nada desde el teclado: los cuadrados de respuesta solo aceptan un número cuando el problema está abierto, y el botón de empezar solo mientras se muestra.
+Una tecla que en ese momento no hace nada con el ratón tampoco hace nada desde el teclado: las casillas de respuesta solo aceptan un número cuando el problema está abierto, y el botón de empezar solo mientras se muestra.
 
 ¡COMBATE!
 Q: el jugador Q pide turno.

@@ -189,6 +189,28 @@ class TranslationsTest : public QObject {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 
+  // The purple squares a pupil clicks are "casillas" in Spanish: "cuadrado" and "cubo" are powers
+  // there, and the same pages speak of squares and cubes of numbers.
+  void spanish_names_the_answer_squares_casillas() {
+    const Messages kept = read_ts(QStringLiteral(ZENQUO_SOURCE_DIR "/translations/zenquo_es.ts"));
+    static const QStringList board_words = {
+        QStringLiteral("cuadrado morado"), QStringLiteral("cuadrados morados"), QStringLiteral("cubo morado"),
+        QStringLiteral("cubos morados"),   QStringLiteral("cuadrados de respuesta"),
+        QStringLiteral("cuadrado de respuesta"), QStringLiteral("el cubo de z"),
+        QStringLiteral("los cuadrados, la fórmula")};
+    QStringList faults;
+    int casillas = 0;
+    for (const auto& [key, message] : kept) {
+      for (const QString& form : message.forms()) {
+        casillas += form.count(QStringLiteral("casilla"));
+        for (const QString& word : board_words)
+          if (form.contains(word, Qt::CaseInsensitive)) faults << word + QStringLiteral(": ") + shown(key);
+      }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY(casillas >= 5);
+  }
+
   // What the build made of them is what the program loads.
   void the_built_translations_load_and_speak() {
     for (const char* language : {"de", "es"}) {
