@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_settings.h"
@@ -45,6 +46,35 @@ inline std::vector<SimulatedPupil> drawn_pupils(int count, double spread, Random
     pupils.push_back(pupil);
   }
   return pupils;
+}
+
+// The table of pupils: a general level, on top of which each function's hardness counts, and the
+// functions a pupil is surer of or more lost on than that alone says.
+struct PupilRow {
+  const char* name;
+  double general;
+  std::vector<std::pair<int, double>> beyond;  // function, log-odds beyond general - hardness
+};
+
+inline const std::vector<PupilRow>& pupil_table() {
+  static const std::vector<PupilRow> rows = {
+      {"Sure of function 1, lost on function 9", 0.5, {{1, 2.5}, {9, -3.0}}},
+      {"Weak everywhere but the first three", -1.5, {{1, 2.0}, {2, 2.0}, {3, 2.0}}},
+      {"Even", 0.0, {}},
+      {"Strong, lost on the cubes", 1.5, {{19, -3.0}, {20, -3.0}, {21, -3.0}}},
+      {"Late starter", -0.5, {{1, -1.0}, {2, -1.0}, {12, 1.5}, {13, 1.5}}},
+      {"Uneven", 0.5, {{4, -2.0}, {6, 2.0}, {8, -2.0}, {10, 2.0}, {14, -2.0}, {16, 2.0}}},
+      {"Good with quotients", 1.0, {{7, 2.0}, {8, 2.0}, {9, 2.0}, {3, -1.5}}},
+      {"Lost after the averages", 0.0, {{5, 1.0}, {6, 1.0}, {11, -2.0}, {15, -2.0}, {17, -2.0}}},
+  };
+  return rows;
+}
+
+inline SimulatedPupil pupil_of(const PupilRow& row) {
+  SimulatedPupil pupil{row.name, {}};
+  for (int f = 1; f <= function_count; ++f) pupil.abilities[f] = row.general - hardness(f);
+  for (const auto& [f, beyond] : row.beyond) pupil.abilities[f] += beyond;
+  return pupil;
 }
 
 // The pupil's answer to a problem of `function`, right with the pupil's true chance.
