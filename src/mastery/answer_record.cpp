@@ -20,9 +20,10 @@ bool is_valid_answer(const AnswerRecord& r) {
   const bool date_ok = r.date.year >= 1 && r.date.year <= 9999 && r.date.month >= 1 && r.date.month <= 12 &&
                        r.date.day >= 1 && r.date.day <= days_in_month(r.date.year, r.date.month);
   return date_ok && r.time_of_day >= 0 && r.time_of_day < 24 * 60 * 60 && is_valid_game_code(r.game_code) &&
-         r.way_to_play >= calculate_value && r.way_to_play <= figure_formula && r.option >= ten_problem_game &&
-         r.option <= combat_game_type && r.function >= 1 && r.function <= function_count &&
-         family_of_variant(r.variant) == r.function && r.tenths >= 0 && r.hints >= 0 && r.hints <= 4;
+         r.way_to_play >= calculate_value && r.way_to_play <= figure_formula &&
+         r.option >= ten_problem_game && r.option <= combat_game_type && r.function >= 1 &&
+         r.function <= function_count && family_of_variant(r.variant) == r.function && r.tenths >= 0 &&
+         r.tenths <= max_answer_tenths && r.hints >= 0 && r.hints <= 4;
 }
 
 // Howard Hinnant's days_from_civil: exact for every date of the proleptic Gregorian calendar.

@@ -25,7 +25,8 @@ void Mastery::learn(const AnswerRecord& answer) {
   if (!counts(answer)) return;
   Player& player = players_[{answer.player, answer.way_to_play}];
   PlayerFunction& own = player.functions[static_cast<std::size_t>(answer.function)];
-  Rating& function = functions_[static_cast<std::size_t>(answer.way_to_play)][static_cast<std::size_t>(answer.function)];
+  Rating& function =
+      functions_[static_cast<std::size_t>(answer.way_to_play)][static_cast<std::size_t>(answer.function)];
   const double error = score_of(answer) - logistic(player.rating.value + own.rating.value - function.value);
   player.rating.value += step_.k(player.rating.answers++) * error;
   own.rating.value += step_.k(own.rating.answers++) * error;

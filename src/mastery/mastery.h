@@ -33,14 +33,15 @@ struct MasteryStep {
   double k(int answers_seen) const { return alpha / (1.0 + beta * answers_seen); }
 };
 
-// Fitted on simulated pupils (tests/mastery/mastery_fit_test.cpp draws them): 120 pupils of a
+// Fitted on simulated pupils (tests/mastery/simulated_pupils.h draws them, and mastery_fit_test
+// checks that this step still foresees better than its neighbours on the grid): 120 pupils of a
 // general level drawn from N(0, 1), on 21 functions whose hardness runs evenly from -2 to 2, each
 // pupil a further N(0, 0.8) off on each function, answering 200 problems each of functions drawn
 // evenly, all in one file. Over a grid of alpha 0.1 .. 2.0 (steps of 0.1) and beta 0 .. 1 (steps
 // of 0.05), the mean log-loss of each answer foreseen before it is learnt is lowest at alpha = 0.5,
 // beta = 0.1: 0.522, against 0.537 for the best constant step (0.2) and 0.563 for alpha = 0.5
-// without the shrinking. The valley is flat (0.4 .. 0.7 with 0.05 .. 0.15 all lie within 0.002).
-// After the 200 answers the skills correlate with the true abilities at 0.94.
+// without the shrinking. The valley is flat: alpha 0.4 .. 0.7 with beta 0.05 .. 0.15 all lie within
+// 0.005 of it. After the 200 answers the skills correlate with the true abilities at 0.94.
 inline constexpr MasteryStep mastery_step{0.5, 0.1};
 
 // A function is sure after this many answers in a row that were right at the first try without
@@ -51,9 +52,9 @@ enum class MasteryBand { not_seen, not_yet, learning, sure };
 
 struct FunctionMastery {
   int answers = 0;
-  double skill = 0;   // the log-odds of a right first answer without a hint
-  double chance = 0;  // the same as a chance, 0 .. 1
-  int streak = 0;     // answers in a row, up to the latest, right at the first try without a hint
+  double skill = 0;           // the log-odds of a right first answer without a hint
+  double chance = 0;          // the same as a chance, 0 .. 1
+  int streak = 0;             // answers in a row, up to the latest, right at the first try without a hint
   std::int32_t last_day = 0;  // day_number of the latest answer, when there is one
   MasteryBand band = MasteryBand::not_seen;
 };

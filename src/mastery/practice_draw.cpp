@@ -3,6 +3,7 @@
 #include "mastery/practice_draw.h"
 
 #include <cmath>
+#include <vector>
 
 namespace zenquo {
 namespace {

@@ -5,6 +5,7 @@
 // so that the pupil gets about three in four right. Too many right and nothing is learnt; too many
 // wrong and the pupil gives up.
 #include <string>
+#include <utility>
 
 #include "app/clock.h"
 #include "app/game_settings.h"

@@ -68,7 +68,7 @@ class Fields {
 
   bool flag(bool& out) {
     long value = 0;
-    if (!number(0, 1, value) ) return false;
+    if (!number(0, 1, value)) return false;
     out = value == 1;
     return true;
   }
@@ -77,7 +77,8 @@ class Fields {
   bool tenths(std::int32_t& out) {
     long whole = 0;
     int tenth = 0;
-    if (rest_.starts_with('-') || !number(0, 99999999, whole) || !literal('.') || !digits(1, tenth)) return false;
+    if (rest_.starts_with('-') || !number(0, 99999999, whole) || !literal('.') || !digits(1, tenth))
+      return false;
     out = static_cast<std::int32_t>(whole * 10 + tenth);
     return true;
   }
@@ -97,16 +98,16 @@ class Fields {
 bool parse_fields(std::string_view line, AnswerRecord& r, std::string_view& player) {
   Fields f(line);
   int hours = 0, minutes = 0, seconds = 0;
-  const bool ok =
-      f.digits(4, r.date.year) && f.literal('-') && f.digits(2, r.date.month) && f.literal('-') &&
-      f.digits(2, r.date.day) && f.literal(',') && f.digits(2, hours) && f.literal(':') && f.digits(2, minutes) &&
-      f.literal(':') && f.digits(2, seconds) && f.literal(',') && hours < 24 && minutes < 60 && seconds < 60 &&
-      f.int16(r.game_code) && f.literal(',') && f.int16(r.way_to_play) && f.literal(',') && f.int16(r.option) &&
-      f.literal(',') && f.int16(r.function) && f.literal(',') && f.int16(r.variant) && f.literal(',') &&
-      f.int16(r.a) && f.literal(',') && f.int16(r.b) && f.literal(',') && f.int16(r.c) && f.literal(',') &&
-      f.flag(r.right) && f.literal(',') && f.flag(r.first_try) && f.literal(',') && f.tenths(r.tenths) &&
-      f.literal(',') && f.int16(r.hints) && f.literal(',') && f.int16(r.points) && f.literal(',') &&
-      f.quoted_rest(player);
+  const bool ok = f.digits(4, r.date.year) && f.literal('-') && f.digits(2, r.date.month) && f.literal('-') &&
+                  f.digits(2, r.date.day) && f.literal(',') && f.digits(2, hours) && f.literal(':') &&
+                  f.digits(2, minutes) && f.literal(':') && f.digits(2, seconds) && f.literal(',') &&
+                  hours < 24 && minutes < 60 && seconds < 60 && f.int16(r.game_code) && f.literal(',') &&
+                  f.int16(r.way_to_play) && f.literal(',') && f.int16(r.option) && f.literal(',') &&
+                  f.int16(r.function) && f.literal(',') && f.int16(r.variant) && f.literal(',') &&
+                  f.int16(r.a) && f.literal(',') && f.int16(r.b) && f.literal(',') && f.int16(r.c) &&
+                  f.literal(',') && f.flag(r.right) && f.literal(',') && f.flag(r.first_try) &&
+                  f.literal(',') && f.tenths(r.tenths) && f.literal(',') && f.int16(r.hints) &&
+                  f.literal(',') && f.int16(r.points) && f.literal(',') && f.quoted_rest(player);
   r.time_of_day = (hours * 60 + minutes) * 60 + seconds;
   return ok && is_valid_answer(r);
 }

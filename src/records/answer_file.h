@@ -18,7 +18,7 @@
 //    8-10 a, b, c   the parameters, -32768..32767
 //   11 right        1 right, 0 wrong
 //   12 first try    1 the player's first answer to the problem, 0 a later one
-//   13 seconds      the time taken, with one decimal: 12.3
+//   13 seconds      the time taken, with one decimal: 12.3 (at most 99999999.9)
 //   14 hints        the hints shown, 0..4
 //   15 points       what the answer earned, negative for a wrong one
 //   16 player       between double quotes, exactly as the history names the player
@@ -28,10 +28,12 @@
 // decimals with no plus sign or leading zeros. A line that does not read as exactly this (a line
 // torn by a crash, a hand edit, a line longer than history_line_limit) is skipped; the readers
 // take the line ends, byte-order mark and older single-byte names the history's readers take.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "mastery/answer_record.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "mastery/mastery.h"
-#include "simulated_pupils.h"
 #include "records/answer_file.h"
 #include "records/history_fixture.h"
+#include "simulated_pupils.h"
 
 namespace zenquo {
 namespace {
@@ -71,10 +71,14 @@ TEST(MasteryFit, TheStepForeseesBetterThanItsNeighbours) {
     const char* why;
     MasteryStep step;
   } others[] = {
-      {"a larger alpha", {a + 0.1, b}},       {"a smaller alpha", {a - 0.1, b}},
-      {"a larger beta", {a, b + 0.05}},       {"a smaller beta", {a, b - 0.05}},
-      {"no shrinking", {a, 0}},               {"the best constant step", {0.2, 0}},
-      {"a small constant step", {0.05, 0}},   {"a large constant step", {1.0, 0}},
+      {"a larger alpha", {a + 0.1, b}},
+      {"a smaller alpha", {a - 0.1, b}},
+      {"a larger beta", {a, b + 0.05}},
+      {"a smaller beta", {a, b - 0.05}},
+      {"no shrinking", {a, 0}},
+      {"the best constant step", {0.2, 0}},
+      {"a small constant step", {0.05, 0}},
+      {"a large constant step", {1.0, 0}},
   };
   for (const auto& other : others) {
     EXPECT_LT(fitted.log_loss, run(fitting_population(), other.step).log_loss) << other.why;
@@ -101,7 +105,8 @@ TEST(MasteryFit, TheTablesPupilsAreSeenAsTheyAre) {
   ASSERT_TRUE(recorder.all_kept());
 
   Mastery mastery;
-  const AnswerReadCounts counts = for_each_answer_record(path, [&](const AnswerRecord& a) { mastery.learn(a); });
+  const AnswerReadCounts counts =
+      for_each_answer_record(path, [&](const AnswerRecord& a) { mastery.learn(a); });
   ASSERT_EQ(counts.records, 200 * static_cast<long>(pupils.size()));
   std::vector<double> truth, skill;
   for (const SimulatedPupil& pupil : pupils) {

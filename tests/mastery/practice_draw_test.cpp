@@ -112,11 +112,8 @@ TEST(PracticeDraw, AFunctionLongUnseenComesBackForReview) {
     int days_ago_3;
     int review;
   } cases[] = {
-      {"six days", 6, 0, 0},
-      {"seven days", 7, 0, 2},
-      {"thirty days", 30, 0, 2},
-      {"both old, 3 older", 8, 9, 3},
-      {"both old, 2 older", 9, 8, 2},
+      {"six days", 6, 0, 0},          {"seven days", 7, 0, 2},        {"thirty days", 30, 0, 2},
+      {"both old, 3 older", 8, 9, 3}, {"both old, 2 older", 9, 8, 2},
   };
   for (const auto& c : cases) {
     for (const int place : {0, 4, 9}) {

@@ -42,7 +42,8 @@ inline std::vector<SimulatedPupil> drawn_pupils(int count, double spread, Random
   for (int p = 0; p < count; ++p) {
     SimulatedPupil pupil{"Pupil " + std::to_string(p), {}};
     const double general = normal(random);
-    for (int f = 1; f <= function_count; ++f) pupil.abilities[f] = general - hardness(f) + spread * normal(random);
+    for (int f = 1; f <= function_count; ++f)
+      pupil.abilities[f] = general - hardness(f) + spread * normal(random);
     pupils.push_back(pupil);
   }
   return pupils;

@@ -53,8 +53,12 @@ TEST(AnswerFile, EveryRecordReadsBackAsItself) {
       [](AnswerRecord& r) { r.player = "\",\""; },
       [](AnswerRecord& r) { r.player = ""; },
       [](AnswerRecord& r) { r.player = "Zo\xC3\xAB \xE6\x97\xA5"; },
-      [](AnswerRecord& r) { r.date = {9999, 12, 31}; },
-      [](AnswerRecord& r) { r.date = {2004, 2, 29}; },
+      [](AnswerRecord& r) {
+        r.date = {9999, 12, 31};
+      },
+      [](AnswerRecord& r) {
+        r.date = {2004, 2, 29};
+      },
       [](AnswerRecord& r) { r.time_of_day = 0; },
       [](AnswerRecord& r) { r.time_of_day = 86399; },
       [](AnswerRecord& r) {
@@ -68,7 +72,7 @@ TEST(AnswerFile, EveryRecordReadsBackAsItself) {
         r.points = -20;
       },
       [](AnswerRecord& r) { r.tenths = 0; },
-      [](AnswerRecord& r) { r.tenths = 999999999; },
+      [](AnswerRecord& r) { r.tenths = max_answer_tenths; },
       [](AnswerRecord& r) { r.hints = 4; },
       [](AnswerRecord& r) {
         r.game_code = 222;
@@ -102,9 +106,18 @@ TEST(AnswerFile, ARecordOutOfRangeIsNotWritten) {
   } cases[] = {
       {"a CR in the name", [](AnswerRecord& r) { r.player = "Ann\rBob"; }},
       {"a LF in the name", [](AnswerRecord& r) { r.player = "Ann\n"; }},
-      {"no such day", [](AnswerRecord& r) { r.date = {2001, 2, 29}; }},
-      {"no such month", [](AnswerRecord& r) { r.date = {2001, 13, 1}; }},
-      {"year 10000", [](AnswerRecord& r) { r.date = {10000, 1, 1}; }},
+      {"no such day",
+       [](AnswerRecord& r) {
+         r.date = {2001, 2, 29};
+       }},
+      {"no such month",
+       [](AnswerRecord& r) {
+         r.date = {2001, 13, 1};
+       }},
+      {"year 10000",
+       [](AnswerRecord& r) {
+         r.date = {10000, 1, 1};
+       }},
       {"a day long", [](AnswerRecord& r) { r.time_of_day = 86400; }},
       {"no such game", [](AnswerRecord& r) { r.game_code = 201; }},
       {"no such way", [](AnswerRecord& r) { r.way_to_play = 3; }},
@@ -114,6 +127,7 @@ TEST(AnswerFile, ARecordOutOfRangeIsNotWritten) {
       {"a variant of another function", [](AnswerRecord& r) { r.variant = 4; }},
       {"five hints", [](AnswerRecord& r) { r.hints = 5; }},
       {"time going back", [](AnswerRecord& r) { r.tenths = -1; }},
+      {"more time than a line holds", [](AnswerRecord& r) { r.tenths = max_answer_tenths + 1; }},
   };
   for (const auto& c : cases) {
     AnswerRecord r = sample_answer();
@@ -156,8 +170,21 @@ TEST(AnswerFile, LinesThatAreNotRecords) {
       {"a field too many", "2001-03-07,14:05:09,103,0,1,3,5,3,-2,0,0,1,1,12.3,0,119,\"A\""},
       {"a variant of another function", "2001-03-07,14:05:09,103,0,1,3,4,3,-2,0,1,1,12.3,0,119,\"A\""},
       {"a line end inside", "2001-03-07,14:05:09,103,0,1,3,5,3,-2,0,1,1,12.3,0,119,\"A\r\nB\""},
-      {"a NUL inside a number", "2001-03-07,14:05:09,1\0" "3,0,1,3,3,3,-2,0,1,1,12.3,0,119,\"A\""s},
-      {"UTF-16", "2\0" "0\0" "0\0" "1\0" "-\0" "0\0" "3\0" "-\0" "0\0" "7\0" ",\0"s},
+      {"a NUL inside a number",
+       "2001-03-07,14:05:09,1\0"
+       "3,0,1,3,3,3,-2,0,1,1,12.3,0,119,\"A\""s},
+      {"UTF-16",
+       "2\0"
+       "0\0"
+       "0\0"
+       "1\0"
+       "-\0"
+       "0\0"
+       "3\0"
+       "-\0"
+       "0\0"
+       "7\0"
+       ",\0"s},
   };
   // Each case differs from one of these in one fault only.
   ASSERT_TRUE(parse_answer_line(body + "\"Alex Doe\"").has_value());
@@ -231,17 +258,40 @@ TEST(AnswerFile, AHugeLineIsSkipped) {
   for (const auto& r : reading.records) EXPECT_EQ(r, sample_answer());
 }
 
-// Junk of every byte value: nothing is read, nothing crashes, every line is counted as skipped.
-TEST(AnswerFile, JunkIsSkipped) {
-  TempFolder folder;
-  const std::string path = folder.file("vexanswers.txt");
+// Junk of every byte value, and files in other encodings: nothing is taken for a record, nothing
+// crashes, every line is counted as skipped, and a record after the junk still counts.
+TEST(AnswerFile, JunkAndOtherEncodingsAreSkipped) {
   std::string junk;
   for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 167 + 13) % 256);
-  write_file(path, junk + "\n" + sample_line);
-  const auto reading = read_answers(path);
-  ASSERT_EQ(reading.records.size(), 1u);
-  EXPECT_EQ(reading.records[0], sample_answer());
-  EXPECT_GT(reading.counts.skipped_lines, 0);
+  const auto utf16 = [](const std::string& text, bool little_endian) {
+    std::string out = little_endian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : text) {
+      if (little_endian) out += c;
+      out += '\0';
+      if (!little_endian) out += c;
+    }
+    return out;
+  };
+  const std::string line = format_answer_line(sample_answer());
+  const struct {
+    const char* why;
+    std::string bytes;
+  } cases[] = {
+      {"junk", junk},
+      {"UTF-16, little end first", utf16(line + line, true)},
+      {"UTF-16, big end first", utf16(line + line, false)},
+      {"UTF-32", "\xFF\xFE\0\0" + utf16(line, true)},
+      {"NULs", std::string(1000, '\0')},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const std::string path = folder.file("vexanswers.txt");
+    write_file(path, c.bytes + "\n" + sample_line);
+    const auto reading = read_answers(path);
+    ASSERT_EQ(reading.records.size(), 1u) << c.why;
+    EXPECT_EQ(reading.records[0], sample_answer()) << c.why;
+    EXPECT_GT(reading.counts.skipped_lines, 0) << c.why;
+  }
 }
 
 // What lies at the path may be a pipe nobody writes, an endless device or a folder: the reader

@@ -34,7 +34,8 @@ inline AnswerRecord sample_answer(const std::string& player = "Alex Doe") {
   return a;
 }
 
-inline const std::string sample_line = "2001-03-07,14:05:09,103,0,1,3,5,3,-2,0,1,1,12.3,0,119,\"Alex Doe\"\r\n";
+inline const std::string sample_line =
+    "2001-03-07,14:05:09,103,0,1,3,5,3,-2,0,1,1,12.3,0,119,\"Alex Doe\"\r\n";
 
 inline std::string describe(const AnswerRecord& r) {
   std::ostringstream out;
