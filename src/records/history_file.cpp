@@ -19,6 +19,7 @@
 
 #include "app/number_text.h"
 #include "records/history_lines.h"
+#include "records/line_append.h"
 #include "records/name_index.h"
 #include "records/utf8.h"
 
@@ -388,15 +389,17 @@ bool append_history_record(GameSettings& settings, std::int16_t score, const Clo
   record.score = score;
   record.hint_delay = settings.hint_delay;
   record.way_to_play = settings.way_to_play;
-  const std::string line = format_history_line(record);
+  return append_whole_line(settings.data_file_path, format_history_line(record));
+}
 
+bool append_whole_line(const std::string& path, std::string_view line) {
   // Appending needs only write access; reading is for the last byte, and a file the player may
   // write but not read still takes the record.
   bool readable = true;
-  int fd = open_for_appending(settings.data_file_path, O_RDWR);
+  int fd = open_for_appending(path, O_RDWR);
   if (fd < 0 && errno == EACCES) {
     readable = false;
-    fd = open_for_appending(settings.data_file_path, O_WRONLY);
+    fd = open_for_appending(path, O_WRONLY);
   }
   FileDescriptor file(fd);
   if (file.get() < 0) return false;
