@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page sees of the rules. The page forwards ticks and keys and draws the state it reads
+// back; the rules decide everything, as they do for the desktop's windows.
+#include <emscripten/bind.h>
+
+#include <string>
+
+#include "app/colour.h"
+#include "app/text_catalogue.h"
+#include "program/program_texts.h"
+#include "program/splash_rules.h"
+
+namespace {
+
+using namespace zenquo;
+
+std::string css_colour(const Rgb& c) {
+  return "rgb(" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " + std::to_string(c.blue) + ")";
+}
+
+// The splash: the animation runs on the page's 100 ms timer, and any key or tap ends it.
+class Splash {
+ public:
+  // One tick; true when the drum roll starts now.
+  bool tick() {
+    const SplashTickResult result = splash_tick(state_);
+    hand_over_ = hand_over_ || result.hand_over;
+    return result.play_drum_roll;
+  }
+  // A key or a tap. True when the splash hands over to the sign-in screen now.
+  bool key() {
+    const bool now = splash_key_pressed(state_);
+    hand_over_ = hand_over_ || now;
+    return now;
+  }
+  bool handed_over() const { return hand_over_; }
+  int ticks() const { return state_.splash_tick; }
+  bool bulbs_visible() const { return state_.bulbs_visible; }
+  bool title_visible() const { return state_.title_visible; }
+  std::string quillory_colour() const { return css_colour(state_.quillory_colour); }
+  std::string quillory_shadow_colour() const { return css_colour(state_.quillory_black_colour); }
+  std::string title_colour() const { return css_colour(state_.title_colour); }
+  std::string title_shadow_colour() const { return css_colour(state_.title_black_colour); }
+  std::string background() const { return css_colour(splash_blue); }
+  std::string quillory() const { return english_texts().text(program_text::quillory); }
+  std::string title() const { return english_texts().text(program_text::splash_title); }
+  std::string press_any_key() const { return english_texts().text(program_text::press_any_key); }
+
+ private:
+  SplashState state_;
+  bool hand_over_ = false;
+};
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(zenquo) {
+  emscripten::class_<Splash>("Splash")
+      .constructor<>()
+      .function("tick", &Splash::tick)
+      .function("key", &Splash::key)
+      .function("handedOver", &Splash::handed_over)
+      .function("ticks", &Splash::ticks)
+      .function("bulbsVisible", &Splash::bulbs_visible)
+      .function("titleVisible", &Splash::title_visible)
+      .function("quilloryColour", &Splash::quillory_colour)
+      .function("quilloryShadowColour", &Splash::quillory_shadow_colour)
+      .function("titleColour", &Splash::title_colour)
+      .function("titleShadowColour", &Splash::title_shadow_colour)
+      .function("background", &Splash::background)
+      .function("quillory", &Splash::quillory)
+      .function("title", &Splash::title)
+      .function("pressAnyKey", &Splash::press_any_key);
+}

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page: it loads the rules, forwards the player's keys, taps and the clock's ticks to them,
+// and draws what they decide.
+import type { CreateRules, Rules, Splash } from "./rules";
+
+const designWidth = 632;
+const designHeight = 423;
+
+function element<T extends HTMLElement>(id: string): T {
+  const found = document.getElementById(id);
+  if (found === null) throw new Error(`the page has no #${id}`);
+  return found as T;
+}
+
+// Each screen's designed area as large as the window allows, never cut.
+function fitToWindow(): void {
+  const scale = Math.min(window.innerWidth / designWidth, window.innerHeight / designHeight);
+  document.documentElement.style.setProperty("--scale", String(scale));
+}
+
+function drawSplash(splash: Splash): void {
+  element("quillory").style.color = splash.quilloryColour();
+  element("quillory-shadow").style.color = splash.quilloryShadowColour();
+  element("title").style.color = splash.titleColour();
+  element("title-shadow").style.color = splash.titleShadowColour();
+  element("title").hidden = !splash.titleVisible();
+  element("title-shadow").hidden = !splash.titleVisible();
+  element("bulb-left").hidden = !splash.bulbsVisible();
+  element("bulb-right").hidden = !splash.bulbsVisible();
+  document.body.dataset.splashTicks = String(splash.ticks());
+  if (splash.handedOver()) document.body.dataset.screen = "sign-in";
+}
+
+function runSplash(rules: Rules): void {
+  const splash = new rules.Splash();
+  for (const [id, text] of [
+    ["quillory", splash.quillory()],
+    ["quillory-shadow", splash.quillory()],
+    ["title", splash.title()],
+    ["title-shadow", splash.title()],
+    ["press-any-key", splash.pressAnyKey()],
+  ] as const) {
+    element(id).textContent = text;
+  }
+  element("splash").hidden = false;
+  document.body.dataset.screen = "splash";
+  drawSplash(splash);
+  const timer = window.setInterval(() => {
+    splash.tick();
+    drawSplash(splash);
+    if (splash.handedOver()) window.clearInterval(timer);
+  }, 100);
+  const anyKey = (): void => {
+    if (splash.key()) window.clearInterval(timer);
+    drawSplash(splash);
+  };
+  window.addEventListener("keydown", anyKey);
+  element("splash").addEventListener("pointerdown", anyKey);
+}
+
+async function start(): Promise<void> {
+  fitToWindow();
+  window.addEventListener("resize", fitToWindow);
+  // Beside this script wherever the folder is served from, a subfolder included.
+  const rulesUrl = new URL("./zenquo.mjs", import.meta.url).href;
+  const module = (await import(rulesUrl)) as { default: CreateRules };
+  runSplash(await module.default());
+}
+
+void start();
