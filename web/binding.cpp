@@ -4,7 +4,10 @@
 // back; the rules decide everything, as they do for the desktop's windows.
 #include <emscripten/bind.h>
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/colour.h"
 #include "app/text_catalogue.h"
@@ -18,6 +21,40 @@ using namespace zenquo;
 std::string css_colour(const Rgb& c) {
   return "rgb(" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " + std::to_string(c.blue) + ")";
 }
+
+// The catalogue the rules word their texts with: the desktop's translations of the language in
+// use, handed in by the page as [context, source, translation] triples; English is the sources.
+class PageTexts final : public TextCatalogue {
+ public:
+  std::string text(const Text& text) const override {
+    const auto found = translations_.find({text.context, text.source});
+    return found == translations_.end() ? text.source : found->second;
+  }
+  bool brackets_negative_operands() const override { return zenquo::brackets_negative_operands(language_); }
+
+  void use(const std::string& language, const std::vector<std::string>& triples) {
+    language_ = language;
+    translations_.clear();
+    for (std::size_t k = 0; k + 2 < triples.size(); k += 3)
+      translations_[{triples[k], triples[k + 1]}] = triples[k + 2];
+  }
+  const std::string& language() const { return language_; }
+
+ private:
+  std::string language_ = "en";
+  std::map<std::pair<std::string, std::string>, std::string> translations_;
+};
+
+PageTexts& page_texts() {
+  static PageTexts texts;
+  return texts;
+}
+
+void use_language(const std::string& language, const std::vector<std::string>& triples) {
+  page_texts().use(language, triples);
+}
+
+std::string language() { return page_texts().language(); }
 
 // The splash: the animation runs on the page's 100 ms timer, and any key or tap ends it.
 class Splash {
@@ -43,9 +80,9 @@ class Splash {
   std::string title_colour() const { return css_colour(state_.title_colour); }
   std::string title_shadow_colour() const { return css_colour(state_.title_black_colour); }
   std::string background() const { return css_colour(splash_blue); }
-  std::string quillory() const { return english_texts().text(program_text::quillory); }
-  std::string title() const { return english_texts().text(program_text::splash_title); }
-  std::string press_any_key() const { return english_texts().text(program_text::press_any_key); }
+  std::string quillory() const { return page_texts().text(program_text::quillory); }
+  std::string title() const { return page_texts().text(program_text::splash_title); }
+  std::string press_any_key() const { return page_texts().text(program_text::press_any_key); }
 
  private:
   SplashState state_;
@@ -55,6 +92,9 @@ class Splash {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(zenquo) {
+  emscripten::register_vector<std::string>("StringList");
+  emscripten::function("useLanguage", &use_language);
+  emscripten::function("language", &language);
   emscripten::class_<Splash>("Splash")
       .constructor<>()
       .function("tick", &Splash::tick)

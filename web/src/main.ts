@@ -59,13 +59,46 @@ function runSplash(rules: Rules): void {
   element("splash").addEventListener("pointerdown", anyKey);
 }
 
+// The languages the game speaks besides English, each with the desktop's translations.
+const languages = ["en", "de", "es"] as const;
+type Language = (typeof languages)[number];
+
+// The player's choice on this computer, else the browser's first language the game speaks.
+function chosenLanguage(): Language {
+  const kept = window.localStorage.getItem("zenquo.language");
+  if (kept !== null && (languages as readonly string[]).includes(kept)) return kept as Language;
+  for (const wanted of navigator.languages ?? [navigator.language]) {
+    const code = wanted.toLowerCase().split("-")[0];
+    if ((languages as readonly string[]).includes(code)) return code as Language;
+  }
+  return "en";
+}
+
+async function useLanguage(rules: Rules, language: Language): Promise<void> {
+  const triples = new rules.StringList();
+  if (language !== "en") {
+    const answer = await fetch(new URL(`./texts/${language}.json`, import.meta.url));
+    if (!answer.ok) throw new Error(`no texts for ${language}: ${answer.status}`);
+    for (const [context, source, translation] of (await answer.json()) as [string, string, string][]) {
+      triples.push_back(context);
+      triples.push_back(source);
+      triples.push_back(translation);
+    }
+  }
+  rules.useLanguage(language, triples);
+  triples.delete();
+  document.documentElement.lang = language;
+}
+
 async function start(): Promise<void> {
   fitToWindow();
   window.addEventListener("resize", fitToWindow);
   // Beside this script wherever the folder is served from, a subfolder included.
   const rulesUrl = new URL("./zenquo.mjs", import.meta.url).href;
   const module = (await import(rulesUrl)) as { default: CreateRules };
-  runSplash(await module.default());
+  const rules = await module.default();
+  await useLanguage(rules, chosenLanguage());
+  runSplash(rules);
 }
 
 void start();

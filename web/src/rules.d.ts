@@ -20,8 +20,17 @@ export interface Splash {
   delete(): void;
 }
 
+export interface StringList {
+  push_back(value: string): void;
+  delete(): void;
+}
+
 export interface Rules {
   Splash: new () => Splash;
+  StringList: new () => StringList;
+  // Words every text of the rules in `language` from [context, source, translation] triples.
+  useLanguage(language: string, triples: StringList): void;
+  language(): string;
 }
 
 export type CreateRules = () => Promise<Rules>;

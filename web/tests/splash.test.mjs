@@ -86,3 +86,31 @@ test("the splash keeps its shape and fills windows of every shape", async () => 
     await page.close();
   }
 });
+
+test("the splash speaks the browser's language from the desktop's translations", async () => {
+  for (const [languages, quillory, key, lang] of [
+    [["de-DE", "de"], "Quillory präsentiert", "Weiter mit beliebiger Taste", "de"],
+    [["es-ES"], null, null, "es"],
+    [["fr-FR", "en-GB"], "Quillory Presents", "Press Any Key To Continue", "en"],
+  ]) {
+    const page = await chromium.browser.newPage();
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, "languages", { get: () => list });
+      Object.defineProperty(navigator, "language", { get: () => list[0] });
+    }, languages);
+    await page.goto(server.base, { waitUntil: "load" });
+    await page.waitForFunction(() => document.body.dataset.screen === "splash");
+    assert.equal(await page.evaluate(() => document.documentElement.lang), lang);
+    const shown = await page.$eval("#quillory", (e) => e.textContent);
+    const press = await page.$eval("#press-any-key", (e) => e.textContent);
+    if (quillory !== null) {
+      assert.equal(shown, quillory);
+      assert.equal(press, key);
+    } else {
+      // Spanish: the translation, not the English source.
+      assert.notEqual(press, "Press Any Key To Continue");
+      assert.ok(press.length > 0);
+    }
+    await page.close();
+  }
+});
