@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what the rules make of a table of games, as text: for each seed, game code and way to
 // play, a few problems with their squares, formula, answer values, hints and worked steps. The
-// same source is built for this machine and for WebAssembly; the two outputs must be identical
+// same source is built for this machine and for WebAssembly (each with its platform's Unicode
+// tables, which the sign-in rules are handed); then come the sign-in checks of a table of names; the two outputs must be identical
 // byte for byte, which is how we know the browser plays the very game the desktop plays.
 //
 //   rules_transcript [<seeds> [<problems>]]
@@ -18,7 +19,14 @@
 #include "catalogue/generator.h"
 #include "catalogue/hints.h"
 #include "catalogue/problem.h"
+#include "records/sign_in_rules.h"
 #include "solutions/solutions.h"
+
+#ifdef __EMSCRIPTEN__
+#include "browser_unicode.h"
+#else
+#include "app/ui/qt_unicode.h"
+#endif
 
 namespace {
 
@@ -94,6 +102,44 @@ std::string transcript(std::uint64_t seed, int game_code, WayToPlay way, int pro
   return out;
 }
 
+const UnicodeTables& unicode() {
+#ifdef __EMSCRIPTEN__
+  return browser_unicode();
+#else
+  return qt_unicode();
+#endif
+}
+
+// The sign-in checks where the Unicode tables count: letter case beyond ASCII, composed and
+// decomposed spellings, invisible characters and non-characters.
+std::string names_transcript() {
+  const std::vector<std::string> known = {
+      "Ann",  "Émile Zola", "E\u0301mile Roux", "Ωmega", "ΣΟΦΙΑ", "Straße", "İpek", "ſam", "Zoe", "bob", "Ñandú",
+  };
+  const std::vector<std::string> typed = {
+      "ann",      "ANN",          "émile zola",    "E\u0301MILE ZOLA", "émile roux", "ωMEGA",       "σοφια",
+      "σοφιας",   "STRASSE",      "straße",        "STRAẞE",           "i̇pek",       "İPEK",        "SAM",
+      "ſAM",      "ñandú",        "N\u0303andu\u0301", "Zoe\u200b",   "\ufeffZoe",  "Zo\u200fe",  "Zo\uFDD0e",
+      "Zo\U0001FFFEe", "Ana María", "Bob Lee",    "",                  "Ann\"Lee",   "Ann\tLee",   "Ωmega ",
+  };
+  std::string out;
+  for (const std::string& name : typed) {
+    const auto refusal = check_typed_name(name, known, english_texts(), unicode());
+    out += "name [" + name + "] ";
+    out += refusal ? refusal->title + ": " + refusal->message : "signs in as [" + typed_name_form(name, unicode()) + "]";
+    out += '\n';
+  }
+  std::vector<std::string> listed = known;
+  listed.insert(listed.end(), {"ann", "émile", "ÉMILE", "σοφία", "straße", "Ángel", "angel", "Ωmega"});
+  const PlayerList list(listed, unicode());
+  for (std::size_t row = 0; row < list.size(); ++row) out += "row " + std::to_string(row) + " [" + list.name(row) + "]\n";
+  for (const char* prefix : {"a", "É", "e\u0301", "σο", "STRA", "ſ", "s", "ω", "z", "x"}) {
+    const auto row = list.first_row_starting_with(prefix);
+    out += std::string("starts [") + prefix + "] " + (row ? std::to_string(*row) : std::string("none")) + '\n';
+  }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,5 +153,6 @@ int main(int argc, char** argv) {
         if (way != choose_formula || offers_choose_formula(code))
           std::fputs(transcript(static_cast<std::uint64_t>(seed), code, way, problems).c_str(), stdout);
   }
+  std::fputs(names_transcript().c_str(), stdout);
   return 0;
 }
