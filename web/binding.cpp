@@ -9,10 +9,19 @@
 #include <utility>
 #include <vector>
 
+#include <memory>
+#include <optional>
+
 #include "app/colour.h"
+#include "app/game_settings.h"
+#include "app/random_source.h"
 #include "app/text_catalogue.h"
+#include "browser_unicode.h"
 #include "program/program_texts.h"
 #include "program/splash_rules.h"
+#include "program/startup.h"
+#include "records/sign_in_rules.h"
+#include "records/ui/sign_in_texts.h"
 
 namespace {
 
@@ -89,9 +98,70 @@ class Splash {
   bool hand_over_ = false;
 };
 
+// One run of the game: its settings, its chance and the sign-in screen's rules. The history file
+// is "vexdata.txt" in the page's file system, which the page fills from the browser's storage
+// before start-up and keeps there after every write.
+class Game {
+ public:
+  // What the program does before the splash; false when the history could not be opened.
+  bool start_up() {
+    const bool opened = zenquo::start_up(settings_, random_);
+    players_ = std::make_unique<PlayerList>(settings_.known_players, browser_unicode());
+    return opened;
+  }
+
+  // The sign-in screen's words.
+  std::string sign_in_text(const std::string& which) const {
+    const Text* text = which == "welcome"       ? &sign_in_words::welcome
+                       : which == "please"      ? &sign_in_words::please_sign_in
+                       : which == "first-time"  ? &sign_in_words::first_time
+                       : which == "otherwise"   ? &sign_in_words::otherwise
+                       : which == "ok"          ? &sign_in_words::ok
+                       : which == "exit"        ? &sign_in_words::exit
+                                                : nullptr;
+    return text == nullptr ? std::string() : page_texts().text(*text);
+  }
+
+  // The sign-in list, in its order.
+  int player_rows() const { return players_ ? static_cast<int>(players_->size()) : 0; }
+  std::string player_row(int row) const { return players_->name(static_cast<std::size_t>(row)); }
+  int first_row_starting_with(const std::string& typed) const {
+    const auto row = players_ ? players_->first_row_starting_with(typed) : std::nullopt;
+    return row ? static_cast<int>(*row) : -1;
+  }
+
+  // Empty when the typed name may sign in; otherwise the refusal box's title and message.
+  std::vector<std::string> refusal(const std::string& typed) const {
+    const auto refused = check_typed_name(typed, settings_.known_players, page_texts(), browser_unicode());
+    if (!refused) return {};
+    return {refused->title, refused->message};
+  }
+  void sign_in_typed(const std::string& typed) { zenquo::sign_in_typed(settings_, typed, browser_unicode()); }
+  void sign_in_listed(int row) { zenquo::sign_in_listed(settings_, player_row(row)); }
+  std::string player_name() const { return settings_.player_name; }
+  bool new_player() const { return settings_.new_player; }
+
+ private:
+  GameSettings settings_;
+  GameRandom random_;
+  std::unique_ptr<PlayerList> players_;
+};
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(zenquo) {
+  emscripten::class_<Game>("Game")
+      .constructor<>()
+      .function("startUp", &Game::start_up)
+      .function("signInText", &Game::sign_in_text)
+      .function("playerRows", &Game::player_rows)
+      .function("playerRow", &Game::player_row)
+      .function("firstRowStartingWith", &Game::first_row_starting_with)
+      .function("refusal", &Game::refusal)
+      .function("signInTyped", &Game::sign_in_typed)
+      .function("signInListed", &Game::sign_in_listed)
+      .function("playerName", &Game::player_name)
+      .function("newPlayer", &Game::new_player);
   emscripten::register_vector<std::string>("StringList");
   emscripten::function("useLanguage", &use_language);
   emscripten::function("language", &language);

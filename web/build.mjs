@@ -37,7 +37,7 @@ for (const picture of ["light_bulb"])
 copyFileSync(join(here, "..", "packaging", "icon.svg"), join(site, "icon.svg"));
 // The fonts the desktop draws with, from Debian's fonts-liberation.
 const fonts = "/usr/share/fonts/truetype/liberation";
-for (const face of ["LiberationSans-BoldItalic", "LiberationSerif-BoldItalic"])
+for (const face of ["LiberationSans-BoldItalic", "LiberationSerif-BoldItalic", "LiberationSans-Regular", "LiberationSerif-Regular"])
   copyFileSync(join(fonts, `${face}.ttf`), join(site, "fonts", `${face}.ttf`));
 
 // The desktop's translations, turned into the catalogue the rules are handed in the browser:

@@ -3,15 +3,12 @@
 // The page: it loads the rules, forwards the player's keys, taps and the clock's ticks to them,
 // and draws what they decide.
 import type { CreateRules, Rules, Splash } from "./rules";
+import { element } from "./page";
+import { runSignIn } from "./sign_in";
+import { historyFile, readStored } from "./storage";
 
 const designWidth = 632;
 const designHeight = 423;
-
-function element<T extends HTMLElement>(id: string): T {
-  const found = document.getElementById(id);
-  if (found === null) throw new Error(`the page has no #${id}`);
-  return found as T;
-}
 
 // Each screen's designed area as large as the window allows, never cut.
 function fitToWindow(): void {
@@ -19,7 +16,7 @@ function fitToWindow(): void {
   document.documentElement.style.setProperty("--scale", String(scale));
 }
 
-function drawSplash(splash: Splash): void {
+function drawSplash(splash: Splash, handOver: () => void): void {
   element("quillory").style.color = splash.quilloryColour();
   element("quillory-shadow").style.color = splash.quilloryShadowColour();
   element("title").style.color = splash.titleColour();
@@ -29,10 +26,13 @@ function drawSplash(splash: Splash): void {
   element("bulb-left").hidden = !splash.bulbsVisible();
   element("bulb-right").hidden = !splash.bulbsVisible();
   document.body.dataset.splashTicks = String(splash.ticks());
-  if (splash.handedOver()) document.body.dataset.screen = "sign-in";
+  if (splash.handedOver() && !element("splash").hidden) {
+    element("splash").hidden = true;
+    handOver();
+  }
 }
 
-function runSplash(rules: Rules): void {
+function runSplash(rules: Rules, handOver: () => void): void {
   const splash = new rules.Splash();
   for (const [id, text] of [
     ["quillory", splash.quillory()],
@@ -45,18 +45,45 @@ function runSplash(rules: Rules): void {
   }
   element("splash").hidden = false;
   document.body.dataset.screen = "splash";
-  drawSplash(splash);
+  drawSplash(splash, handOver);
   const timer = window.setInterval(() => {
     splash.tick();
-    drawSplash(splash);
+    drawSplash(splash, handOver);
     if (splash.handedOver()) window.clearInterval(timer);
   }, 100);
   const anyKey = (): void => {
     if (splash.key()) window.clearInterval(timer);
-    drawSplash(splash);
+    drawSplash(splash, handOver);
   };
-  window.addEventListener("keydown", anyKey);
+  const onKey = (event: KeyboardEvent): void => {
+    window.removeEventListener("keydown", onKey, true);
+    // The key that ends the splash types nothing into the next screen, nor do its repeats.
+    event.preventDefault();
+    swallowRepeats(event.code);
+    anyKey();
+  };
+  window.addEventListener("keydown", onKey, true);
   element("splash").addEventListener("pointerdown", anyKey);
+}
+
+// Until `code` is let go, its repeats reach no screen.
+function swallowRepeats(code: string): void {
+  const repeat = (event: KeyboardEvent): void => {
+    if (event.code !== code) return;
+    if (event.type === "keydown" && !event.repeat) {
+      stop();
+      return;
+    }
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    if (event.type === "keyup") stop();
+  };
+  const stop = (): void => {
+    window.removeEventListener("keydown", repeat, true);
+    window.removeEventListener("keyup", repeat, true);
+  };
+  window.addEventListener("keydown", repeat, true);
+  window.addEventListener("keyup", repeat, true);
 }
 
 // The languages the game speaks besides English, each with the desktop's translations.
@@ -98,7 +125,16 @@ async function start(): Promise<void> {
   const module = (await import(rulesUrl)) as { default: CreateRules };
   const rules = await module.default();
   await useLanguage(rules, chosenLanguage());
-  runSplash(rules);
+  // The history as the browser keeps it, where the game's own reader and writer find it.
+  const stored = await readStored(historyFile);
+  if (stored !== null) rules.FS.writeFile(historyFile, stored);
+  const game = new rules.Game();
+  game.startUp();
+  runSplash(rules, () =>
+    runSignIn(game, () => {
+      document.body.dataset.screen = "board";
+    }),
+  );
 }
 
 void start();

@@ -25,7 +25,36 @@ export interface StringList {
   delete(): void;
 }
 
+export interface Game {
+  startUp(): boolean;
+  signInText(which: string): string;
+  playerRows(): number;
+  playerRow(row: number): string;
+  firstRowStartingWith(typed: string): number;
+  refusal(typed: string): StringVector;
+  signInTyped(typed: string): void;
+  signInListed(row: number): void;
+  playerName(): string;
+  newPlayer(): boolean;
+  delete(): void;
+}
+
+export interface StringVector {
+  size(): number;
+  get(index: number): string;
+  delete(): void;
+}
+
+// The part of Emscripten's file system the page uses: the history file lives in it.
+export interface FileSystem {
+  writeFile(path: string, data: Uint8Array): void;
+  readFile(path: string): Uint8Array;
+  analyzePath(path: string): { exists: boolean };
+}
+
 export interface Rules {
+  Game: new () => Game;
+  FS: FileSystem;
   Splash: new () => Splash;
   StringList: new () => StringList;
   // Words every text of the rules in `language` from [context, source, translation] triples.
