@@ -155,7 +155,12 @@ test("the designed texts keep their two blanks after a full stop", async () => {
     probe.id = "";
     probe.textContent = label.textContent.replace("  ", " ");
     label.parentElement.append(probe);
-    const result = [label.getBoundingClientRect().width, probe.getBoundingClientRect().width];
+    const textWidth = (node) => {
+      const range = document.createRange();
+      range.selectNodeContents(node);
+      return range.getBoundingClientRect().width;
+    };
+    const result = [textWidth(label), textWidth(probe)];
     probe.remove();
     return result;
   });
