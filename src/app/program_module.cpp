@@ -110,7 +110,7 @@ class Digest {
 // "<size> <digest>" of the open regular file `fd`; empty when it cannot be read to its end.
 std::string check_line_of(int fd, off_t size) {
   constexpr std::size_t block = 1 << 20;
-  const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(block);
+  const std::unique_ptr<unsigned char[]> buffer(new unsigned char[block]);
   Digest digest;
   off_t read_so_far = 0;
   for (;;) {

@@ -92,7 +92,7 @@ HistoryLines::HistoryLines(const std::string& path, HistoryByteRange range, std:
   const auto size = static_cast<std::size_t>(bounded_ ? left_ : static_cast<std::uint64_t>(info.st_size));
   capacity_ = size < block_size_ ? std::max<std::size_t>(size + 1, 256) : block_size_;
   capacity_ = std::min(capacity_, block_size_);
-  buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+  buffer_.reset(new char[capacity_]);  // left unset: every byte is read in before use
 }
 
 HistoryLines::~HistoryLines() {
@@ -164,7 +164,7 @@ void HistoryLines::fill() {
   if (end_ == capacity_) {
     // Only a buffer smaller than a block fills up: a line held is never longer than the limit.
     capacity_ = std::min(2 * capacity_, block_size_);
-    auto bigger = std::make_unique_for_overwrite<char[]>(capacity_);
+    std::unique_ptr<char[]> bigger(new char[capacity_]);
     std::memcpy(bigger.get(), data, end_);
     buffer_ = std::move(bigger);
   }

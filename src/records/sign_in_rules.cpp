@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/sign_in_rules.h"
 
-#include <QChar>
-#include <QString>
-#include <QStringDecoder>
 #include <algorithm>
 #include <utility>
 
@@ -46,36 +43,22 @@ bool has_unsafe_character(std::string_view text) {
 }
 
 // Formatting characters show nothing themselves; non-characters are never meant to be shown.
-bool has_invisible_character(std::string_view text) {
+bool has_invisible_character(std::string_view text, const UnicodeTables& unicode) {
   for (std::size_t i = 0; i < text.size();) {
     const char32_t code = next_code_point(text, i);
     if (code < 0x80) continue;
-    if (QChar::category(code) == QChar::Other_Format || QChar::isNonCharacter(code)) return true;
+    if (unicode.is_invisible(code)) return true;
   }
   return false;
 }
 
-// QString::fromUtf8 drops a leading byte-order mark; here it must stay a character of the text.
-QString decoded(std::string_view text) {
-  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-  return decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+char32_t folded(char32_t code, const UnicodeTables& unicode) {
+  return code < 0x80 ? ascii_lower(code) : unicode.folded(code);
 }
-
-// The form in which two names count as the same person's: letter case ignored, composed and
-// decomposed spellings alike. Decomposing first makes the lower-casing see the same letters
-// whichever spelling was typed.
-QString name_key(std::string_view name) {
-  return decoded(name)
-      .normalized(QString::NormalizationForm_D)
-      .toLower()
-      .normalized(QString::NormalizationForm_C);
-}
-
-char32_t folded(char32_t code) { return code < 0x80 ? ascii_lower(code) : QChar::toCaseFolded(code); }
 
 // Compares the texts code point by code point with letter case folded: negative, zero or
 // positive. A text that is the beginning of the other comes first.
-int compare_folded(std::string_view a, std::string_view b) {
+int compare_folded(std::string_view a, std::string_view b, const UnicodeTables& unicode) {
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < a.size() && j < b.size()) {
@@ -89,8 +72,8 @@ int compare_folded(std::string_view a, std::string_view b) {
       ++i;
       ++j;
     } else {
-      fa = folded(next_code_point(a, i));
-      fb = folded(next_code_point(b, j));
+      fa = folded(next_code_point(a, i), unicode);
+      fb = folded(next_code_point(b, j), unicode);
     }
     if (fa != fb) return fa < fb ? -1 : 1;
   }
@@ -100,12 +83,12 @@ int compare_folded(std::string_view a, std::string_view b) {
 }
 
 // Whether `text` begins with `prefix`, letter case folded.
-bool starts_with_folded(std::string_view text, std::string_view prefix) {
+bool starts_with_folded(std::string_view text, std::string_view prefix, const UnicodeTables& unicode) {
   std::size_t i = 0;
   std::size_t j = 0;
   while (j < prefix.size()) {
     if (i == text.size()) return false;
-    if (folded(next_code_point(text, i)) != folded(next_code_point(prefix, j))) return false;
+    if (folded(next_code_point(text, i), unicode) != folded(next_code_point(prefix, j), unicode)) return false;
   }
   return true;
 }
@@ -116,11 +99,11 @@ bool starts_with_folded(std::string_view text, std::string_view prefix) {
 // a name that has ended (0) comes before any letter; a value beyond ASCII becomes one mark above
 // them all and ends the key. The lowest byte says whether a name of seven ASCII values goes on.
 // Names whose keys are equal are compared in full.
-std::uint64_t sort_key(std::string_view name) {
+std::uint64_t sort_key(std::string_view name, const UnicodeTables& unicode) {
   std::uint64_t key = 0;
   std::size_t i = 0;
   for (int slot = 0; slot < 7 && i < name.size(); ++slot) {
-    const char32_t f = folded(next_code_point(name, i));
+    const char32_t f = folded(next_code_point(name, i), unicode);
     const int shift = 8 * (7 - slot);
     if (f >= 0x80) return key | std::uint64_t{0x81} << shift;
     key |= static_cast<std::uint64_t>(f + 1) << shift;
@@ -130,37 +113,36 @@ std::uint64_t sort_key(std::string_view name) {
 
 }  // namespace
 
-std::string typed_name_form(const std::string& typed) {
+std::string typed_name_form(const std::string& typed, const UnicodeTables& unicode) {
   if (is_ascii(typed)) return typed;
-  return decoded(typed).normalized(QString::NormalizationForm_C).toStdString();
+  return unicode.composed(typed);
 }
 
 std::optional<NameRefusal> check_typed_name(const std::string& typed,
                                             const std::vector<std::string>& known_players,
-                                            const TextCatalogue& texts) {
+                                            const TextCatalogue& texts, const UnicodeTables& unicode) {
   const auto refusal = [&texts](const Text& message, const Text& title) {
     return NameRefusal{texts.text(message), texts.text(title)};
   };
   if (typed.empty()) return refusal(sign_in_text::empty_name_message, sign_in_text::name_title);
   if (has_unsafe_character(typed) || !is_valid_utf8(typed))
     return refusal(sign_in_text::unsafe_name_message, sign_in_text::name_title);
-  if (has_invisible_character(typed))
+  if (has_invisible_character(typed, unicode))
     return refusal(sign_in_text::invisible_name_message, sign_in_text::name_title);
   // Letters beyond ASCII (É and é, or an E with a combining accent) need the Unicode tables;
   // names are UTF-8. A known name that is ASCII through and through is compared byte by byte.
-  const QString typed_key = name_key(typed);
-  const std::string typed_key_text = typed_key.toStdString();
-  const bool key_is_ascii = is_ascii(typed_key_text);
+  const std::string typed_key = unicode.name_key(typed);
+  const bool key_is_ascii = is_ascii(typed_key);
   for (const std::string& known : known_players) {
-    const bool same = is_ascii(known) ? key_is_ascii && equal_ascii_ignoring_case(typed_key_text, known)
-                                      : name_key(known) == typed_key;
+    const bool same = is_ascii(known) ? key_is_ascii && equal_ascii_ignoring_case(typed_key, known)
+                                      : unicode.name_key(known) == typed_key;
     if (same) return refusal(sign_in_text::name_in_use_message, sign_in_text::name_in_use_title);
   }
   return std::nullopt;
 }
 
-void sign_in_typed(GameSettings& settings, const std::string& typed) {
-  settings.player_name = typed_name_form(typed);
+void sign_in_typed(GameSettings& settings, const std::string& typed, const UnicodeTables& unicode) {
+  settings.player_name = typed_name_form(typed, unicode);
   settings.first_name = first_name_of(settings.player_name);
 }
 
@@ -170,19 +152,20 @@ void sign_in_listed(GameSettings& settings, const std::string& name) {
   restore_player_settings(settings, settings.player_name);
 }
 
-bool listed_before(std::string_view a, std::string_view b) {
-  const int by_letters = compare_folded(a, b);
+bool listed_before(std::string_view a, std::string_view b, const UnicodeTables& unicode) {
+  const int by_letters = compare_folded(a, b, unicode);
   return by_letters != 0 ? by_letters < 0 : a < b;
 }
 
-PlayerList::PlayerList(const std::vector<std::string>& names) : names_(&names) {
+PlayerList::PlayerList(const std::vector<std::string>& names, const UnicodeTables& unicode)
+    : names_(&names), unicode_(&unicode) {
   std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
   keyed.reserve(names.size());
   for (std::size_t i = 0; i < names.size(); ++i)
-    keyed.emplace_back(sort_key(names[i]), static_cast<std::uint32_t>(i));
-  std::sort(keyed.begin(), keyed.end(), [&names](const auto& a, const auto& b) {
+    keyed.emplace_back(sort_key(names[i], unicode), static_cast<std::uint32_t>(i));
+  std::sort(keyed.begin(), keyed.end(), [&names, &unicode](const auto& a, const auto& b) {
     if (a.first != b.first) return a.first < b.first;
-    return listed_before(names[a.second], names[b.second]);
+    return listed_before(names[a.second], names[b.second], unicode);
   });
   order_.reserve(keyed.size());
   for (const auto& entry : keyed) order_.push_back(entry.second);
@@ -193,8 +176,8 @@ std::optional<std::size_t> PlayerList::first_row_starting_with(std::string_view 
   // The list is sorted by folded letters, so the names that start with the typed letters stand
   // together, from the first that does not come before them.
   const auto it = std::partition_point(
-      order_.begin(), order_.end(), [&](std::uint32_t i) { return compare_folded((*names_)[i], typed) < 0; });
-  if (it == order_.end() || !starts_with_folded((*names_)[*it], typed)) return std::nullopt;
+      order_.begin(), order_.end(), [&](std::uint32_t i) { return compare_folded((*names_)[i], typed, *unicode_) < 0; });
+  if (it == order_.end() || !starts_with_folded((*names_)[*it], typed, *unicode_)) return std::nullopt;
   return static_cast<std::size_t>(it - order_.begin());
 }
 

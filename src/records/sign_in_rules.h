@@ -11,6 +11,7 @@
 
 #include "app/game_settings.h"
 #include "app/text_catalogue.h"
+#include "app/unicode_tables.h"
 
 namespace zenquo {
 
@@ -57,7 +58,7 @@ inline constexpr const char* name_in_use_title = sign_in_text::name_in_use_title
 
 // The name a typed text signs in and is saved as: its composed Unicode form (NFC), so that an é
 // typed as e and a combining accent is the same name as an é typed as one letter.
-std::string typed_name_form(const std::string& typed);
+std::string typed_name_form(const std::string& typed, const UnicodeTables& unicode);
 
 // The checks of signing in with a typed name, in order: empty; a double quote, a control
 // character or bytes that are not UTF-8; an invisible formatting character (Unicode category Cf)
@@ -65,10 +66,10 @@ std::string typed_name_form(const std::string& typed);
 // Blanks are not trimmed: "Ann " is not "Ann".
 std::optional<NameRefusal> check_typed_name(const std::string& typed,
                                             const std::vector<std::string>& known_players,
-                                            const TextCatalogue& texts = english_texts());
+                                            const TextCatalogue& texts, const UnicodeTables& unicode);
 
 // Sets player_name to typed_name_form(typed) and first_name from it.
-void sign_in_typed(GameSettings& settings, const std::string& typed);
+void sign_in_typed(GameSettings& settings, const std::string& typed, const UnicodeTables& unicode);
 // Sets player_name to `name` byte for byte, as the history file has it, and first_name from it,
 // then calls restore_player_settings.
 void sign_in_listed(GameSettings& settings, const std::string& name);
@@ -76,15 +77,15 @@ void sign_in_listed(GameSettings& settings, const std::string& name);
 // The order of the sign-in list: alphabetical with letter case folded, code point by code point,
 // so that "ann" sits beside "Ann" rather than after "Zoe"; names equal but for case (or spelled
 // with different bytes) go by their exact bytes, so no two distinct names tie.
-bool listed_before(std::string_view a, std::string_view b);
+bool listed_before(std::string_view a, std::string_view b, const UnicodeTables& unicode);
 
 // The rows of the sign-in list. Each row stands for one entry of the known players, and signing
 // in from a row uses that entry's exact bytes: the shown text of two names can be the same
 // (different Unicode spellings written by older copies of the game), the names never are.
 class PlayerList {
  public:
-  // `names` must outlive the list and stay unchanged.
-  explicit PlayerList(const std::vector<std::string>& names);
+  // `names` must outlive the list and stay unchanged, and `unicode` outlive it.
+  PlayerList(const std::vector<std::string>& names, const UnicodeTables& unicode);
 
   std::size_t size() const { return order_.size(); }
   // The exact name a row signs in as.
@@ -94,6 +95,7 @@ class PlayerList {
 
  private:
   const std::vector<std::string>* names_;
+  const UnicodeTables* unicode_;
   std::vector<std::uint32_t> order_;
 };
 

@@ -3,7 +3,8 @@
 # Checks the layers in a target graph written by `cmake --graphviz`:
 #   - the ground floor, zenquo_app, uses no other library of the game;
 #   - no rules library (a zenquo_* library whose name does not end in _ui) uses a library of
-#     windows, not even through another library;
+#     windows, nor Qt, not even through another library: the browser build compiles the rules
+#     alone;
 #   - the rules of the board and of the summary do not reach the history file (zenquo_records):
 #     they keep games through the HistoryStore they are handed.
 # Prints one line per fault and fails when there is any.
@@ -18,13 +19,18 @@ file(STRINGS "${GRAPH}" node_lines REGEX "\\[ label = \"[^\"]+\", shape = [a-z]+
 file(STRINGS "${GRAPH}" edge_lines REGEX "// [^ ]+ -> [^ ]+$")
 
 set(libraries "")
+set(modules "")
 foreach(line IN LISTS node_lines)
   string(REGEX MATCH "label = \"([^\"]+)\", shape = ([a-z]+)" _ "${line}")
   set(name "${CMAKE_MATCH_1}")
   set(shape "${CMAKE_MATCH_2}")
-  # Executables are eggs; everything else of ours is a library.
+  # Executables are eggs; everything else of ours is a library. Modules (loaded at run time)
+  # hold windows.
   if(name MATCHES "^zenquo_" AND NOT shape STREQUAL "egg")
     list(APPEND libraries "${name}")
+    if(shape STREQUAL "tripleoctagon")
+      list(APPEND modules "${name}")
+    endif()
   endif()
 endforeach()
 
@@ -62,12 +68,12 @@ foreach(used IN LISTS ground)
 endforeach()
 
 foreach(library IN LISTS libraries)
-  if(library MATCHES "_ui$")
+  if(library MATCHES "_ui$" OR library IN_LIST modules)
     continue()
   endif()
   reach(${library} used_by_rules)
   foreach(used IN LISTS used_by_rules)
-    if(used MATCHES "^zenquo_.*_ui$")
+    if(used MATCHES "^zenquo_.*_ui$" OR used MATCHES "^Qt6?::")
       list(APPEND faults "${library} uses ${used}")
     endif()
   endforeach()

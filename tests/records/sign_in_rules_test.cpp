@@ -9,6 +9,7 @@
 
 #include "history_fixture.h"
 #include "records/history_file.h"
+#include "app/ui/qt_unicode.h"
 #include "records/sign_in_rules.h"
 
 namespace zenquo {
@@ -17,6 +18,9 @@ namespace {
 using testing::settings_for;
 using testing::TempFolder;
 using testing::write_file;
+
+// The desktop's Unicode tables, which the game hands the sign-in rules.
+const UnicodeTables& unicode = qt_unicode();
 
 TEST(SignInRules, TypedNameChecks) {
   const std::vector<std::string> known = {"Ann", "Zo\xC3\xAB", "\xC3\x89mile", "Doe, Alex"};
@@ -50,7 +54,7 @@ TEST(SignInRules, TypedNameChecks) {
       {"\xE6\x9D\x8E \xE5\xA8\x9C", accepted, accepted},
   };
   for (const auto& c : cases) {
-    const auto refusal = check_typed_name(c.typed, known);
+    const auto refusal = check_typed_name(c.typed, known, english_texts(), unicode);
     EXPECT_EQ(refusal ? refusal->message : accepted, c.message) << "[" << c.typed << "]";
     EXPECT_EQ(refusal ? refusal->title : accepted, c.title) << "[" << c.typed << "]";
   }
@@ -134,7 +138,7 @@ TEST(SignInRules, InvisibleCharactersAndOtherSpellingsOfAKnownName) {
       {"an apostrophe and a hyphen", "Ann O'Neil-Lee", accepted, accepted},
   };
   for (const auto& c : cases) {
-    const auto refusal = check_typed_name(c.typed, known);
+    const auto refusal = check_typed_name(c.typed, known, english_texts(), unicode);
     EXPECT_EQ(refusal ? refusal->message : accepted, c.message) << c.why;
     EXPECT_EQ(refusal ? refusal->title : accepted, c.title) << c.why;
   }
@@ -162,9 +166,9 @@ TEST(SignInRules, ATypedNameIsSignedInComposed) {
   };
   for (const auto& c : cases) {
     GameSettings s;
-    sign_in_typed(s, c.typed);
+    sign_in_typed(s, c.typed, unicode);
     EXPECT_EQ(s.player_name, c.saved) << c.typed;
-    EXPECT_EQ(typed_name_form(c.typed), c.saved) << c.typed;
+    EXPECT_EQ(typed_name_form(c.typed, unicode), c.saved) << c.typed;
   }
 }
 
@@ -189,7 +193,7 @@ TEST(SignInRules, EveryRowSignsInAsExactlyItsOwnName) {
   write_file(s.data_file_path, bytes);
   load_known_players(s);
   ASSERT_EQ(s.known_players, look_alikes);
-  const PlayerList list(s.known_players);
+  const PlayerList list(s.known_players, unicode);
   ASSERT_EQ(list.size(), look_alikes.size());
   std::vector<std::string> listed;
   for (std::size_t row = 0; row < list.size(); ++row) {
@@ -241,19 +245,19 @@ TEST(SignInRules, ListOrder) {
       {{}, {}},
   };
   for (const auto& c : cases) {
-    const PlayerList list(c.names);
+    const PlayerList list(c.names, unicode);
     std::vector<std::string> listed;
     for (std::size_t row = 0; row < list.size(); ++row) listed.push_back(list.name(row));
     EXPECT_EQ(listed, c.listed);
     for (std::size_t row = 1; row < listed.size(); ++row) {
-      EXPECT_FALSE(listed_before(listed[row], listed[row - 1])) << listed[row - 1] << " | " << listed[row];
+      EXPECT_FALSE(listed_before(listed[row], listed[row - 1], unicode)) << listed[row - 1] << " | " << listed[row];
     }
   }
 }
 
 TEST(SignInRules, TypingInTheListFindsTheFirstNameStartingWithIt) {
   const std::vector<std::string> names = {"Zoe", "ann", "Bob Lee", "Ann", "bob", "\xC3\x89mile", "Anna"};
-  const PlayerList list(names);  // Ann, ann, Anna, bob, Bob Lee, Zoe, Émile
+  const PlayerList list(names, unicode);  // Ann, ann, Anna, bob, Bob Lee, Zoe, Émile
   const struct {
     std::string typed;
     std::optional<std::size_t> row;
@@ -278,20 +282,20 @@ TEST(SignInRules, TypingInTheListFindsTheFirstNameStartingWithIt) {
 }
 
 TEST(SignInRules, TheDesignedTexts) {
-  EXPECT_EQ(check_typed_name("", {})->message, "You must enter your name to play!");
-  EXPECT_EQ(check_typed_name("", {})->title, "Name");
+  EXPECT_EQ(check_typed_name("", {}, english_texts(), unicode)->message, "You must enter your name to play!");
+  EXPECT_EQ(check_typed_name("", {}, english_texts(), unicode)->title, "Name");
   EXPECT_EQ(
-      check_typed_name("ann", {"Ann"})->message,
+      check_typed_name("ann", {"Ann"}, english_texts(), unicode)->message,
       "Sorry, your first name is already being used by another player.  Please enter your first and last "
       "name.");
-  EXPECT_EQ(check_typed_name("ann", {"Ann"})->title, "Name Error");
+  EXPECT_EQ(check_typed_name("ann", {"Ann"}, english_texts(), unicode)->title, "Name Error");
 }
 
 TEST(SignInRules, TheFirstKnownNameIsRefusedLikeAnyOther) {
   const std::vector<std::string> known = {"Ann", "Bob", "Carol"};
-  for (const std::string& name : known) EXPECT_TRUE(check_typed_name(name, known).has_value()) << name;
-  EXPECT_FALSE(check_typed_name("Dora", known).has_value());
-  EXPECT_FALSE(check_typed_name("Ann", {}).has_value());
+  for (const std::string& name : known) EXPECT_TRUE(check_typed_name(name, known, english_texts(), unicode).has_value()) << name;
+  EXPECT_FALSE(check_typed_name("Dora", known, english_texts(), unicode).has_value());
+  EXPECT_FALSE(check_typed_name("Ann", {}, english_texts(), unicode).has_value());
 }
 
 TEST(SignInRules, TypedSignInSetsTheNamesAndNothingElse) {
@@ -302,7 +306,7 @@ TEST(SignInRules, TypedSignInSetsTheNamesAndNothingElse) {
   for (const auto& c : cases) {
     GameSettings s;
     s.game_code = 207;
-    sign_in_typed(s, c.name);
+    sign_in_typed(s, c.name, unicode);
     EXPECT_EQ(s.player_name, c.name);
     EXPECT_EQ(s.first_name, c.first) << c.name;
     EXPECT_EQ(s.game_code, 207);

@@ -25,6 +25,7 @@
 #include "app/clock.h"
 #include "app/game_settings.h"
 #include "records/history_file.h"
+#include "app/ui/qt_unicode.h"
 #include "records/sign_in_rules.h"
 
 namespace {
@@ -99,12 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   base.data_file_path = history_path();
   const std::vector<std::string> known = known_players_now(base);
 
-  const zenquo::PlayerList list(known);
+  const zenquo::PlayerList list(known, zenquo::qt_unicode());
   if (list.size() != known.size()) fail("the list does not hold every known player", "");
   std::vector<std::string> listed;
   for (std::size_t row = 0; row < list.size(); ++row) {
     listed.push_back(list.name(row));
-    if (row > 0 && zenquo::listed_before(list.name(row), list.name(row - 1))) {
+    if (row > 0 && zenquo::listed_before(list.name(row), list.name(row - 1), zenquo::qt_unicode())) {
       fail("the list is out of order here", list.name(row));
     }
   }
@@ -128,20 +129,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (scores.empty() || scores.back() != score) fail("a listed player's saved score is not theirs", name);
   }
 
-  if (!zenquo::check_typed_name(typed, known)) {
+  if (!zenquo::check_typed_name(typed, known, zenquo::english_texts(), zenquo::qt_unicode())) {
     zenquo::GameSettings player = base;
-    zenquo::sign_in_typed(player, typed);
-    const std::string saved = zenquo::typed_name_form(typed);
+    zenquo::sign_in_typed(player, typed, zenquo::qt_unicode());
+    const std::string saved = zenquo::typed_name_form(typed, zenquo::qt_unicode());
     if (player.player_name != saved) fail("a typed name is not signed in in its composed form", typed);
     if (!zenquo::append_history_record(player, 7, clock)) fail("a new player's game is not saved", typed);
     std::vector<std::string> expected = known;
     expected.push_back(saved);
     const std::vector<std::string> after = known_players_now(base);
     if (after != expected) fail("a new player's record does not read back as one new player", typed);
-    const auto again = zenquo::check_typed_name(typed, after);
+    const auto again = zenquo::check_typed_name(typed, after, zenquo::english_texts(), zenquo::qt_unicode());
     if (!again || again->message != zenquo::name_in_use_message)
       fail("a saved typed name can be typed again", typed);
-    const zenquo::PlayerList with_new(after);
+    const zenquo::PlayerList with_new(after, zenquo::qt_unicode());
     bool found = false;
     for (std::size_t row = 0; row < with_new.size(); ++row) found = found || with_new.name(row) == saved;
     if (!found) fail("a new player is missing from the list", typed);

@@ -25,6 +25,7 @@
 #include "app/ui/scaled_screen.h"
 #include "app/ui/text_fit.h"
 #include "app/ui/window_zoom.h"
+#include "app/ui/qt_unicode.h"
 #include "records/sign_in_rules.h"
 #include "records/ui/sign_in_texts.h"
 
@@ -100,7 +101,7 @@ bool is_enter(const QEvent* event) {
 }  // namespace
 
 SignInWindow::SignInWindow(AppContext& context)
-    : context_(context), players_(context.settings.known_players) {
+    : context_(context), players_(context.settings.known_players, qt_unicode()) {
   setObjectName(QStringLiteral("name_form"));
   set_up_plain_window(*this, sign_in_size, screen_cyan, true);
 
@@ -202,7 +203,7 @@ void SignInWindow::select_on_keyboard_focus(const QEvent& event) {
 
 void SignInWindow::sign_in_with_typed_name() {
   const std::string typed = player_name_textbox_->text().toStdString();
-  if (const auto refusal = check_typed_name(typed, context_.settings.known_players, context_.texts)) {
+  if (const auto refusal = check_typed_name(typed, context_.settings.known_players, context_.texts, qt_unicode())) {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(refusal->title),
                     QString::fromStdString(refusal->message), QMessageBox::Ok, this);
     zoom_box(box, this);
@@ -214,7 +215,7 @@ void SignInWindow::sign_in_with_typed_name() {
     return;
   }
   play_if_sound_on(context_, Cue::click);
-  sign_in_typed(context_.settings, typed);
+  sign_in_typed(context_.settings, typed, qt_unicode());
   leave_for_board();
 }
 

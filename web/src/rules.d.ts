@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the rules' WebAssembly module gives the page (web/binding.cpp).
+
+export interface Splash {
+  tick(): boolean;
+  key(): boolean;
+  handedOver(): boolean;
+  ticks(): number;
+  bulbsVisible(): boolean;
+  titleVisible(): boolean;
+  quilloryColour(): string;
+  quilloryShadowColour(): string;
+  titleColour(): string;
+  titleShadowColour(): string;
+  background(): string;
+  quillory(): string;
+  title(): string;
+  pressAnyKey(): string;
+  delete(): void;
+}
+
+export interface StringList {
+  push_back(value: string): void;
+  delete(): void;
+}
+
+export interface Game {
+  startUp(): boolean;
+  signInText(which: string): string;
+  playerRows(): number;
+  playerRow(row: number): string;
+  firstRowStartingWith(typed: string): number;
+  refusal(typed: string): StringVector;
+  signInTyped(typed: string): void;
+  signInListed(row: number): void;
+  playerName(): string;
+  newPlayer(): boolean;
+  delete(): void;
+}
+
+export interface StringVector {
+  size(): number;
+  get(index: number): string;
+  delete(): void;
+}
+
+// The part of Emscripten's file system the page uses: the history file lives in it.
+export interface FileSystem {
+  writeFile(path: string, data: Uint8Array): void;
+  readFile(path: string): Uint8Array;
+  analyzePath(path: string): { exists: boolean };
+}
+
+export interface Rules {
+  Game: new () => Game;
+  FS: FileSystem;
+  Splash: new () => Splash;
+  StringList: new () => StringList;
+  // Words every text of the rules in `language` from [context, source, translation] triples.
+  useLanguage(language: string, triples: StringList): void;
+  language(): string;
+}
+
+export type CreateRules = () => Promise<Rules>;
