@@ -4,10 +4,11 @@
 // Debian's Chromium started headless by puppeteer-core (never a downloaded browser).
 import { spawn } from "node:child_process";
 import { createServer } from "node:net";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { createRequire } from "node:module";
+import { before, after } from "node:test";
 import puppeteer from "puppeteer-core";
 
 const require = createRequire(import.meta.url);
@@ -85,4 +86,24 @@ export async function axeViolations(page) {
     return r.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
   });
   return result;
+}
+
+// For a file of tests: the server and the browser start before its first test and stop after
+// its last. The returned object holds them once started: { base, browser }.
+export function servedBrowser() {
+  const held = {};
+  let server;
+  let chromium;
+  before(async () => {
+    server = await serve();
+    chromium = await browser();
+    mkdirSync(shots, { recursive: true });
+    held.base = server.base;
+    held.browser = chromium.browser;
+  });
+  after(async () => {
+    await chromium?.close();
+    server?.stop();
+  });
+  return held;
 }

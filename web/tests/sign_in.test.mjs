@@ -3,23 +3,12 @@
 // The sign-in screen in a real browser, over a history kept in the browser's storage: the known
 // players listed in the rules' order, every refusal the desktop gives, and signing in by typing,
 // by the list and by keys alone.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import { serve, browser, axeViolations, shots } from "./browser.mjs";
+import { servedBrowser, axeViolations, shots } from "./browser.mjs";
 
-let server;
-let chromium;
-before(async () => {
-  server = await serve();
-  chromium = await browser();
-  mkdirSync(shots, { recursive: true });
-});
-after(async () => {
-  await chromium?.close();
-  server?.stop();
-});
+const served = servedBrowser();
 
 const history = [
   '"Zoe","03-07-2001",203,#FALSE#,1180,30,1',
@@ -33,7 +22,7 @@ const history = [
 
 // A page whose browser storage holds `lines` as the history, shown at the sign-in screen.
 async function atSignIn(lines, languages = ["en-US"]) {
-  const context = await chromium.browser.createBrowserContext();
+  const context = await served.browser.createBrowserContext();
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
@@ -43,7 +32,7 @@ async function atSignIn(lines, languages = ["en-US"]) {
     Object.defineProperty(navigator, "language", { get: () => list[0] });
   }, languages);
   await page.setViewport({ width: 1280, height: 800 });
-  await page.goto(server.base, { waitUntil: "load" });
+  await page.goto(served.base, { waitUntil: "load" });
   if (lines !== null) {
     await page.evaluate(async (text) => {
       const open = indexedDB.open("zenquo", 1);

@@ -2,31 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The splash in a real browser: drawn from the rules' state as it fades in, accessible, filling
 // windows of every shape, and ended by a key or a tap.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import { serve, browser, axeViolations, shots } from "./browser.mjs";
+import { servedBrowser, axeViolations, shots } from "./browser.mjs";
 
-let server;
-let chromium;
-before(async () => {
-  server = await serve();
-  chromium = await browser();
-  mkdirSync(shots, { recursive: true });
-});
-after(async () => {
-  await chromium?.close();
-  server?.stop();
-});
+const served = servedBrowser();
 
 async function open(width, height) {
-  const page = await chromium.browser.newPage();
+  const page = await served.browser.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
   page.on("console", (m) => m.type() === "error" && errors.push(m.text()));
   await page.setViewport({ width, height });
-  await page.goto(server.base, { waitUntil: "load" });
+  await page.goto(served.base, { waitUntil: "load" });
   await page.waitForFunction(() => document.body.dataset.screen === "splash");
   return { page, errors };
 }
@@ -93,12 +82,12 @@ test("the splash speaks the browser's language from the desktop's translations",
     [["es-ES"], null, null, "es"],
     [["fr-FR", "en-GB"], "Quillory Presents", "Press Any Key To Continue", "en"],
   ]) {
-    const page = await chromium.browser.newPage();
+    const page = await served.browser.newPage();
     await page.evaluateOnNewDocument((list) => {
       Object.defineProperty(navigator, "languages", { get: () => list });
       Object.defineProperty(navigator, "language", { get: () => list[0] });
     }, languages);
-    await page.goto(server.base, { waitUntil: "load" });
+    await page.goto(served.base, { waitUntil: "load" });
     await page.waitForFunction(() => document.body.dataset.screen === "splash");
     assert.equal(await page.evaluate(() => document.documentElement.lang), lang);
     const shown = await page.$eval("#quillory", (e) => e.textContent);
