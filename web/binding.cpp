@@ -139,6 +139,13 @@ class Game {
   void sign_in_typed(const std::string& typed) { zenquo::sign_in_typed(settings_, typed, browser_unicode()); }
   void sign_in_listed(int row) { zenquo::sign_in_listed(settings_, player_row(row)); }
   std::string player_name() const { return settings_.player_name; }
+  // The goodbye screen's words: the greeting carries the first name (empty before anyone signed in).
+  std::string goodbye_text(const std::string& which) const {
+    if (which == "goodbye") return zenquo::goodbye_text(settings_.first_name, page_texts());
+    if (which == "enjoy") return page_texts().text(program_text::enjoy);
+    if (which == "exit") return page_texts().text(program_text::exit);
+    return {};
+  }
   bool new_player() const { return settings_.new_player; }
 
  private:
@@ -161,6 +168,7 @@ EMSCRIPTEN_BINDINGS(zenquo) {
       .function("signInTyped", &Game::sign_in_typed)
       .function("signInListed", &Game::sign_in_listed)
       .function("playerName", &Game::player_name)
+      .function("goodbyeText", &Game::goodbye_text)
       .function("newPlayer", &Game::new_player);
   emscripten::register_vector<std::string>("StringList");
   emscripten::function("useLanguage", &use_language);

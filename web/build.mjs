@@ -32,7 +32,7 @@ await build({
 for (const file of ["index.html", "style.css"]) copyFileSync(join(here, "src", file), join(site, file));
 for (const file of ["zenquo.mjs", "zenquo.wasm"]) copyFileSync(join(rules, file), join(site, file));
 // The desktop's own art, drawn by the browser from the same SVG files.
-for (const picture of ["light_bulb"])
+for (const picture of ["light_bulb", "smiling_face"])
   copyFileSync(join(here, "..", "src", "app", "ui", "art", `${picture}.svg`), join(site, "art", `${picture}.svg`));
 copyFileSync(join(here, "..", "packaging", "icon.svg"), join(site, "icon.svg"));
 // The fonts the desktop draws with, from Debian's fonts-liberation.

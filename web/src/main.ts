@@ -4,6 +4,7 @@
 // and draws what they decide.
 import type { CreateRules, Rules, Splash } from "./rules";
 import { element } from "./page";
+import { runGoodbye } from "./goodbye";
 import { runSignIn } from "./sign_in";
 import { historyFile, readStored } from "./storage";
 
@@ -131,9 +132,13 @@ async function start(): Promise<void> {
   const game = new rules.Game();
   game.startUp();
   runSplash(rules, () =>
-    runSignIn(game, () => {
-      document.body.dataset.screen = "board";
-    }),
+    runSignIn(
+      game,
+      () => {
+        document.body.dataset.screen = "board";
+      },
+      () => runGoodbye(game),
+    ),
   );
 }
 

@@ -35,6 +35,7 @@ export interface Game {
   signInTyped(typed: string): void;
   signInListed(row: number): void;
   playerName(): string;
+  goodbyeText(which: "goodbye" | "enjoy" | "exit"): string;
   newPlayer(): boolean;
   delete(): void;
 }

@@ -5,7 +5,7 @@
 import type { Game } from "./rules";
 import { element } from "./page";
 
-export function runSignIn(game: Game, signedIn: () => void): void {
+export function runSignIn(game: Game, signedIn: () => void, exit: () => void): void {
   const screen = element("sign-in");
   const typed = element<HTMLInputElement>("player-name");
   const ok = element<HTMLButtonElement>("ok");
@@ -78,6 +78,10 @@ export function runSignIn(game: Game, signedIn: () => void): void {
     if (event.key !== "Enter") return;
     event.preventDefault();
     signInListed();
+  });
+  element("sign-in-exit").addEventListener("click", () => {
+    screen.hidden = true;
+    exit();
   });
   // Reaching the list from the keyboard selects a name at once, so Enter signs in.
   list.addEventListener("focus", () => {

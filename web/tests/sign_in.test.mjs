@@ -156,3 +156,20 @@ test("the designed texts keep their two blanks after a full stop", async () => {
   assert.ok(widths[0] > widths[1], `shown ${widths[0]} px, with one blank ${widths[1]} px`);
   await close();
 });
+
+test("Exit says goodbye, and the goodbye's Exit starts the game afresh", async () => {
+  const { page, errors, close } = await atSignIn(history);
+  await page.click("#sign-in-exit");
+  await page.waitForFunction(() => document.body.dataset.screen === "goodbye");
+  // Nobody has signed in: the first name is empty, as on the desktop.
+  assert.equal(await page.$eval("#goodbye-greeting", (e) => e.textContent), "Goodbye, !!!");
+  assert.equal(await page.$eval("#enjoy", (e) => e.textContent), "Hope you enjoyed playing!");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "goodbye-exit");
+  assert.equal(await page.$eval("#sign-in", (e) => e.hidden), true);
+  assert.deepEqual(await axeViolations(page), []);
+  await page.screenshot({ path: join(shots, "goodbye-1280x800.png") });
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.body.dataset.screen === "splash");
+  assert.deepEqual(errors, []);
+  await close();
+});
