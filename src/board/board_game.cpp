@@ -365,6 +365,7 @@ void BoardGame::show_game_over_panel() {
   show_right_picture(false);
   show_formula_line(false);
   s_.shows.game_over_panel = true;
+  s_.shows.game_over = true;
   v.chalk_board.visible = true;
   v.chalk_board_in_front = true;
   v.advanced_game_over.visible = true;

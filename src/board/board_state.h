@@ -50,6 +50,7 @@ struct BoardShows {
   bool right_picture = false;
   bool wrong_picture = false;
   bool game_over_panel = false;  // the chalk board in front
+  bool game_over = false;        // the well-done line and "Game Over ", until the next load
   std::int16_t steps_shown = 0;  // the worked solution's lines on show, from the first
   bool welcome_tutorial_written = false;
   bool figure_tutorial_written = false;
