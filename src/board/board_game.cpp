@@ -318,7 +318,8 @@ void BoardGame::draw_choice(int i) {
 void BoardGame::draw_solution() {
   const std::size_t shown = static_cast<std::size_t>(s_.shows.steps_shown);
   std::vector<std::string> lines;
-  if (shown > 0) lines = zenquo::show_solution(settings_.way_to_play, s_.problem, s_.shows.table, texts_).lines;
+  if (shown > 0)
+    lines = zenquo::show_solution(settings_.way_to_play, s_.problem, s_.shows.table, texts_).lines;
   for (std::size_t k = 0; k < s_.view.correct_step_label.size(); ++k)
     s_.view.correct_step_label[k].caption = k < shown && k < lines.size() ? lines[k] : std::string();
 }

@@ -42,9 +42,9 @@ struct BoardShows {
   // The formula each choice line offers, as a variant number (0: none yet); its caption is composed
   // from it in the board's language.
   std::array<std::int16_t, 5> choice_variant{};
-  std::array<bool, 5> choice_box{};                                   // each check box on show
+  std::array<bool, 5> choice_box{};                                       // each check box on show
   std::array<bool, 5> choice_takes_answer{true, true, true, true, true};  // each check box enabled
-  std::array<bool, 5> choice_ruled_out{};                             // greyed as a wrong choice
+  std::array<bool, 5> choice_ruled_out{};                                 // greyed as a wrong choice
   // The variant chosen by a wrong Choose Formula answer, for the picture; 0 for none.
   std::int16_t wrong_variant = 0;
   bool right_picture = false;

@@ -32,7 +32,9 @@ Control& BoardGame::buzz_instructions(Side side) {
 
 bool& BoardGame::panel_shown(Side side) { return side == Side::q ? s_.shows.q_panel : s_.shows.p_panel; }
 bool& BoardGame::may_buzz(Side side) { return side == Side::q ? s_.shows.q_may_buzz : s_.shows.p_may_buzz; }
-bool& BoardGame::is_shut_out(Side side) { return side == Side::q ? s_.shows.q_shut_out : s_.shows.p_shut_out; }
+bool& BoardGame::is_shut_out(Side side) {
+  return side == Side::q ? s_.shows.q_shut_out : s_.shows.p_shut_out;
+}
 
 // A player's name and score come and go together.
 void BoardGame::show_player(Side side, bool shown) {

@@ -70,7 +70,8 @@ void make_max_min_answer_values(std::int16_t other, std::int16_t correct, Proble
   show_answer_values(problem, squares);
 }
 
-std::vector<std::int16_t> formula_choices(const GameSettings& settings, int variant_number, RandomSource& random) {
+std::vector<std::int16_t> formula_choices(const GameSettings& settings, int variant_number,
+                                          RandomSource& random) {
   // Candidates are every variant of the families the level draws from. Only Algebra codes have
   // an entry in the table; any other code offers no wrong formula to draw.
   const int entry = settings.game_code - 200;

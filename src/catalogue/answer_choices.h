@@ -28,9 +28,11 @@ void make_max_min_answer_values(std::int16_t other, std::int16_t correct, Proble
 // The Choose Formula choices: the right variant and up to four wrong ones of the level, ascending.
 // Fewer than five when the level has fewer candidates. A choice is judged by its variant, never
 // by its caption: two formulas may read alike in some language.
-std::vector<std::int16_t> formula_choices(const GameSettings& settings, int variant_number, RandomSource& random);
+std::vector<std::int16_t> formula_choices(const GameSettings& settings, int variant_number,
+                                          RandomSource& random);
 
 // The caption of a Choose Formula choice of this variant, in the language of `texts`.
-std::string correct_formula_caption(const GameSettings& settings, int variant_number, const TextCatalogue& texts);
+std::string correct_formula_caption(const GameSettings& settings, int variant_number,
+                                    const TextCatalogue& texts);
 
 }  // namespace zenquo

@@ -219,7 +219,8 @@ Parameters closest_parameters(int variant, int game_code, const std::vector<Pict
 }
 
 ProblemPicture picture_of_problem(const GameSettings& settings, const ProblemFields& problem,
-                                  const SquareCaptions& squares, int wrong_variant, const TextCatalogue& texts) {
+                                  const SquareCaptions& squares, int wrong_variant,
+                                  const TextCatalogue& texts) {
   ProblemPicture picture;
   picture.points = table_points(settings.way_to_play, problem, squares);
   const GridRange range = picture_range(problem, picture.points);

@@ -4,9 +4,9 @@
 // German shows exactly what a board that played in German throughout shows, and switched back to
 // English exactly what a board that never left English shows, every control of the view alike,
 // the hidden ones too.
+#include <gtest/gtest.h>
 #include <QString>
 #include <QTranslator>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
@@ -26,7 +26,9 @@ namespace {
 // German as the program ships it, from the translations the build makes.
 class GermanTexts final : public TextCatalogue {
  public:
-  GermanTexts() { loaded = translator_.load(QStringLiteral("zenquo_de"), QStringLiteral(ZENQUO_TRANSLATIONS_DIR)); }
+  GermanTexts() {
+    loaded = translator_.load(QStringLiteral("zenquo_de"), QStringLiteral(ZENQUO_TRANSLATIONS_DIR));
+  }
   std::string text(const Text& t) const override {
     const QString translated = translator_.translate(t.context, t.source);
     return translated.isEmpty() ? std::string(t.source) : translated.toStdString();
@@ -136,7 +138,8 @@ int answer_of(const Board& english, bool right) {
     return -1;
   }
   for (int k = first_answer_square; k <= last_answer_square; ++k)
-    if (v.puzzle_square[k].visible && (caption_value(v.puzzle_square[k].caption) == p.correct_answer) == right)
+    if (v.puzzle_square[k].visible &&
+        (caption_value(v.puzzle_square[k].caption) == p.correct_answer) == right)
       return k;
   return -1;
 }
@@ -167,9 +170,8 @@ void make(Board& b, Move m, int answer) {
 // What a player sees change: which controls show, their colours and the formula line's words.
 std::string what_shows(const BoardView& v) {
   std::ostringstream out;
-  for_each_control(v, [&out](const Control& c) {
-    out << c.visible << c.enabled << c.checked << c.back.red << ',';
-  });
+  for_each_control(
+      v, [&out](const Control& c) { out << c.visible << c.enabled << c.checked << c.back.red << ','; });
   out << v.formula_label.caption << '|' << v.instruction_label.caption;
   return out.str();
 }
@@ -223,8 +225,8 @@ TEST_P(BoardLanguage, SwitchingToGermanAndBackDrawsTheSameState) {
     const std::string shown = what_shows(english.view());
     if (shown == shown_before) continue;
     shown_before = shown;
-    const std::string where = std::string(kind.name) + ", move " + std::to_string(move) + ", problem " +
-                              std::to_string(problem);
+    const std::string where =
+        std::string(kind.name) + ", move " + std::to_string(move) + ", problem " + std::to_string(problem);
     ++switches;
     changing.current = &german_texts;
     switching.board->retranslate();
@@ -238,7 +240,8 @@ TEST_P(BoardLanguage, SwitchingToGermanAndBackDrawsTheSameState) {
     hint_met = hint_met || (kind.way == figure_formula && v.formula_label.visible && !v.start_image.visible);
     steps_met = steps_met || v.correct_step_label[0].visible;
     steal_met = steal_met || english.state().steal_open;
-    shut_out_met = shut_out_met || (v.q_player_label.visible && v.q_player_label.back != v.p_player_label.back);
+    shut_out_met =
+        shut_out_met || (v.q_player_label.visible && v.q_player_label.back != v.p_player_label.back);
     if (game_over_met && !v.chalk_board.visible) break;
   }
   // The game went through the states it is meant to show.

@@ -16,7 +16,9 @@ struct SpokenCase {
 
 class Spoken : public ::testing::TestWithParam<SpokenCase> {};
 
-TEST_P(Spoken, ReadsNumbersAsWords) { EXPECT_EQ(spoken_caption(GetParam().caption, english_texts()), GetParam().spoken); }
+TEST_P(Spoken, ReadsNumbersAsWords) {
+  EXPECT_EQ(spoken_caption(GetParam().caption, english_texts()), GetParam().spoken);
+}
 
 INSTANTIATE_TEST_SUITE_P(Captions, Spoken,
                          ::testing::Values(SpokenCase{"-8", "minus 8"}, SpokenCase{"12", "12"},

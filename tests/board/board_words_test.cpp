@@ -324,7 +324,8 @@ TEST(BoardWords, TemplatesMayPutTheNumbersWhereTheLanguageWants) {
   v.puzzle_square[x_square(3)].caption = "-8";
   EXPECT_EQ(square_name(v, x_square(3), reordering), "minus 8 <- x");
   const int first = answer_squares_in_reading_order(v).front();
-  EXPECT_EQ(square_name(v, first, reordering), spoken_caption(v.puzzle_square[first].caption, english_texts()) + " (1)");
+  EXPECT_EQ(square_name(v, first, reordering),
+            spoken_caption(v.puzzle_square[first].caption, english_texts()) + " (1)");
 }
 
 }  // namespace

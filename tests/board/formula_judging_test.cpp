@@ -93,8 +93,8 @@ TEST(FormulaJudging, FormulasThatReadAlikeAreStillJudgedByWhatTheyAre) {
         }
         const std::string& right_caption = english.state().problem.correct_formula_text;
         const std::string& chosen_caption = english.view().function_choice_label[line].caption;
-        if (chosen_caption != right_caption &&
-            alike.text(Text{"Formulas", chosen_caption.c_str()}) == alike.text(Text{"Formulas", right_caption.c_str()}))
+        if (chosen_caption != right_caption && alike.text(Text{"Formulas", chosen_caption.c_str()}) ==
+                                                   alike.text(Text{"Formulas", right_caption.c_str()}))
           ++alike_pairs_met;
         english.board->click_formula_choice(line);
         other.board->click_formula_choice(line);

@@ -170,7 +170,8 @@ int variant_of_caption(const std::array<std::string, 34>& table, const std::stri
 // The choices as the board words them in English.
 std::vector<std::string> choice_captions(const GameSettings& s, int right, RandomSource& random) {
   std::vector<std::string> captions;
-  for (int v : formula_choices(s, right, random)) captions.push_back(correct_formula_caption(s, v, english_texts()));
+  for (int v : formula_choices(s, right, random))
+    captions.push_back(correct_formula_caption(s, v, english_texts()));
   return captions;
 }
 

@@ -190,7 +190,7 @@ TEST(TwoFormulas, OnlyAfterAWrongChooseFormulaAnswer) {
     bool two;
   };
   const Case cases[] = {
-      {choose_formula, 3, true},  // z = Maximum( |x|,|y| )
+      {choose_formula, 3, true},   // z = Maximum( |x|,|y| )
       {choose_formula, 0, false},  // a right answer, or a skipped problem
       {calculate_value, 3, false},
       {figure_formula, 3, false},

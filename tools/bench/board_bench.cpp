@@ -70,7 +70,7 @@ class Bench {
 
   void new_game() {
     board_ = std::make_unique<zenquo::BoardGame>(settings_, sound_, clock_, random_, history_,
-                                                   zenquo::english_texts());
+                                                 zenquo::english_texts());
     board_->load();
   }
 

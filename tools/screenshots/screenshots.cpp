@@ -381,8 +381,7 @@ int main(int argc, char** argv) {
     const int narrow_xs[8] = {-5, -4, -2, 0, 1, 2, 3, 5};
     const int narrow_ys[8] = {2, -3, 4, -1, 0, -5, 1, 3};
     picture_shot(w, 222, figure_formula, 32, 1, -2, 1, narrow_xs, narrow_ys, 0, "picture_cubic_level_21");
-    picture_shot(w, 209, choose_formula, 14, 2, -1, 0, xs, ys, 3,
-                 "picture_wrong_formula");
+    picture_shot(w, 209, choose_formula, 14, 2, -1, 0, xs, ys, 3, "picture_wrong_formula");
   }
   {  // The Picture button beside the solution of a problem that is over.
     World w;
