@@ -24,14 +24,12 @@ void BoardGame::timer2_tick() {
 // The correct picture stays 1.1 seconds, then the solution follows. The game-over panel stops
 // the picture's clock.
 void BoardGame::flash_correct_picture() {
-  BoardView& v = s_.view;
-  if (!v.correct_image.visible || v.chalk_board.visible) return;
+  if (!s_.shows.right_picture || s_.shows.game_over_panel) return;
   ++s_.flash_ticks;
   if (s_.flash_ticks <= 10) return;
-  v.correct_image.visible = false;
+  show_right_picture(false);
   for (Side side : {Side::q, Side::p}) {
-    player_label(side).visible = false;
-    player_score_label(side).visible = false;
+    show_player(side, false);
     border_shape(side).visible = false;
   }
   show_solution();
@@ -40,18 +38,17 @@ void BoardGame::flash_correct_picture() {
 // The incorrect picture stays 2.1 seconds. The right answer and the solution follow unless the
 // other Combat player may still steal the problem.
 void BoardGame::flash_incorrect_picture() {
-  BoardView& v = s_.view;
-  if (!v.incorrect_image.visible || v.chalk_board.visible) return;
+  if (!s_.shows.wrong_picture || s_.shows.game_over_panel) return;
   ++s_.flash_ticks;
   if (s_.flash_ticks <= 20) return;
-  v.incorrect_image.visible = false;
+  show_wrong_picture(false);
   s_.flash_ticks = 0;
   if (!one_player() && !both_players_done()) return;
   if (settings_.way_to_play == choose_formula) {
     hide_formula_lines_1_to_4();
     show_formula_line_answer();
   }
-  if (settings_.combat_game && settings_.way_to_play == figure_formula) v.formula_label.visible = false;
+  if (settings_.combat_game && settings_.way_to_play == figure_formula) show_formula_line(false);
   show_solution();
 }
 
@@ -72,15 +69,13 @@ void BoardGame::reveal_answer() {
 }
 
 void BoardGame::show_solution() {
-  const Solution solution =
-      zenquo::show_solution(settings_.way_to_play, s_.problem, square_captions(), texts_);
+  const Solution solution = zenquo::show_solution(settings_.way_to_play, s_.problem, s_.shows.table, texts_);
   const std::size_t count = std::min<std::size_t>(solution.lines.size(), s_.view.correct_step_label.size());
-  for (std::size_t k = 0; k < count; ++k) {
-    s_.view.correct_step_label[k].caption = solution.lines[k];
-    s_.view.correct_step_label[k].visible = true;
-  }
+  s_.shows.steps_shown = static_cast<std::int16_t>(count);
+  for (std::size_t k = 0; k < count; ++k) s_.view.correct_step_label[k].visible = true;
+  draw_solution();
   s_.problem.correct_answer = solution.correct_answer;
-  s_.view.picture_command.visible = true;
+  show_picture_button(true);
   if (settings_.combat_game) keep_player_labels_off_solution();
 }
 
@@ -88,14 +83,11 @@ void BoardGame::show_solution() {
 // in is out, and the answer and the solution are shown at once.
 void BoardGame::click_skip() {
   BoardView& v = s_.view;
-  if (!v.skip_problem_command.visible) return;
-  v.skip_problem_command.visible = false;
+  if (!s_.shows.skip_button) return;
+  show_skip_button(false);
   s_.clock_running = false;
   s_.steal_open = false;
-  for (Side side : shut_out_waiting_players()) {
-    player_label(side).visible = false;
-    player_score_label(side).visible = false;
-  }
+  for (Side side : shut_out_waiting_players()) show_player(side, false);
   instruct(board_words::click_next_problem);
   show_next_problem_button();
   reveal_answer();

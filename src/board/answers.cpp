@@ -10,18 +10,15 @@ namespace zenquo {
 namespace words = board_words;
 
 void BoardGame::click_square(int i) {
-  if (i < 0 || i > last_answer_square || !s_.view.puzzle_square[i].visible) return;
-  BoardView& v = s_.view;
-  // The pointer is the square's clickable state: a square that takes no answer only beeps.
-  if (v.puzzle_square[i].pointer != Pointer::hand) {
+  if (i < 0 || i > last_answer_square || !s_.shows.square[static_cast<std::size_t>(i)]) return;
+  // A square that takes no answer only beeps; its pointer says so.
+  if (!takes_answer(i)) {
     beep();
     return;
   }
-  v.puzzle_square_yellow.visible = false;
+  s_.view.puzzle_square_yellow.visible = false;
   cue(Cue::click);
   hide_first_time_tutorials();
-  // Only answer squares are ever switched to the hand pointer.
-  if (i < first_answer_square) return;
 
   if (square_holds_answer(i)) {
     right_square(i);
@@ -44,12 +41,12 @@ void BoardGame::wrong_square(int i) {
   s_.problem_solved = true;
   set_answer_squares_clickable(false);
   cue(Cue::wrong_answer);
-  v.incorrect_image.visible = true;
+  show_wrong_picture(true);
   cross_out_square(i);
   if (settings_.combat_game) return;
   v.X_label.visible = false;
   v.Y_label.visible = false;
-  if (settings_.way_to_play != calculate_value) v.formula_label.visible = false;
+  if (settings_.way_to_play != calculate_value) show_formula_line(false);
   frame_right_square_beside(i);
 }
 
@@ -86,13 +83,13 @@ void BoardGame::right_square(int i) {
   BoardView& v = s_.view;
   v.X_label.visible = false;
   v.Y_label.visible = false;
-  v.formula_label.visible = false;
+  show_formula_line(false);
   set_answer_squares_clickable(false);
   if (one_player()) v.total_game_score_label.visible = true;
   if (const auto side = answering_side()) win_point(*side);
   s_.bonus_running = false;
   s_.problem_solved = true;
-  v.correct_image.visible = true;
+  show_right_picture(true);
   instruct(words::click_next_problem);
   for (int k = first_answer_square; k <= last_answer_square; ++k) {
     if (k != i) hide_answer_square(k);
@@ -102,15 +99,16 @@ void BoardGame::right_square(int i) {
 
 void BoardGame::click_formula_choice(int i) {
   if (i < 0 || i > 4) return;
-  BoardView& v = s_.view;
-  Control& box = v.function_choice_command[i];
+  const auto line = static_cast<std::size_t>(i);
   // A hidden or disabled check box takes no clicks; an enabled one ticks itself.
-  if (!box.visible || !box.enabled) return;
+  if (!s_.shows.choice_box[line] || !s_.shows.choice_takes_answer[line]) return;
+  Control& box = s_.view.function_choice_command[i];
   box.checked = !box.checked;
   // Between problems a tick means nothing.
-  if (!s_.clock_running || v.start_image.visible) return;
+  if (!s_.clock_running || s_.shows.start_button) return;
   cue(Cue::click);
-  if (v.function_choice_label[i].caption == s_.problem.correct_formula_text) {
+  // Judged by the variant the line offers, whatever its caption reads in this language.
+  if (s_.shows.choice_variant[line] == s_.problem.variant_number) {
     right_formula_choice();
   } else {
     wrong_formula_choice(i);
@@ -128,11 +126,11 @@ void BoardGame::right_formula_choice() {
   hide_formula_lines_1_to_4();
   s_.bonus_running = false;
   s_.problem_solved = true;
-  v.correct_image.visible = true;
+  show_right_picture(true);
   instruct(words::click_next_problem);
-  v.q_combat_instructions_label.visible = false;
-  v.p_combat_instructions_label.visible = false;
-  v.skip_problem_command.visible = false;
+  show_buzz_instructions(Side::q, false);
+  show_buzz_instructions(Side::p, false);
+  show_skip_button(false);
   cue(Cue::right_answer);
 }
 
@@ -141,22 +139,17 @@ void BoardGame::right_formula_choice() {
 void BoardGame::wrong_formula_choice(int i) {
   BoardView& v = s_.view;
   // The picture of the problem shows the chosen formula beside the right one.
-  s_.wrong_formula_text = v.function_choice_label[i].caption;
-  s_.wrong_variant = s_.choice_variants[i];
-  if (settings_.combat_game) {
-    v.function_choice_command[i].enabled = false;
-    v.function_choice_label[i].fore = grey_out;
-  } else {
-    v.function_choice_label[0].caption = v.function_choice_label[i].caption;
-    s_.choice_variants[0] = s_.choice_variants[i];
-    v.function_choice_command[0].enabled = false;
-    v.function_choice_label[0].fore = grey_out;
-  }
+  const std::int16_t chosen = s_.shows.choice_variant[static_cast<std::size_t>(i)];
+  s_.shows.wrong_variant = chosen;
+  const int greyed = settings_.combat_game ? i : 0;
+  offer_variant(greyed, chosen);
+  let_choice_take_answer(greyed, false);
+  rule_out_choice(greyed, true);
   if (settings_.combat_game) end_turn(TurnEnd::wrong_formula, -1);
   charge_wrong_answer();
   s_.problem_solved = true;
   cue(Cue::wrong_answer);
-  v.incorrect_image.visible = true;
+  show_wrong_picture(true);
   if (settings_.combat_game) return;
   hide_formula_lines_1_to_4();
   v.X_label.visible = false;

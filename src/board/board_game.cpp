@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/board_game.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/number_text.h"
@@ -190,6 +191,7 @@ void place_square_frames(BoardView& v) {
 void BoardGame::load() {
   BoardView& v = s_.view;
   v = designed_board_view(texts_);
+  s_.shows = {};
   s_.start_action = StartAction::start;
   s_.shown_score = 0;
   const bool combat = settings_.combat_game;
@@ -271,70 +273,167 @@ void BoardGame::retranslate() {
     if (c.wording.text) c.caption = say(texts_, c.wording);
   });
   v.caption = window_caption(settings_, texts_);
-  // The tutorials' texts depend on nothing but the language; a box never filled stays empty.
-  Control* tutorials = v.initial_instructions_textbox.data();
-  if (!tutorials[0].caption.empty()) tutorials[0].caption = welcome_tutorial_text(texts_);
-  if (!tutorials[1].caption.empty()) tutorials[1].caption = figure_tutorial_text(texts_);
+  draw_tutorials();
   if (s_.problem.variant_number != 0) retranslate_problem();
 }
 
 // The problem's own words: its formula, its hints, its formula choices and its worked solution,
-// each composed again from what the problem is, where the board shows them.
+// each composed again from what the problem is and what the board shows of it.
 void BoardGame::retranslate_problem() {
-  BoardView& v = s_.view;
   ProblemFields& p = s_.problem;
-  const std::string old_formula = p.formula_text;
-  const std::array<std::string, 5> old_hints = p.hint_text;
   p.formula_text = formula_text_for(p.variant_number, p.param_a, p.param_b, p.param_c, texts_);
   p.hint_text = compose_hints(settings_, p, texts_);
   // Only Choose Formula keeps the right formula's caption.
   if (!p.correct_formula_text.empty())
     p.correct_formula_text = correct_formula_caption(settings_, p.variant_number, texts_);
-  if (v.formula_label.caption == old_formula) {
-    v.formula_label.caption = p.formula_text;
-  } else {
-    for (std::size_t k = 1; k < old_hints.size(); ++k)
-      if (!old_hints[k].empty() && v.formula_label.caption == old_hints[k])
-        v.formula_label.caption = p.hint_text[k];
-  }
-  for (std::size_t i = 0; i < s_.choice_variants.size(); ++i)
-    if (s_.choice_variants[i] != 0)
-      v.function_choice_label[i].caption = correct_formula_caption(settings_, s_.choice_variants[i], texts_);
-  if (s_.wrong_variant != 0)
-    s_.wrong_formula_text = correct_formula_caption(settings_, s_.wrong_variant, texts_);
-  if (v.correct_step_label[0].visible) {
-    const Solution solution = zenquo::show_solution(settings_.way_to_play, p, square_captions(), texts_);
-    for (std::size_t k = 0; k < v.correct_step_label.size(); ++k)
-      if (v.correct_step_label[k].visible && k < solution.lines.size())
-        v.correct_step_label[k].caption = solution.lines[k];
+  draw_formula_line();
+  for (int i = 0; i < 5; ++i) draw_choice(i);
+  draw_solution();
+}
+
+// ---- drawing the state into the view ----
+
+void BoardGame::draw_table() {
+  for (int i = 0; i < puzzle_square_count; ++i) s_.view.puzzle_square[i].caption = s_.shows.table[i];
+}
+
+void BoardGame::draw_formula_line() {
+  const ProblemFields& p = s_.problem;
+  std::string& caption = s_.view.formula_label.caption;
+  switch (s_.shows.formula_line) {
+    case FormulaLine::nothing: caption.clear(); break;
+    case FormulaLine::formula: caption = p.formula_text; break;
+    case FormulaLine::hint:
+      caption = p.hint_text[static_cast<std::size_t>(std::clamp<int>(p.hint_stage, 0, 4))];
+      break;
   }
 }
 
-SquareCaptions BoardGame::square_captions() const {
-  SquareCaptions squares;
-  for (int i = 0; i < puzzle_square_count; ++i) squares[i] = s_.view.puzzle_square[i].caption;
-  return squares;
+void BoardGame::draw_choice(int i) {
+  const std::int16_t variant = s_.shows.choice_variant[static_cast<std::size_t>(i)];
+  s_.view.function_choice_label[i].caption =
+      variant != 0 ? correct_formula_caption(settings_, variant, texts_) : std::string();
 }
 
-void BoardGame::store_square_captions(const SquareCaptions& squares) {
-  for (int i = 0; i < puzzle_square_count; ++i) s_.view.puzzle_square[i].caption = squares[i];
+void BoardGame::draw_solution() {
+  const std::size_t shown = static_cast<std::size_t>(s_.shows.steps_shown);
+  std::vector<std::string> lines;
+  if (shown > 0)
+    lines = zenquo::show_solution(settings_.way_to_play, s_.problem, s_.shows.table, texts_).lines;
+  for (std::size_t k = 0; k < s_.view.correct_step_label.size(); ++k)
+    s_.view.correct_step_label[k].caption = k < shown && k < lines.size() ? lines[k] : std::string();
+}
+
+void BoardGame::draw_tutorials() {
+  Control* tutorials = s_.view.initial_instructions_textbox.data();
+  if (s_.shows.welcome_tutorial_written) tutorials[0].caption = welcome_tutorial_text(texts_);
+  if (s_.shows.figure_tutorial_written) tutorials[1].caption = figure_tutorial_text(texts_);
+}
+
+// ---- what the board shows ----
+
+void BoardGame::show_start_button(bool shown) {
+  BoardView& v = s_.view;
+  s_.shows.start_button = shown;
+  v.start_label.visible = shown;
+  v.start_image.visible = shown;
+  v.start_background_panel.visible = shown;
+}
+
+void BoardGame::show_skip_button(bool shown) {
+  s_.shows.skip_button = shown;
+  s_.view.skip_problem_command.visible = shown;
+}
+
+void BoardGame::show_picture_button(bool shown) {
+  s_.shows.picture_button = shown;
+  s_.view.picture_command.visible = shown;
+}
+
+void BoardGame::show_right_picture(bool shown) {
+  s_.shows.right_picture = shown;
+  s_.view.correct_image.visible = shown;
+}
+
+void BoardGame::show_wrong_picture(bool shown) {
+  s_.shows.wrong_picture = shown;
+  s_.view.incorrect_image.visible = shown;
+}
+
+// The chalk board comes to the front with the well-done line, the face and "Game Over ".
+void BoardGame::show_game_over_panel() {
+  BoardView& v = s_.view;
+  show_right_picture(false);
+  show_formula_line(false);
+  s_.shows.game_over_panel = true;
+  s_.shows.game_over = true;
+  v.chalk_board.visible = true;
+  v.chalk_board_in_front = true;
+  v.advanced_game_over.visible = true;
+}
+
+void BoardGame::hide_game_over_panel() {
+  s_.shows.game_over_panel = false;
+  s_.view.chalk_board.visible = false;
+}
+
+void BoardGame::show_formula_line(bool shown) {
+  s_.shows.formula_line_shown = shown;
+  s_.view.formula_label.visible = shown;
+}
+
+void BoardGame::set_formula_line(FormulaLine what) {
+  s_.shows.formula_line = what;
+  draw_formula_line();
+}
+
+void BoardGame::show_choice_box(int i, bool shown) {
+  s_.shows.choice_box[static_cast<std::size_t>(i)] = shown;
+  s_.view.function_choice_command[i].visible = shown;
+}
+
+void BoardGame::let_choice_take_answer(int i, bool takes) {
+  s_.shows.choice_takes_answer[static_cast<std::size_t>(i)] = takes;
+  s_.view.function_choice_command[i].enabled = takes;
+}
+
+void BoardGame::rule_out_choice(int i, bool ruled_out) {
+  s_.shows.choice_ruled_out[static_cast<std::size_t>(i)] = ruled_out;
+  s_.view.function_choice_label[i].fore = ruled_out ? grey_out : red;
+}
+
+void BoardGame::offer_variant(int i, std::int16_t variant) {
+  s_.shows.choice_variant[static_cast<std::size_t>(i)] = variant;
+  draw_choice(i);
+}
+
+void BoardGame::hide_solution() {
+  s_.shows.steps_shown = 0;
+  for (Control& line : s_.view.correct_step_label) line.visible = false;
+  draw_solution();
+}
+
+bool BoardGame::takes_answer(int square) const {
+  return square >= first_answer_square && square <= last_answer_square && s_.shows.squares_take_answers;
 }
 
 void BoardGame::set_answer_squares_clickable(bool clickable) {
+  s_.shows.squares_take_answers = clickable;
   for (int k = first_answer_square; k <= last_answer_square; ++k) {
     s_.view.puzzle_square[k].pointer = clickable ? Pointer::hand : Pointer::no_drop;
   }
 }
 
 void BoardGame::set_formula_choices_enabled(bool enabled) {
-  for (Control& box : s_.view.function_choice_command) box.enabled = enabled;
+  for (int i = 0; i < 5; ++i) let_choice_take_answer(i, enabled);
 }
 
 bool BoardGame::square_holds_answer(int k) const {
-  return caption_value(s_.view.puzzle_square[k].caption) == s_.problem.correct_answer;
+  return s_.problem.answer_values[static_cast<std::size_t>(answer_position(k))] == s_.problem.correct_answer;
 }
 
 void BoardGame::hide_answer_square(int k) {
+  s_.shows.square[static_cast<std::size_t>(k)] = false;
   s_.view.puzzle_square[k].visible = false;
   s_.view.puzzle_square_background[k].visible = false;
   s_.view.Big_red_X[answer_position(k)].visible = false;
@@ -348,17 +447,15 @@ void BoardGame::frame_answer_square(int k) {
 }
 
 void BoardGame::show_formula_line_answer() {
-  BoardView& v = s_.view;
-  v.function_choice_label[0].fore = red;
-  v.function_choice_label[0].caption = s_.problem.correct_formula_text;
-  s_.choice_variants[0] = s_.problem.variant_number;
-  v.function_choice_command[0].visible = false;
+  rule_out_choice(0, false);
+  offer_variant(0, s_.problem.variant_number);
+  show_choice_box(0, false);
 }
 
 void BoardGame::hide_formula_lines_1_to_4() {
   for (int i = 1; i < 5; ++i) {
     s_.view.function_choice_label[i].visible = false;
-    s_.view.function_choice_command[i].visible = false;
+    show_choice_box(i, false);
   }
 }
 
@@ -366,9 +463,7 @@ void BoardGame::show_next_problem_button() {
   BoardView& v = s_.view;
   v.start_label.font_size = 12;
   set_start_action(StartAction::next_problem);
-  v.start_label.visible = true;
-  v.start_image.visible = true;
-  v.start_background_panel.visible = true;
+  show_start_button(true);
   v.X_label.visible = false;
   v.Y_label.visible = false;
 }

@@ -33,7 +33,7 @@ class BoardGame {
  public:
   // A finished one-player game goes to `history`. The board words everything it shows in `texts`.
   BoardGame(GameSettings& settings, SoundSink& sound, const Clock& clock, RandomSource& random,
-            HistoryStore& history, const TextCatalogue& texts = english_texts());
+            HistoryStore& history, const TextCatalogue& texts);
 
   // Sets the board up for a fresh game of the selected kind, from the designed board.
   void load();
@@ -82,9 +82,10 @@ class BoardGame {
   const MenuState& menus() const { return s_.menus; }
   MenuState& menus() { return s_.menus; }
 
-  // The catalogue's language has changed: every caption that is one of the board's texts is said
-  // again, and so are the window's caption, the first-time tutorials and the open problem's
-  // formula, hints, formula choices and worked solution. Nothing the game decides on changes.
+  // The catalogue's language has changed: the same state is drawn again in it. Every caption that
+  // is one of the board's texts is said again, and so are the window's caption, the first-time
+  // tutorials and the open problem's formula, hints, formula choices and worked solution. Nothing
+  // the game decides on changes.
   void retranslate();
 
   // The outcomes raised since the last call, oldest first.
@@ -106,6 +107,7 @@ class BoardGame {
   void lay_out_problem();
   void show_tutorials(const TutorialsShown& tutorials);
   void show_square(int i);
+  void hide_problem_table();
   void show_column_backdrops();
   void lay_out_calculate_value();
   void lay_out_formula_choices();
@@ -169,6 +171,37 @@ class BoardGame {
   std::optional<Side> answering_side() const;
   bool both_players_done() const;
 
+  // What the board shows: each sets the state and draws it into the view.
+  void show_start_button(bool shown);
+  void press_start_button(bool pressed);
+  void show_skip_button(bool shown);
+  void show_picture_button(bool shown);
+  void show_right_picture(bool shown);
+  void show_wrong_picture(bool shown);
+  void show_game_over_panel();
+  void hide_game_over_panel();
+  void show_formula_line(bool shown);
+  void set_formula_line(FormulaLine what);
+  void show_choice_box(int i, bool shown);
+  void let_choice_take_answer(int i, bool takes);
+  void rule_out_choice(int i, bool ruled_out);
+  void offer_variant(int i, std::int16_t variant);
+  void hide_solution();
+  void show_player(Side side, bool shown);
+  void show_buzz_instructions(Side side, bool shown);
+  bool& panel_shown(Side side);
+  bool& may_buzz(Side side);
+  bool& is_shut_out(Side side);
+  // Whether a click on this square is an answer now.
+  bool takes_answer(int square) const;
+  // Captions composed from the state in the board's language: the table's numbers, the formula
+  // line, the formula choices, the worked solution's lines on show and the tutorials.
+  void draw_table();
+  void draw_formula_line();
+  void draw_choice(int i);
+  void draw_solution();
+  void draw_tutorials();
+
   // Small helpers over the view.
   bool one_player() const { return !settings_.combat_game; }
   bool ten_problem_game() const { return !settings_.time_trial_game && !settings_.combat_game; }
@@ -182,11 +215,10 @@ class BoardGame {
   bool square_holds_answer(int k) const;
   void show_formula_line_answer();
   void hide_formula_lines_1_to_4();
-  SquareCaptions square_captions() const;
-  void store_square_captions(const SquareCaptions& squares);
   void retranslate_problem();
-  // The variant whose formula choice caption, in the board's language now, this is; 0 for none.
-  std::int16_t variant_with_caption(const std::string& caption) const;
+  // The answer squares and formula check boxes on show, in reading order.
+  std::vector<int> answer_squares_shown() const;
+  std::vector<int> choice_boxes_shown() const;
   void cue(Cue c);
   void beep();
   // Puts one of the board's texts on a control and keeps its wording for retranslate().

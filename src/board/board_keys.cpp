@@ -47,15 +47,37 @@ void BoardGame::press_key(char32_t key) {
 // a square that takes no answer beeps, but a digit that means nothing at the moment (before the
 // problem's clock allows an answer, or in Combat before anybody buzzed in) is simply ignored.
 void BoardGame::answer_by_number(int n) {
-  const BoardView& v = s_.view;
-  if (const std::vector<int> choices = formula_choices_in_reading_order(v); !choices.empty()) {
+  if (const std::vector<int> choices = choice_boxes_shown(); !choices.empty()) {
     if (n <= int(choices.size())) click_formula_choice(choices[std::size_t(n - 1)]);
     return;
   }
-  const std::vector<int> squares = answer_squares_in_reading_order(v);
+  const std::vector<int> squares = answer_squares_shown();
   if (n > int(squares.size())) return;
   const int square = squares[std::size_t(n - 1)];
-  if (v.puzzle_square[square].pointer == Pointer::hand) click_square(square);
+  if (takes_answer(square)) click_square(square);
+}
+
+std::vector<int> BoardGame::answer_squares_shown() const {
+  const BoardView& v = s_.view;
+  std::vector<int> shown;
+  for (int k = first_answer_square; k <= last_answer_square; ++k) {
+    if (s_.shows.square[std::size_t(k)]) shown.push_back(k);
+  }
+  std::stable_sort(shown.begin(), shown.end(),
+                   [&v](int a, int b) { return v.puzzle_square[a].left < v.puzzle_square[b].left; });
+  return shown;
+}
+
+std::vector<int> BoardGame::choice_boxes_shown() const {
+  const BoardView& v = s_.view;
+  std::vector<int> shown;
+  for (int i = 0; i < int(s_.shows.choice_box.size()); ++i) {
+    if (s_.shows.choice_box[std::size_t(i)]) shown.push_back(i);
+  }
+  std::stable_sort(shown.begin(), shown.end(), [&v](int a, int b) {
+    return v.function_choice_command[a].top < v.function_choice_command[b].top;
+  });
+  return shown;
 }
 
 }  // namespace zenquo

@@ -86,7 +86,7 @@ std::vector<std::string> board_announcements(const BoardState& before, const Boa
   const BoardView& a = after.view;
   std::vector<std::string> said;
   const bool new_problem = after.problem_number != before.problem_number && after.problem_number > 0;
-  const bool combat = a.q_player_label.visible || b.q_player_label.visible;
+  const bool combat = after.shows.q_panel || before.shows.q_panel;
 
   if (new_problem) {
     // A Time Trial shows its countdown where the problem number would stand.
@@ -99,8 +99,8 @@ std::vector<std::string> board_announcements(const BoardState& before, const Boa
   }
   if (!new_problem) {
     // Right or wrong, with the points the answer earned or cost.
-    const bool right = a.correct_image.visible && !b.correct_image.visible;
-    const bool wrong = a.incorrect_image.visible && !b.incorrect_image.visible;
+    const bool right = after.shows.right_picture && !before.shows.right_picture;
+    const bool wrong = after.shows.wrong_picture && !before.shows.wrong_picture;
     if (right || wrong) {
       said.push_back(
           say(texts, right ? speech::right : speech::wrong, {combat ? "" : a.score_label.caption}));
@@ -110,7 +110,7 @@ std::vector<std::string> board_announcements(const BoardState& before, const Boa
     if (a.p_player_score_label.caption != b.p_player_score_label.caption)
       said.push_back(say(texts, speech::player_p, {a.p_player_score_label.caption}));
   }
-  if (a.advanced_game_over.visible && !b.advanced_game_over.visible) {
+  if (after.shows.game_over && !before.shows.game_over) {
     said.push_back(a.game_over_label.caption + a.advanced_well_done_label.caption);
     // The two-player game ends with both players' points.
     if (after.problem_count == ProblemCount::combat) said.push_back(a.time_bonus.caption);

@@ -14,21 +14,21 @@
 namespace zenquo {
 
 // "-8" is read "minus 8", "?" "question mark"; any other caption as it stands.
-std::string spoken_caption(const std::string& caption, const TextCatalogue& texts = english_texts());
+std::string spoken_caption(const std::string& caption, const TextCatalogue& texts);
 
 // puzzle_square(i): "x equals minus 8" in the table, "answer 3: 4" for the third answer square
 // on show (the digit 3 picks it), with ", crossed out" or ", the right answer" once judged.
-std::string square_name(const BoardView& v, int i, const TextCatalogue& texts = english_texts());
+std::string square_name(const BoardView& v, int i, const TextCatalogue& texts);
 // The column of a table square, "column 3"; empty for an answer square.
-std::string square_description(int i, const TextCatalogue& texts = english_texts());
+std::string square_description(int i, const TextCatalogue& texts);
 
 // "x row", "y row", "z row".
-std::string row_title_name(char row, const TextCatalogue& texts = english_texts());
+std::string row_title_name(char row, const TextCatalogue& texts);
 // The formula line: "formula: z = ..." where it is given; where the hints appear, the hint as
 // shown, which names itself ("Hint 1: ...").
-std::string formula_line_name(const BoardView& v, bool hints, const TextCatalogue& texts = english_texts());
+std::string formula_line_name(const BoardView& v, bool hints, const TextCatalogue& texts);
 // function_choice_command(i): "formula 2: z = ...", and ", wrong" once greyed out.
-std::string formula_choice_name(const BoardView& v, int i, const TextCatalogue& texts = english_texts());
+std::string formula_choice_name(const BoardView& v, int i, const TextCatalogue& texts);
 // The start button reads its caption: "start", "Next Problem", "show scores" or "Play Again".
 std::string start_button_name(const BoardView& v);
 
@@ -36,7 +36,7 @@ std::string start_button_name(const BoardView& v);
 // right or wrong with the points, the game-over total, a new instruction (the Combat time-out
 // among them), the Combat steal, each hint as it appears, and each solution step.
 std::vector<std::string> board_announcements(const BoardState& before, const BoardState& after, bool hints,
-                                             const TextCatalogue& texts = english_texts());
+                                             const TextCatalogue& texts);
 
 namespace board_speech {
 //: %1 is x, y or z, %2 the value in the square.

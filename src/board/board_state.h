@@ -20,6 +20,47 @@ enum class StartAction { start, next_problem, show_scores, play_again };
 // What the status bar's problem slot counts, and how the screen reader names a new problem.
 enum class ProblemCount { of_ten, combat, time_left };
 
+// What the line under the table holds: nothing yet, the given formula, or the hint of the
+// problem's hint_stage.
+enum class FormulaLine { nothing, formula, hint };
+
+// What the board shows and what takes an answer. The rules decide on these and draw the view from
+// them; they never read the view back. Every field starts as the designed board shows it, and a
+// load puts it back there.
+struct BoardShows {
+  // The x, y and z rows and the answer squares as the generator wrote them; the squares of the
+  // table show these numbers.
+  SquareCaptions table{};
+  std::array<bool, last_answer_square + 1> square{};  // each square of the table and answer row
+  bool squares_take_answers = false;                  // the answer squares answer a click
+  bool start_button = true;                           // with its caption and panel
+  bool start_pressed = false;                         // darkened under the mouse button
+  bool skip_button = false;
+  bool picture_button = false;
+  FormulaLine formula_line = FormulaLine::nothing;
+  bool formula_line_shown = false;
+  // The formula each choice line offers, as a variant number (0: none yet); its caption is composed
+  // from it in the board's language.
+  std::array<std::int16_t, 5> choice_variant{};
+  std::array<bool, 5> choice_box{};                                       // each check box on show
+  std::array<bool, 5> choice_takes_answer{true, true, true, true, true};  // each check box enabled
+  std::array<bool, 5> choice_ruled_out{};                                 // greyed as a wrong choice
+  // The variant chosen by a wrong Choose Formula answer, for the picture; 0 for none.
+  std::int16_t wrong_variant = 0;
+  bool right_picture = false;
+  bool wrong_picture = false;
+  bool game_over_panel = false;  // the chalk board in front
+  bool game_over = false;        // the well-done line and "Game Over ", until the next load
+  std::int16_t steps_shown = 0;  // the worked solution's lines on show, from the first
+  bool welcome_tutorial_written = false;
+  bool figure_tutorial_written = false;
+  // The Combat players: name and score on show, the buzz instruction on show (the player may still
+  // buzz in), and shut out (greyed: may not buzz in).
+  bool q_panel = false, p_panel = false;
+  bool q_may_buzz = false, p_may_buzz = false;
+  bool q_shut_out = false, p_shut_out = false;
+};
+
 struct BoardState {
   // Game progress.
   bool reloading = false;             // load: false
@@ -56,16 +97,11 @@ struct BoardState {
   std::int16_t steal_elapsed = 0;   // Timer2
   double steal_start_time = 0;      // when a steal window opens
 
-  // The open problem. Its x, y and z rows and the answer squares live only in the captions of
-  // view.puzzle_square, never in a second copy.
+  // The open problem; its x, y and z rows and the answer squares are shows.table.
   ProblemFields problem;
-  // The caption of a wrong Choose Formula answer, for the picture; problem start: empty.
-  std::string wrong_formula_text;
-  // The variant each formula choice line shows, and the wrongly chosen one, so that their captions
-  // can be worded again in another language; 0 for none.
-  std::array<std::int16_t, 5> choice_variants{};
-  std::int16_t wrong_variant = 0;
+  BoardShows shows;
 
+  // Drawn from the fields above; the window mirrors it.
   BoardView view;
   MenuState menus;
 };

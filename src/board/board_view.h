@@ -126,7 +126,7 @@ void show_text(Control& c, const TextCatalogue& texts, const Text& text,
 // The board as designed, before the load step moves anything: sizes and places in pixels
 // (twips divided by 15), designed captions in the language of `texts`, fonts, colours and
 // visibility.
-BoardView designed_board_view(const TextCatalogue& texts = english_texts());
+BoardView designed_board_view(const TextCatalogue& texts);
 
 // Calls f on every control of the board, the window's caption aside.
 template <class View, class F>

@@ -30,6 +30,25 @@ Control& BoardGame::buzz_instructions(Side side) {
   return side == Side::q ? s_.view.q_combat_instructions_label : s_.view.p_combat_instructions_label;
 }
 
+bool& BoardGame::panel_shown(Side side) { return side == Side::q ? s_.shows.q_panel : s_.shows.p_panel; }
+bool& BoardGame::may_buzz(Side side) { return side == Side::q ? s_.shows.q_may_buzz : s_.shows.p_may_buzz; }
+bool& BoardGame::is_shut_out(Side side) {
+  return side == Side::q ? s_.shows.q_shut_out : s_.shows.p_shut_out;
+}
+
+// A player's name and score come and go together.
+void BoardGame::show_player(Side side, bool shown) {
+  panel_shown(side) = shown;
+  player_label(side).visible = shown;
+  player_score_label(side).visible = shown;
+}
+
+// The buzz instruction shows while the player may still buzz in.
+void BoardGame::show_buzz_instructions(Side side, bool shown) {
+  may_buzz(side) = shown;
+  buzz_instructions(side).visible = shown;
+}
+
 std::optional<BoardGame::Side> BoardGame::answering_side() const {
   if (s_.q_buzzed) return Side::q;
   if (s_.p_buzzed) return Side::p;
@@ -41,8 +60,9 @@ std::optional<BoardGame::Side> BoardGame::answering_side() const {
 bool BoardGame::both_players_done() const { return s_.buzz_count > 1 && !answering_side(); }
 
 void BoardGame::set_player_back(Side side, Rgb colour) {
+  is_shut_out(side) = colour == shut_out;
   // White reads well on black but hardly on the light grey of a player who is shut out.
-  const Rgb text = colour == shut_out ? shut_out_text : player_text;
+  const Rgb text = is_shut_out(side) ? shut_out_text : player_text;
   for (Control* label : {&player_label(side), &player_score_label(side)}) {
     label->back = colour;
     label->fore = text;
@@ -68,7 +88,7 @@ void BoardGame::win_point(Side side) {
 void BoardGame::click_player_panel() { beep(); }
 
 void BoardGame::key_press(char32_t key) {
-  if (!settings_.combat_game || !s_.view.q_player_label.visible || !s_.view.key_preview) return;
+  if (!settings_.combat_game || !s_.shows.q_panel || !s_.view.key_preview) return;
   if (key == U'q' || key == U'Q') {
     if (!s_.q_buzzed) buzz_in(Side::q);
   } else if (key == U'p' || key == U'P') {
@@ -78,11 +98,10 @@ void BoardGame::key_press(char32_t key) {
 
 void BoardGame::buzz_in(Side side) {
   BoardView& v = s_.view;
-  const Control& name = player_label(side);
-  if (!name.visible || name.back == shut_out) return;
+  if (!panel_shown(side) || is_shut_out(side)) return;
   const Side other = other_side(side);
 
-  v.skip_problem_command.visible = false;
+  show_skip_button(false);
   s_.steal_open = false;
   v.average_score_label.visible = true;
   v.key_preview = false;
@@ -94,8 +113,8 @@ void BoardGame::buzz_in(Side side) {
   set_player_back(other, shut_out);
   v.instruction_label.visible = true;
   instruct(side == Side::q ? words::q_answer_now : words::p_answer_now);
-  v.q_combat_instructions_label.visible = false;
-  v.p_combat_instructions_label.visible = false;
+  show_buzz_instructions(Side::q, false);
+  show_buzz_instructions(Side::p, false);
   set_answer_squares_clickable(true);
   set_formula_choices_enabled(true);
 }
@@ -105,7 +124,6 @@ void BoardGame::end_turn(TurnEnd how, int chosen_square) {
   if (!answering) return;
   const Side x = *answering;
   const Side y = other_side(x);
-  BoardView& v = s_.view;
 
   // The player who answered loses a point and is shut out.
   buzzed(x) = false;
@@ -115,7 +133,7 @@ void BoardGame::end_turn(TurnEnd how, int chosen_square) {
   set_answer_squares_clickable(false);
   set_formula_choices_enabled(false);
   set_player_back(x, shut_out);
-  v.skip_problem_command.visible = false;
+  show_skip_button(false);
   if (s_.buzz_count == 1) {
     open_steal_window(y);
   } else {
@@ -125,8 +143,8 @@ void BoardGame::end_turn(TurnEnd how, int chosen_square) {
 
 // The first turn of a problem is over: the other player may steal it, or anyone may skip it.
 void BoardGame::open_steal_window(Side side) {
-  s_.view.skip_problem_command.visible = true;
-  buzz_instructions(side).visible = true;
+  show_skip_button(true);
+  show_buzz_instructions(side, true);
   s_.steal_open = true;
   s_.steal_start_time = now();
   set_player_back(side, black);
@@ -135,10 +153,7 @@ void BoardGame::open_steal_window(Side side) {
 
 void BoardGame::combat_reveal(TurnEnd how, int chosen_square) {
   BoardView& v = s_.view;
-  for (Side side : {Side::q, Side::p}) {
-    player_label(side).visible = false;
-    player_score_label(side).visible = false;
-  }
+  for (Side side : {Side::q, Side::p}) show_player(side, false);
   instruct(words::click_next_problem);
   show_next_problem_button();
 
@@ -157,9 +172,9 @@ void BoardGame::combat_reveal(TurnEnd how, int chosen_square) {
     case TurnEnd::wrong_formula:
       // The right formula and the solution follow the incorrect picture.
       beep();
-      v.skip_problem_command.visible = false;
-      v.q_combat_instructions_label.visible = false;
-      v.p_combat_instructions_label.visible = false;
+      show_skip_button(false);
+      show_buzz_instructions(Side::q, false);
+      show_buzz_instructions(Side::p, false);
       break;
     case TurnEnd::time_out:
     case TurnEnd::steal_time_up:
@@ -199,7 +214,7 @@ void BoardGame::steal_countdown() {
   // The steal time is up. Its own short notice would be overwritten within this same step, so
   // the player is only ever told to move on.
   s_.steal_open = false;
-  v.skip_problem_command.visible = false;
+  show_skip_button(false);
   shut_out_waiting_players();
   combat_reveal(TurnEnd::steal_time_up, -1);
 }
@@ -211,19 +226,18 @@ void BoardGame::steal_countdown() {
 void BoardGame::keep_player_labels_off_solution() {
   BoardView& v = s_.view;
   constexpr int gap = 6;
-  auto covers_a_step = [&v](const Control& label) {
-    return std::any_of(v.correct_step_label.begin(), v.correct_step_label.end(),
-                       [&label](const Control& step) {
-                         return step.visible && label.left < step.left + step.width &&
-                                step.left < label.left + label.width && label.top < step.top + step.height &&
-                                step.top < label.top + label.height;
-                       });
+  const auto shown = v.correct_step_label.begin() + s_.shows.steps_shown;
+  auto covers_a_step = [&v, shown](const Control& label) {
+    return std::any_of(v.correct_step_label.begin(), shown, [&label](const Control& step) {
+      return label.left < step.left + step.width && step.left < label.left + label.width &&
+             label.top < step.top + step.height && step.top < label.top + label.height;
+    });
   };
   for (Side side : {Side::q, Side::p}) {
     Control& name = player_label(side);
     Control& score = player_score_label(side);
     // Name and score move together, so that the score still stands under its name.
-    if (!(name.visible && covers_a_step(name)) && !(score.visible && covers_a_step(score))) continue;
+    if (!panel_shown(side) || (!covers_a_step(name) && !covers_a_step(score))) continue;
     for (Control* label : {&name, &score}) label->left = v.correct_step_label[0].left - gap - label->width;
   }
 }
@@ -238,8 +252,8 @@ void BoardGame::put_player_labels_in_their_frames() {
 std::vector<BoardGame::Side> BoardGame::shut_out_waiting_players() {
   std::vector<Side> waiting;
   for (Side side : {Side::q, Side::p}) {
-    if (!buzz_instructions(side).visible) continue;
-    buzz_instructions(side).visible = false;
+    if (!may_buzz(side)) continue;
+    show_buzz_instructions(side, false);
     border_shape(side).visible = false;
     set_answer_squares_clickable(false);
     set_formula_choices_enabled(false);

@@ -19,15 +19,6 @@ namespace {
 // Whole seconds of a duration, fraction dropped, kept within 16 bits.
 std::int16_t whole_seconds(double t) { return saturate16(truncate_toward_zero(t)); }
 
-// The chalk board comes to the front with the well-done line, the face and "Game Over ".
-void show_game_over_panel(BoardView& v) {
-  v.correct_image.visible = false;
-  v.formula_label.visible = false;
-  v.chalk_board.visible = true;
-  v.chalk_board_in_front = true;
-  v.advanced_game_over.visible = true;
-}
-
 }  // namespace
 
 void BoardGame::timer1_tick() {
@@ -37,7 +28,7 @@ void BoardGame::timer1_tick() {
   const double t = seconds_since(s_.problem_start_time);
   if (settings_.time_trial_game) show_time_left(t);
   // A wrong answer (or a Combat reveal) shows the start button; a right one stops the bonus.
-  if (s_.view.start_label.visible || !s_.bonus_running) end_problem(t);
+  if (s_.shows.start_button || !s_.bonus_running) end_problem(t);
   if (one_player() && !s_.problem_solved && t < 60) update_time_bonus(t);
 }
 
@@ -66,24 +57,22 @@ void BoardGame::show_time_left(double t) {
 }
 
 void BoardGame::reveal_hints() {
-  const BoardView& v = s_.view;
-  if (v.start_image.visible || v.correct_image.visible) return;
+  if (s_.shows.start_button || s_.shows.right_picture) return;
   const double d = settings_.way_to_play == choose_formula ? hint_delay_none : settings_.hint_delay;
   const double e = seconds_since(s_.problem_start_time);
-  Control& formula = s_.view.formula_label;
   ProblemFields& p = s_.problem;
 
-  if (e > d && !formula.visible) {
+  if (e > d && !s_.shows.formula_line_shown) {
     beep();
-    formula.visible = true;
-    formula.caption = p.hint_text[1];
+    show_formula_line(true);
     p.hint_stage = 1;
+    set_formula_line(FormulaLine::hint);
   }
   for (int k = 2; k <= 4; ++k) {
     if (p.hint_stage == k - 1 && e > k * d) {
       if (p.hint_text[k] != p.hint_text[k - 1]) beep();
-      formula.caption = p.hint_text[k];
       p.hint_stage = static_cast<std::int16_t>(k);
+      set_formula_line(FormulaLine::hint);
     }
   }
 }
@@ -129,15 +118,13 @@ void BoardGame::end_game() {
   set_start_action(combat ? StartAction::play_again : StartAction::show_scores);
   instruct(combat ? words::click_play_again : words::click_show_scores);
   v.start_label.font_size = 12;
-  v.start_label.visible = true;
-  v.start_image.visible = true;
-  v.start_background_panel.visible = true;
+  show_start_button(true);
   put_away_player_panel();
   if (combat) {
     const Text& winner = s_.p_player_score < s_.q_player_score ? words::player_q : words::player_p;
     show_text(v.advanced_well_done_label, words::well_done_combat, {winner});
   }
-  show_game_over_panel(v);
+  show_game_over_panel();
   // Only a one-player game leaves a record.
   if (!combat) {
     settings_.last_game_score = s_.total_score;
@@ -148,18 +135,17 @@ void BoardGame::end_game() {
 
 void BoardGame::put_away_player_panel() {
   for (Side side : {Side::q, Side::p}) {
-    player_label(side).visible = false;
-    player_score_label(side).visible = false;
-    buzz_instructions(side).visible = false;
+    show_player(side, false);
+    show_buzz_instructions(side, false);
     border_shape(side).visible = false;
   }
-  s_.view.skip_problem_command.visible = false;
+  show_skip_button(false);
 }
 
 void BoardGame::update_time_bonus(double t) {
   BoardView& v = s_.view;
   if (settings_.way_to_play == figure_formula) {
-    s_.time_bonus = v.formula_label.visible && !v.start_image.visible
+    s_.time_bonus = s_.shows.formula_line_shown && !s_.shows.start_button
                         ? std::int16_t{0}
                         : saturate16(round_half_even(0.45 * (60 - t)));
   } else if (t < 20) {
@@ -171,16 +157,16 @@ void BoardGame::update_time_bonus(double t) {
 
 void BoardGame::blink_and_game_over_panel() {
   BoardView& v = s_.view;
-  if (v.start_label.visible) {
+  if (s_.shows.start_button) {
     s_.blink_ticks = static_cast<std::int16_t>((s_.blink_ticks + 1) % 8);
     if (s_.blink_ticks == 0) v.start_label.fore = black;
     if (s_.blink_ticks == 5) v.start_label.fore = yellow;
   }
-  if (v.chalk_board.visible) {
+  if (s_.shows.game_over_panel) {
     ++s_.game_over_ticks;
     if (s_.game_over_ticks == 10) cue(Cue::cheer);
     if (s_.game_over_ticks == 40) {
-      v.chalk_board.visible = false;
+      hide_game_over_panel();
       v.chalk_board_in_front = false;
     }
   }

@@ -19,28 +19,10 @@ namespace words = board_words;
 
 namespace {
 
-// What the last answer left in front of the board, and the welcome text of the load.
-void hide_answer_pictures(BoardView& v) {
-  v.correct_image.visible = false;
-  v.incorrect_image.visible = false;
-  v.initial_instructions_textbox[2].visible = false;
-}
-
-void hide_formula_choices_and_solution(BoardView& v) {
-  for (int i = 0; i < 5; ++i) {
-    v.function_choice_command[i].enabled = false;
-    v.function_choice_command[i].visible = false;
-    v.function_choice_command[i].checked = false;
-    v.function_choice_label[i].visible = false;
-  }
-  for (Control& line : v.correct_step_label) line.visible = false;
-  v.combat_answer_explanation.visible = false;
-}
-
 // Every square and frame goes, the frames back to the plain picture. The z row from column 2 on
 // and the answer squares take the face of answer square 2 again; the first z square, which shows
 // the "?" of Calculate Value, keeps its own.
-void hide_problem_table(BoardView& v) {
+void hide_table(BoardView& v) {
   for (int i = 0; i < puzzle_square_count; ++i) {
     v.puzzle_square[i].visible = false;
     v.puzzle_square_background[i].visible = false;
@@ -51,8 +33,7 @@ void hide_problem_table(BoardView& v) {
     backdrop.visible = false;
     backdrop.back = blue;
   }
-  for (Control* c :
-       {&v.X_label, &v.Y_label, &v.Q_label, &v.Q_background_image, &v.equal_sign_label, &v.formula_label}) {
+  for (Control* c : {&v.X_label, &v.Y_label, &v.Q_label, &v.Q_background_image, &v.equal_sign_label}) {
     c->visible = false;
   }
   for (int column = 1; column <= column_count; ++column) v.puzzle_square[z_square(column)].fore = red;
@@ -60,13 +41,19 @@ void hide_problem_table(BoardView& v) {
   v.instruction_label.visible = false;
 }
 
-void hide_start_button(BoardView& v) {
-  v.start_label.visible = false;
-  v.start_image.visible = false;
-  v.start_background_panel.visible = false;
+}  // namespace
+
+void BoardGame::press_start_button(bool pressed) {
+  s_.shows.start_pressed = pressed;
+  s_.view.start_dark.visible = pressed;
 }
 
-}  // namespace
+void BoardGame::hide_problem_table() {
+  s_.shows.square.fill(false);
+  hide_table(s_.view);
+  show_formula_line(false);
+  set_formula_line(FormulaLine::nothing);
+}
 
 void BoardGame::click_start() {
   BoardView& v = s_.view;
@@ -74,9 +61,12 @@ void BoardGame::click_start() {
   // answers the button shows at once while the problem's clock still runs until the next tick
   // counts the points and decides whether the game is over: a click in between would start
   // another problem past the last one, and the game would never end.
-  if (!v.start_image.visible || s_.clock_running) return;
+  if (!s_.shows.start_button || s_.clock_running) return;
 
-  hide_answer_pictures(v);
+  // What the last answer left in front of the board, and the welcome text of the load.
+  show_right_picture(false);
+  show_wrong_picture(false);
+  v.initial_instructions_textbox[2].visible = false;
   s_.flash_ticks = 0;
   const StartAction action = s_.start_action;
   if (action == StartAction::play_again) start_new_combat_game();
@@ -108,16 +98,22 @@ void BoardGame::leave_for_score_summary() {
 void BoardGame::clear_last_problem() {
   BoardView& v = s_.view;
   s_.clock_running = false;
-  v.picture_command.visible = false;
-  s_.wrong_formula_text.clear();
-  s_.wrong_variant = 0;
-  hide_formula_choices_and_solution(v);
+  show_picture_button(false);
+  s_.shows.wrong_variant = 0;
+  for (int i = 0; i < 5; ++i) {
+    let_choice_take_answer(i, false);
+    show_choice_box(i, false);
+    v.function_choice_command[i].checked = false;
+    v.function_choice_label[i].visible = false;
+  }
+  hide_solution();
+  v.combat_answer_explanation.visible = false;
   hide_player_panel();
   reset_buzz_ins();
-  v.skip_problem_command.visible = false;
-  v.start_dark.visible = false;
+  show_skip_button(false);
+  press_start_button(false);
   cue(Cue::click);
-  hide_problem_table(v);
+  hide_problem_table();
   count_problem();
   if (!settings_.combat_game) show_text(v.time_bonus, words::time_bonus, {plain_number(25)});
   start_problem_clock();
@@ -125,9 +121,8 @@ void BoardGame::clear_last_problem() {
 
 void BoardGame::hide_player_panel() {
   for (Side side : {Side::q, Side::p}) {
-    player_label(side).visible = false;
-    player_score_label(side).visible = false;
-    buzz_instructions(side).visible = false;
+    show_player(side, false);
+    show_buzz_instructions(side, false);
     border_shape(side).visible = false;
     set_player_back(side, black);
   }
@@ -147,6 +142,7 @@ void BoardGame::reset_buzz_ins() {
 void BoardGame::count_problem() {
   BoardView& v = s_.view;
   ++s_.problem_number;
+  s_.shows.squares_take_answers = false;
   for (Control& square : v.puzzle_square) square.pointer = Pointer::no_drop;
   if (settings_.time_trial_game) {
     if (s_.problem_number == 1) clear_text(v.Problem_number_label);
@@ -155,7 +151,7 @@ void BoardGame::count_problem() {
               {signed_number(s_.problem_number)});
   }
   v.Problem_number_label.visible = true;
-  hide_start_button(v);
+  show_start_button(false);
 }
 
 // The hourglass stays until the problem clock's first tick; only the Combat game listens for keys.
@@ -174,7 +170,7 @@ void BoardGame::start_problem_clock() {
 void BoardGame::open_problem() {
   BoardView& v = s_.view;
   s_.problem_start_time = now();
-  v.chalk_board.visible = false;
+  hide_game_over_panel();
   if (settings_.way_to_play == choose_formula) {
     instruct(words::answer_from_checkboxes);
     s_.problem.correct_formula_text = correct_formula_caption(settings_, s_.problem.variant_number, texts_);
@@ -189,15 +185,14 @@ void BoardGame::open_problem() {
 
 void BoardGame::show_player_panel() {
   for (Side side : {Side::q, Side::p}) {
-    player_label(side).visible = true;
-    player_score_label(side).visible = true;
-    buzz_instructions(side).visible = true;
+    show_player(side, true);
+    show_buzz_instructions(side, true);
   }
-  s_.view.skip_problem_command.visible = true;
+  show_skip_button(true);
 }
 
 void BoardGame::lay_out_problem() {
-  SquareCaptions squares = square_captions();
+  SquareCaptions& squares = s_.shows.table;
   show_tutorials(generate_problem(settings_, s_.problem, squares, random_, sound_, texts_));
   switch (settings_.way_to_play) {
     case calculate_value: lay_out_calculate_value(); break;
@@ -206,22 +201,24 @@ void BoardGame::lay_out_problem() {
   }
   s_.clock_running = true;
   if (settings_.way_to_play != choose_formula) fill_answer_squares(squares);
-  store_square_captions(squares);
+  draw_table();
 }
 
 void BoardGame::show_tutorials(const TutorialsShown& tutorials) {
   BoardView& v = s_.view;
   if (tutorials.welcome_box) {
-    v.initial_instructions_textbox[0].caption = welcome_tutorial_text(texts_);
+    s_.shows.welcome_tutorial_written = true;
     v.initial_instructions_textbox[0].visible = true;
   }
   if (tutorials.figure_box) {
-    v.initial_instructions_textbox[1].caption = figure_tutorial_text(texts_);
+    s_.shows.figure_tutorial_written = true;
     v.initial_instructions_textbox[1].visible = true;
   }
+  draw_tutorials();
 }
 
 void BoardGame::show_square(int i) {
+  s_.shows.square[static_cast<std::size_t>(i)] = true;
   s_.view.puzzle_square[i].visible = true;
   s_.view.puzzle_square_background[i].visible = true;
 }
@@ -237,8 +234,8 @@ void BoardGame::lay_out_calculate_value() {
   for (int i : {x_square(1), y_square(1), z_square(1)}) show_square(i);
   v.puzzle_square[z_square(1)].fore = black;
   for (int k = first_answer_square; k <= last_answer_square; ++k) show_square(k);
-  v.formula_label.caption = s_.problem.formula_text;
-  v.formula_label.visible = true;
+  set_formula_line(FormulaLine::formula);
+  show_formula_line(true);
 }
 
 // The whole table and five formulas; in the Combat game the boxes wait for a buzz-in.
@@ -247,26 +244,15 @@ void BoardGame::lay_out_formula_choices() {
   for (int i = 0; i < first_answer_square; ++i) show_square(i);
   show_column_backdrops();
   for (int i = 0; i < 5; ++i) {
-    v.function_choice_command[i].visible = true;
+    show_choice_box(i, true);
     v.function_choice_command[i].checked = false;
-    v.function_choice_command[i].enabled = !settings_.combat_game;
+    let_choice_take_answer(i, !settings_.combat_game);
     v.function_choice_label[i].visible = true;
-    v.function_choice_label[i].fore = red;
+    rule_out_choice(i, false);
   }
-  // A level with fewer candidates leaves the last lines with their earlier captions.
-  const std::vector<std::string> captions =
-      formula_choices(settings_, s_.problem.variant_number, random_, texts_);
-  for (std::size_t i = 0; i < captions.size() && i < 5; ++i) {
-    v.function_choice_label[i].caption = captions[i];
-    s_.choice_variants[i] = variant_with_caption(captions[i]);
-  }
-}
-
-std::int16_t BoardGame::variant_with_caption(const std::string& caption) const {
-  for (int variant = 1; variant <= variant_count; ++variant)
-    if (correct_formula_caption(settings_, variant, texts_) == caption)
-      return static_cast<std::int16_t>(variant);
-  return 0;
+  // A level with fewer candidates leaves the last lines with their earlier formulas.
+  const std::vector<std::int16_t> variants = formula_choices(settings_, s_.problem.variant_number, random_);
+  for (std::size_t i = 0; i < variants.size() && i < 5; ++i) offer_variant(static_cast<int>(i), variants[i]);
 }
 
 // Every square; the hidden column stands out on yellow frames, its "?" in black.
@@ -298,18 +284,18 @@ void BoardGame::fill_answer_squares(SquareCaptions& squares) {
 // ---- pressed looks ----
 
 void BoardGame::press_start() {
-  if (s_.view.start_image.visible) s_.view.start_dark.visible = true;
+  if (s_.shows.start_button) press_start_button(true);
 }
 
 void BoardGame::move_over_start(int x, int y) {
   const Control& image = s_.view.start_image;
-  if (x < 0 || y < 0 || x > image.width || y > image.height) s_.view.start_dark.visible = false;
+  if (x < 0 || y < 0 || x > image.width || y > image.height) press_start_button(false);
 }
 
 void BoardGame::press_square(int i) {
   if (i < 0 || i > last_answer_square) return;
+  if (!s_.shows.square[static_cast<std::size_t>(i)] || !takes_answer(i)) return;
   const Control& square = s_.view.puzzle_square[i];
-  if (!square.visible || square.pointer != Pointer::hand) return;
   Control& frame = s_.view.puzzle_square_yellow;
   frame.top = square.top;
   frame.left = s_.view.puzzle_square_background[i].left + 1;

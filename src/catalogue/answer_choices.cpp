@@ -70,8 +70,8 @@ void make_max_min_answer_values(std::int16_t other, std::int16_t correct, Proble
   show_answer_values(problem, squares);
 }
 
-std::vector<std::string> formula_choices(const GameSettings& settings, int variant_number,
-                                         RandomSource& random, const TextCatalogue& texts) {
+std::vector<std::int16_t> formula_choices(const GameSettings& settings, int variant_number,
+                                          RandomSource& random) {
   // Candidates are every variant of the families the level draws from. Only Algebra codes have
   // an entry in the table; any other code offers no wrong formula to draw.
   const int entry = settings.game_code - 200;
@@ -80,18 +80,14 @@ std::vector<std::string> formula_choices(const GameSettings& settings, int varia
     candidates = std::min<int>(family_last_variant()[entry], variant_count);
   }
 
-  std::vector<int> chosen{variant_number};
+  std::vector<std::int16_t> chosen{static_cast<std::int16_t>(variant_number)};
   // A level with fewer than five candidates can never fill five places; the bound ends the search.
   for (int tries = 0; candidates > 0 && tries < 1000 && chosen.size() < 5; ++tries) {
-    const int wrong = draw(random, candidates, 1);
+    const auto wrong = static_cast<std::int16_t>(draw(random, candidates, 1));
     if (std::find(chosen.begin(), chosen.end(), wrong) == chosen.end()) chosen.push_back(wrong);
   }
   std::sort(chosen.begin(), chosen.end());
-
-  std::vector<std::string> captions;
-  captions.reserve(chosen.size());
-  for (int v : chosen) captions.push_back(correct_formula_caption(settings, v, texts));
-  return captions;
+  return chosen;
 }
 
 std::string correct_formula_caption(const GameSettings& settings, int variant_number,

@@ -25,15 +25,14 @@ void make_answer_values(std::int16_t correct, ProblemFields& problem, SquareCapt
 void make_max_min_answer_values(std::int16_t other, std::int16_t correct, ProblemFields& problem,
                                 SquareCaptions& squares, RandomSource& random);
 
-// The Choose Formula captions: the right variant and up to four wrong ones of the level,
-// ascending by variant number. Fewer than five when the level has fewer candidates.
-// Compose them with the same catalogue as correct_formula_caption, so that the right choice reads
-// exactly as the right caption.
-std::vector<std::string> formula_choices(const GameSettings& settings, int variant_number,
-                                         RandomSource& random, const TextCatalogue& texts = english_texts());
+// The Choose Formula choices: the right variant and up to four wrong ones of the level, ascending.
+// Fewer than five when the level has fewer candidates. A choice is judged by its variant, never
+// by its caption: two formulas may read alike in some language.
+std::vector<std::int16_t> formula_choices(const GameSettings& settings, int variant_number,
+                                          RandomSource& random);
 
-// The caption that answers a Choose Formula problem of this variant.
+// The caption of a Choose Formula choice of this variant, in the language of `texts`.
 std::string correct_formula_caption(const GameSettings& settings, int variant_number,
-                                    const TextCatalogue& texts = english_texts());
+                                    const TextCatalogue& texts);
 
 }  // namespace zenquo

@@ -149,8 +149,8 @@ std::vector<int> contour_levels(int z_min, int z_max) {
   return levels;
 }
 
-bool shows_two_formulas(int way_to_play, const std::string& wrong_formula_text) {
-  return way_to_play == choose_formula && !wrong_formula_text.empty();
+bool shows_two_formulas(int way_to_play, int wrong_variant) {
+  return way_to_play == choose_formula && wrong_variant >= 1 && wrong_variant <= variant_count;
 }
 
 GridRange picture_range(const ProblemFields& problem, const std::vector<PicturePoint>& points) {
@@ -198,16 +198,6 @@ std::vector<PicturePoint> table_points(int way_to_play, const ProblemFields& pro
   return points;
 }
 
-int variant_of_formula_text(const std::string& text, const TextCatalogue& texts) {
-  if (text.empty()) return 0;
-  for (const TextCatalogue* language : {&texts, &english_texts()}) {
-    for (int v = 1; v <= variant_count; ++v) {
-      if (variant_formula(v, *language) == text || scaled_variant_formula(v, *language) == text) return v;
-    }
-  }
-  return 0;
-}
-
 Parameters closest_parameters(int variant, int game_code, const std::vector<PicturePoint>& points) {
   const ParameterChoices choices = choices_for(variant, game_code);
   Parameters best;
@@ -229,7 +219,7 @@ Parameters closest_parameters(int variant, int game_code, const std::vector<Pict
 }
 
 ProblemPicture picture_of_problem(const GameSettings& settings, const ProblemFields& problem,
-                                  const SquareCaptions& squares, const std::string& wrong_formula_text,
+                                  const SquareCaptions& squares, int wrong_variant,
                                   const TextCatalogue& texts) {
   ProblemPicture picture;
   picture.points = table_points(settings.way_to_play, problem, squares);
@@ -249,8 +239,7 @@ ProblemPicture picture_of_problem(const GameSettings& settings, const ProblemFie
     picture.formulas.push_back(std::move(f));
   };
 
-  const bool two = shows_two_formulas(settings.way_to_play, wrong_formula_text);
-  const int chosen = two ? variant_of_formula_text(wrong_formula_text, texts) : 0;
+  const int chosen = shows_two_formulas(settings.way_to_play, wrong_variant) ? wrong_variant : 0;
   add(problem.variant_number, {problem.param_a, problem.param_b, problem.param_c}, problem.formula_text);
   if (chosen != 0) {
     const Parameters p = closest_parameters(chosen, settings.game_code, picture.points);

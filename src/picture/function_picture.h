@@ -71,8 +71,8 @@ struct ProblemPicture {
 };
 
 // Whether the picture shows a second, wrongly chosen formula beside the right one: only after a
-// wrong answer in Choose Formula.
-bool shows_two_formulas(int way_to_play, const std::string& wrong_formula_text);
+// wrong answer in Choose Formula (`wrong_variant` is the variant chosen, 0 for none).
+bool shows_two_formulas(int way_to_play, int wrong_variant);
 
 // The x and y ranges of a problem's grid: the generator's bands for the family (the narrow
 // bands for a cubed variable), widened to take in every point of the table.
@@ -84,10 +84,6 @@ GridRange picture_range(const ProblemFields& problem, const std::vector<PictureP
 std::vector<PicturePoint> table_points(int way_to_play, const ProblemFields& problem,
                                        const SquareCaptions& squares);
 
-// The variant whose formula text (plain or scaled) the caption is, in the language of `texts` or,
-// for a caption made before a change of language, in English; 0 when none is.
-int variant_of_formula_text(const std::string& text, const TextCatalogue& texts = english_texts());
-
 // The parameters a wrongly chosen variant is drawn with: of all the generator could give it at
 // this game code, those whose z come closest to the table's (least total distance; the first
 // in drawing order on a tie).
@@ -97,10 +93,10 @@ struct Parameters {
 };
 Parameters closest_parameters(int variant, int game_code, const std::vector<PicturePoint>& points);
 
-// Everything the picture window shows for the problem just over. wrong_formula_text is the
-// caption of a wrong Choose Formula answer, empty otherwise.
+// Everything the picture window shows for the problem just over. wrong_variant is the variant of
+// a wrong Choose Formula answer, 0 otherwise.
 ProblemPicture picture_of_problem(const GameSettings& settings, const ProblemFields& problem,
-                                  const SquareCaptions& squares, const std::string& wrong_formula_text,
+                                  const SquareCaptions& squares, int wrong_variant,
                                   const TextCatalogue& texts = english_texts());
 
 }  // namespace zenquo

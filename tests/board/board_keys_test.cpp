@@ -157,7 +157,7 @@ struct Player {
     settings.game_code = static_cast<std::int16_t>(kind.game_code);
     settings.way_to_play = static_cast<WayToPlay>(kind.way);
     set_game_type(settings, static_cast<GameType>(kind.type));
-    board = std::make_unique<BoardGame>(settings, sound, clock, random, history);
+    board = std::make_unique<BoardGame>(settings, sound, clock, random, history, english_texts());
     board->load();
   }
   GameSettings settings;

@@ -16,7 +16,9 @@ struct SpokenCase {
 
 class Spoken : public ::testing::TestWithParam<SpokenCase> {};
 
-TEST_P(Spoken, ReadsNumbersAsWords) { EXPECT_EQ(spoken_caption(GetParam().caption), GetParam().spoken); }
+TEST_P(Spoken, ReadsNumbersAsWords) {
+  EXPECT_EQ(spoken_caption(GetParam().caption, english_texts()), GetParam().spoken);
+}
 
 INSTANTIATE_TEST_SUITE_P(Captions, Spoken,
                          ::testing::Values(SpokenCase{"-8", "minus 8"}, SpokenCase{"12", "12"},
@@ -26,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Captions, Spoken,
 
 // A board set by hand: three answer squares on show, the second crossed out, the third framed.
 BoardView judged_board() {
-  BoardView v = designed_board_view();
+  BoardView v = designed_board_view(english_texts());
   v.puzzle_square[x_square(3)].caption = "-8";
   v.puzzle_square[y_square(3)].caption = "5";
   v.puzzle_square[z_square(8)].caption = "?";
@@ -54,20 +56,20 @@ TEST(BoardSpeech, SquaresSayTheirRowAndValueOrTheirNumberAmongTheAnswers) {
       {answer_square(3), "answer 2: minus 6, crossed out"},
       {answer_square(4), "answer 3: 9, the right answer"},
   };
-  for (const auto& c : cases) EXPECT_EQ(square_name(v, c.square), c.name) << c.square;
-  EXPECT_EQ(square_description(x_square(3)), "column 3");
-  EXPECT_EQ(square_description(z_square(8)), "column 8");
-  EXPECT_EQ(square_description(answer_square(1)), "");
+  for (const auto& c : cases) EXPECT_EQ(square_name(v, c.square, english_texts()), c.name) << c.square;
+  EXPECT_EQ(square_description(x_square(3), english_texts()), "column 3");
+  EXPECT_EQ(square_description(z_square(8), english_texts()), "column 8");
+  EXPECT_EQ(square_description(answer_square(1), english_texts()), "");
 }
 
 TEST(BoardSpeech, FormulaLineIsAFormulaOrAHint) {
-  BoardView v = designed_board_view();
+  BoardView v = designed_board_view(english_texts());
   v.formula_label.caption = "z = x + 5";
-  EXPECT_EQ(formula_line_name(v, false), "formula: z = x + 5");
+  EXPECT_EQ(formula_line_name(v, false, english_texts()), "formula: z = x + 5");
   // A hint names itself: said once, not "hint: Hint 1: ...".
   v.formula_label.caption = "Hint 1: z = x + 5";
-  EXPECT_EQ(formula_line_name(v, true), "Hint 1: z = x + 5");
-  EXPECT_EQ(row_title_name('y'), "y row");
+  EXPECT_EQ(formula_line_name(v, true, english_texts()), "Hint 1: z = x + 5");
+  EXPECT_EQ(row_title_name('y', english_texts()), "y row");
 }
 
 TEST_F(BoardTest, FormulaChoicesAreNumberedFromTheTopAndSayWhenWrong) {
@@ -75,10 +77,10 @@ TEST_F(BoardTest, FormulaChoicesAreNumberedFromTheTopAndSayWhenWrong) {
   start();
   tick();
   for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(formula_choice_name(view(), i),
+    EXPECT_EQ(formula_choice_name(view(), i, english_texts()),
               "formula " + std::to_string(i + 1) + ": " + view().function_choice_label[i].caption);
   answer_wrong();
-  EXPECT_EQ(formula_choice_name(view(), 0),
+  EXPECT_EQ(formula_choice_name(view(), 0, english_texts()),
             "formula 1: " + view().function_choice_label[0].caption + ", wrong");
 }
 
@@ -90,7 +92,7 @@ TEST_F(BoardTest, OneProblemIsAnnouncedInOrder) {
   BoardState last = state();
   auto step = [&](const std::function<void()>& event) {
     event();
-    for (const std::string& s : board_announcements(last, state(), true)) said.push_back(s);
+    for (const std::string& s : board_announcements(last, state(), true, english_texts())) said.push_back(s);
     last = state();
   };
   step([&] { start(); });
@@ -119,7 +121,7 @@ TEST_F(BoardTest, CombatTimeOutStealAndGameOverAreAnnounced) {
   std::vector<std::string> said;
   auto step = [&](const std::function<void()>& event) {
     event();
-    for (const std::string& s : board_announcements(last, state(), false)) said.push_back(s);
+    for (const std::string& s : board_announcements(last, state(), false, english_texts())) said.push_back(s);
     last = state();
   };
   step([&] { start(); });

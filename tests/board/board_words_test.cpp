@@ -248,7 +248,7 @@ TEST_P(BoardWordsInEveryKind, ChangingTheLanguageMidGameChangesNoClickAndRewords
         EXPECT_EQ(changed.state().problem.formula_text, english.state().problem.formula_text);
         EXPECT_EQ(changed.state().problem.hint_text, english.state().problem.hint_text);
         EXPECT_EQ(changed.state().problem.correct_formula_text, english.state().problem.correct_formula_text);
-        EXPECT_EQ(changed.state().wrong_formula_text, english.state().wrong_formula_text);
+        EXPECT_EQ(changed.state().shows.wrong_variant, english.state().shows.wrong_variant);
       }
     }
     english.move(n);
@@ -324,7 +324,8 @@ TEST(BoardWords, TemplatesMayPutTheNumbersWhereTheLanguageWants) {
   v.puzzle_square[x_square(3)].caption = "-8";
   EXPECT_EQ(square_name(v, x_square(3), reordering), "minus 8 <- x");
   const int first = answer_squares_in_reading_order(v).front();
-  EXPECT_EQ(square_name(v, first, reordering), spoken_caption(v.puzzle_square[first].caption) + " (1)");
+  EXPECT_EQ(square_name(v, first, reordering),
+            spoken_caption(v.puzzle_square[first].caption, english_texts()) + " (1)");
 }
 
 }  // namespace

@@ -167,13 +167,21 @@ int variant_of_caption(const std::array<std::string, 34>& table, const std::stri
   return 0;
 }
 
+// The choices as the board words them in English.
+std::vector<std::string> choice_captions(const GameSettings& s, int right, RandomSource& random) {
+  std::vector<std::string> captions;
+  for (int v : formula_choices(s, right, random))
+    captions.push_back(correct_formula_caption(s, v, english_texts()));
+  return captions;
+}
+
 TEST(FormulaChoices, Level2ListsItsFiveVariantsInOrder) {
   const GameSettings s = settings_at(203);
   const std::vector<std::string> expected(variant_formulas().begin() + 1, variant_formulas().begin() + 6);
   for (int right = 1; right <= 5; ++right) {
     for (std::uint64_t seed = 0; seed < 20; ++seed) {
       GameRandom random(seed);
-      EXPECT_EQ(formula_choices(s, right, random), expected) << "right " << right;
+      EXPECT_EQ(choice_captions(s, right, random), expected) << "right " << right;
     }
   }
 }
@@ -186,7 +194,7 @@ TEST(FormulaChoices, FiveAscendingDistinctCandidatesThatHoldTheRightOne) {
     for (std::uint64_t seed = 0; seed < 40; ++seed) {
       GameRandom random(seed * 31 + static_cast<std::uint64_t>(code));
       const int right = draw(random, candidates, 1);
-      const std::vector<std::string> choices = formula_choices(s, right, random);
+      const std::vector<std::string> choices = choice_captions(s, right, random);
       ASSERT_EQ(choices.size(), 5u) << "code " << code;
       std::vector<int> variants;
       for (const std::string& caption : choices) variants.push_back(variant_of_caption(table, caption));
@@ -208,7 +216,7 @@ TEST(FormulaChoices, Level21UsesTheScaledTexts) {
   const std::vector<std::string> expected = {"z = a(Maximum(x,y))", "z = a + (x + y)/2  drop remainder",
                                              "z = a(x/y  drop remainder)", "z = ax + by + c, (a,b not = 0)",
                                              "z = a|x³|+ b|y³| + c (a,b not = 0)"};
-  EXPECT_EQ(formula_choices(s, 7, random), expected);
+  EXPECT_EQ(choice_captions(s, 7, random), expected);
   EXPECT_EQ(random.draws, 4);
 }
 
@@ -219,7 +227,7 @@ TEST(FormulaChoices, SkipsTheRightVariantAndRepeats) {
   const std::vector<std::string> expected = {variant_formulas()[1], variant_formulas()[3],
                                              variant_formulas()[7], variant_formulas()[9],
                                              variant_formulas()[12]};
-  EXPECT_EQ(formula_choices(s, 7, random), expected);
+  EXPECT_EQ(choice_captions(s, 7, random), expected);
   EXPECT_EQ(random.draws, 6);
 }
 
@@ -227,7 +235,7 @@ TEST(FormulaChoices, SkipsTheRightVariantAndRepeats) {
 TEST(FormulaChoices, LevelWithFourCandidatesGivesUpWithFour) {
   const GameSettings s = settings_at(202);
   ScriptedRandom random;
-  const std::vector<std::string> choices = formula_choices(s, 2, random);
+  const std::vector<std::string> choices = choice_captions(s, 2, random);
   const std::vector<std::string> expected(variant_formulas().begin() + 1, variant_formulas().begin() + 5);
   EXPECT_EQ(choices, expected);
   EXPECT_EQ(random.draws, 1000);
@@ -243,7 +251,7 @@ TEST(FormulaChoices, RightCaptionComesFromTheLevelsTable) {
       {222, 11, "z = ax + b"},         {215, 9, "z = |x|/y drop remainder"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(correct_formula_caption(settings_at(c.code), c.variant), c.caption)
+    EXPECT_EQ(correct_formula_caption(settings_at(c.code), c.variant, english_texts()), c.caption)
         << c.code << " " << c.variant;
   }
 }

@@ -70,11 +70,12 @@ TEST_P(CatalogueTexts, EveryWordComesFromTheCatalogue) {
         EXPECT_EQ(words_outside_catalogue(hint), "") << where << ", hint " << h << ": " << hint;
       }
 
-      // The board tells the right choice by its caption: both must come from the same texts.
+      // Every choice and the right one are worded from the same texts.
       const std::string right = correct_formula_caption(settings, problem.variant_number, texts);
       EXPECT_EQ(words_outside_catalogue(right), "") << where << ": " << right;
-      const std::vector<std::string> choices =
-          formula_choices(settings, problem.variant_number, random, texts);
+      std::vector<std::string> choices;
+      for (int v : formula_choices(settings, problem.variant_number, random))
+        choices.push_back(correct_formula_caption(settings, v, texts));
       EXPECT_EQ(std::count(choices.begin(), choices.end(), right), 1) << where << ": " << right;
       for (const std::string& choice : choices)
         EXPECT_EQ(words_outside_catalogue(choice), "") << where << ": " << choice;

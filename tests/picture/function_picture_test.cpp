@@ -168,7 +168,7 @@ TEST(TablePoints, StandAtTheirColumnsXYZWithTheAskedColumnMarked) {
       b.problem.missing_column = static_cast<std::int16_t>(c.hidden);
       b.squares[static_cast<std::size_t>(z_square(c.hidden))] = "?";
     }
-    const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, "");
+    const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, 0);
     ASSERT_EQ(picture.points.size(), 8u);
     for (int column = 1; column <= 8; ++column) {
       const PicturePoint& p = picture.points[static_cast<std::size_t>(column - 1)];
@@ -186,17 +186,17 @@ TEST(TablePoints, StandAtTheirColumnsXYZWithTheAskedColumnMarked) {
 TEST(TwoFormulas, OnlyAfterAWrongChooseFormulaAnswer) {
   struct Case {
     int way;
-    const char* wrong;
+    int wrong;  // the variant chosen, 0 for none
     bool two;
   };
   const Case cases[] = {
-      {choose_formula, "z = Maximum( |x|,|y| )", true},
-      {choose_formula, "", false},  // a right answer, or a skipped problem
-      {calculate_value, "z = Maximum( |x|,|y| )", false},
-      {figure_formula, "z = Maximum( |x|,|y| )", false},
+      {choose_formula, 3, true},   // z = Maximum( |x|,|y| )
+      {choose_formula, 0, false},  // a right answer, or a skipped problem
+      {calculate_value, 3, false},
+      {figure_formula, 3, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(shows_two_formulas(c.way, c.wrong), c.two) << c.way << " '" << c.wrong << "'";
+    EXPECT_EQ(shows_two_formulas(c.way, c.wrong), c.two) << c.way << " " << c.wrong;
     const Board b = hand_made_problem(c.way);
     const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, c.wrong);
     EXPECT_EQ(picture.side_by_side(), c.two);
@@ -206,7 +206,7 @@ TEST(TwoFormulas, OnlyAfterAWrongChooseFormulaAnswer) {
 
 TEST(TwoFormulas, TheChosenOneIsDrawnOnTheSameGridAndShowsWhereItMisses) {
   const Board b = hand_made_problem(choose_formula);
-  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, variant_formulas()[3]);
+  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, 3);
   ASSERT_EQ(picture.formulas.size(), 2u);
   const FunctionPicture& right = picture.formulas[0];
   const FunctionPicture& chosen = picture.formulas[1];
@@ -226,7 +226,7 @@ TEST(TwoFormulas, TheChosenOneIsDrawnOnTheSameGridAndShowsWhereItMisses) {
 
 TEST(ClosestParameters, FindTheTablesOwnWhenTheFormulaIsRight) {
   const Board b = hand_made_problem(choose_formula);
-  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, "");
+  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, 0);
   EXPECT_EQ(closest_parameters(14, 209, picture.points), (Parameters{2, -1, 0}));
   // Maximum outside level 21 has no parameter to choose.
   EXPECT_EQ(closest_parameters(1, 209, picture.points), (Parameters{1, 0, 0}));
@@ -238,7 +238,7 @@ TEST(TextAlternative, SpeaksTheFormulaTheRangeOfZAndTheEightPoints) {
   b.problem.correct_answer =
       static_cast<std::int16_t>(std::stoi(b.squares[static_cast<std::size_t>(z_square(6))]));
   b.squares[static_cast<std::size_t>(z_square(6))] = "?";
-  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, "");
+  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, 0);
   const std::string& text = picture.text_alternative;
   EXPECT_NE(text.find(b.problem.formula_text), std::string::npos) << text;
   const FunctionGrid& g = picture.formulas.front().grid;
@@ -272,7 +272,7 @@ TEST(GeneratedProblems, EveryPointLiesOnTheRightFormula) {
         ProblemFields problem;
         SquareCaptions squares;
         generate_problem(settings, problem, squares, random, sound);
-        const ProblemPicture picture = picture_of_problem(settings, problem, squares, "");
+        const ProblemPicture picture = picture_of_problem(settings, problem, squares, 0);
         ASSERT_EQ(picture.formulas.size(), 1u);
         EXPECT_TRUE(picture.formulas.front().missed_columns.empty())
             << "code " << code << " way " << way << " variant " << problem.variant_number << " "
@@ -323,7 +323,7 @@ TEST_P(EachWayToPlay, MarksEachColumnOnceUnderItsOwnNumber) {
       GameSettings settings;
       settings.game_code = static_cast<std::int16_t>(game_code);
       settings.way_to_play = static_cast<WayToPlay>(c.way);
-      const ProblemPicture picture = picture_of_problem(settings, shown.problem, shown.squares, "");
+      const ProblemPicture picture = picture_of_problem(settings, shown.problem, shown.squares, 0);
       const std::string where = std::string(c.name) + " code " + std::to_string(game_code) + " seed " +
                                 std::to_string(seed) + "\n" + picture.text_alternative;
       ASSERT_EQ(picture.points.size(), 8u) << where;

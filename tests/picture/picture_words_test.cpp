@@ -46,9 +46,7 @@ TEST(PictureWords, TextAlternativeOfEveryKindOfProblemIsWordedByTheCatalogue) {
         SquareCaptions squares;
         generate_problem(settings, problem, squares, random, sound);
         // In Choose Formula, half the problems were answered with another variant's formula.
-        const std::string wrong = way == choose_formula && n % 2
-                                      ? variant_formulas()[problem.variant_number % variant_count + 1]
-                                      : "";
+        const int wrong = way == choose_formula && n % 2 ? problem.variant_number % variant_count + 1 : 0;
         const ProblemPicture picture = picture_of_problem(settings, problem, squares, wrong, marking);
         with_two_formulas += picture.side_by_side();
         for (const FunctionPicture& f : picture.formulas) with_missed_columns += !f.missed_columns.empty();
@@ -87,7 +85,7 @@ TEST(PictureWords, TemplatesMayPutTheNumbersWhereTheLanguageWants) {
   SquareCaptions squares;
   generate_problem(settings, problem, squares, random, sound);
   ReorderingTexts reordering;
-  const ProblemPicture picture = picture_of_problem(settings, problem, squares, "", reordering);
+  const ProblemPicture picture = picture_of_problem(settings, problem, squares, 0, reordering);
   const FunctionGrid& g = picture.formulas.front().grid;
   auto n = [](int v) { return std::to_string(v); };
   EXPECT_NE(picture.text_alternative.find("z " + n(g.z_max) + ".." + n(g.z_min) + ", y " + n(g.range.y_max) +

@@ -69,7 +69,8 @@ class Bench {
   }
 
   void new_game() {
-    board_ = std::make_unique<zenquo::BoardGame>(settings_, sound_, clock_, random_, history_);
+    board_ = std::make_unique<zenquo::BoardGame>(settings_, sound_, clock_, random_, history_,
+                                                 zenquo::english_texts());
     board_->load();
   }
 

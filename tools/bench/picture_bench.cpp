@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
       generate_problem(settings, problem, squares, random, sound);
       QElapsedTimer timer;
       timer.start();
-      auto* picture = new PictureWindow(picture_of_problem(settings, problem, squares, ""));
+      auto* picture = new PictureWindow(picture_of_problem(settings, problem, squares, 0));
       picture->show();
       while (!picture->heat_maps().front()->painted())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);

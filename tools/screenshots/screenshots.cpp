@@ -79,7 +79,7 @@ void save_from_screen(QWidget& window, const char* name) {
 // The picture of a problem laid out by hand: a table of eight columns from fixed x and y rows,
 // with z from the catalogue, as the board holds it once the problem is over.
 void picture_shot(World& w, int code, int way, int variant, int a, int b, int c, const int (&xs)[8],
-                  const int (&ys)[8], const char* wrong_formula, const char* name) {
+                  const int (&ys)[8], int wrong_variant, const char* name) {
   w.settings.game_code = static_cast<std::int16_t>(code);
   w.settings.way_to_play = static_cast<WayToPlay>(way);
   ProblemFields problem;
@@ -101,7 +101,7 @@ void picture_shot(World& w, int code, int way, int variant, int a, int b, int c,
     problem.correct_answer = z_value(variant, a, b, c, xs[5], ys[5]);
     squares[z_square(6)] = "?";
   }
-  PictureWindow window(picture_of_problem(w.settings, problem, squares, wrong_formula));
+  PictureWindow window(picture_of_problem(w.settings, problem, squares, wrong_variant));
   save_from_screen(window, name);
 }
 
@@ -376,13 +376,12 @@ int main(int argc, char** argv) {
     World w;
     const int xs[8] = {-8, -6, -2, 0, 3, 4, 6, 9};
     const int ys[8] = {5, -7, 3, -4, -1, 8, 2, -9};
-    picture_shot(w, 118, figure_formula, 30, 1, 1, 0, xs, ys, "", "picture_pyramid");
-    picture_shot(w, 101, figure_formula, 1, 1, 0, 0, xs, ys, "", "picture_maximum");
+    picture_shot(w, 118, figure_formula, 30, 1, 1, 0, xs, ys, 0, "picture_pyramid");
+    picture_shot(w, 101, figure_formula, 1, 1, 0, 0, xs, ys, 0, "picture_maximum");
     const int narrow_xs[8] = {-5, -4, -2, 0, 1, 2, 3, 5};
     const int narrow_ys[8] = {2, -3, 4, -1, 0, -5, 1, 3};
-    picture_shot(w, 222, figure_formula, 32, 1, -2, 1, narrow_xs, narrow_ys, "", "picture_cubic_level_21");
-    picture_shot(w, 209, choose_formula, 14, 2, -1, 0, xs, ys, variant_formulas()[3].c_str(),
-                 "picture_wrong_formula");
+    picture_shot(w, 222, figure_formula, 32, 1, -2, 1, narrow_xs, narrow_ys, 0, "picture_cubic_level_21");
+    picture_shot(w, 209, choose_formula, 14, 2, -1, 0, xs, ys, 3, "picture_wrong_formula");
   }
   {  // The Picture button beside the solution of a problem that is over.
     World w;

@@ -190,10 +190,10 @@ QString BoardAccessibility::description_of(int item) const {
 }
 
 bool BoardAccessibility::takes_press(int item) const {
-  const BoardView& v = game_.view();
-  if (item == start_item) return v.start_image.visible && !game_.state().clock_running;
+  const BoardState& s = game_.state();
+  if (item == start_item) return s.shows.start_button && !s.clock_running;
   if (item >= first_answer_square && item <= last_answer_square)
-    return v.puzzle_square[item].visible && v.puzzle_square[item].pointer == Pointer::hand;
+    return s.shows.square[std::size_t(item)] && s.shows.squares_take_answers;
   return false;
 }
 
@@ -206,7 +206,7 @@ QStringList BoardAccessibility::keys_of(int item) const {
 }
 
 bool BoardAccessibility::pressed(int item) const {
-  return item == start_item && game_.view().start_dark.visible;
+  return item == start_item && game_.state().shows.start_pressed;
 }
 
 void BoardAccessibility::press(int item) {

@@ -24,7 +24,7 @@ class BoardAccessibility : public QObject {
   Q_OBJECT
  public:
   BoardAccessibility(BoardCanvas& canvas, const BoardGame& game, const GameSettings& settings,
-                     const TextCatalogue& texts = english_texts());
+                     const TextCatalogue& texts);
 
   // Names and describes the controls whose words never change within a language; again after a
   // change of language.

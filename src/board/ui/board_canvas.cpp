@@ -374,7 +374,8 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
   pal.setColor(QPalette::Window, to_qcolor(cyan));
   setPalette(pal);
 
-  const BoardView design = designed_board_view();
+  // Only the designed places and looks are used here; every caption comes with sync().
+  const BoardView design = designed_board_view(english_texts());
   // Created back to front: what comes later lies on top.
   build_backdrops(design);
   build_problem(design);

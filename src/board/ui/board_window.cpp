@@ -170,8 +170,7 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
 }
 
 void BoardWindow::changeEvent(QEvent* event) {
-  // Another language: the board words again what its state allows at once; hints and steps on
-  // show follow at the next problem.
+  // Another language: the board draws the same state again in it, every caption at once.
   if (event->type() == QEvent::LanguageChange) {
     game_.retranslate();
     accessibility_->name_controls();
@@ -199,12 +198,11 @@ void BoardWindow::stop_for_closing() {
 
 void BoardWindow::open_picture() {
   // The picture belongs to a problem that is over: its solution shows, its clock stands.
-  if (!game_.view().picture_command.visible || game_.state().clock_running) return;
   const BoardState& s = game_.state();
-  SquareCaptions squares;
-  for (std::size_t i = 0; i < squares.size(); ++i) squares[i] = s.view.puzzle_square[i].caption;
+  if (!s.shows.picture_button || s.clock_running) return;
   auto* window = new PictureWindow(
-      picture_of_problem(context_.settings, s.problem, squares, s.wrong_formula_text, context_.texts), this);
+      picture_of_problem(context_.settings, s.problem, s.shows.table, s.shows.wrong_variant, context_.texts),
+      this);
   window->show();
 }
 

@@ -70,9 +70,7 @@ ProblemPicture a_picture(int way, ProblemFields& problem) {
   SquareCaptions squares;
   generate_problem(settings, problem, squares, random, sound);
   const int wrong_variant = problem.variant_number == 1 ? 2 : 1;
-  return picture_of_problem(
-      settings, problem, squares,
-      way == choose_formula ? variant_formulas()[std::size_t(wrong_variant)] : std::string());
+  return picture_of_problem(settings, problem, squares, way == choose_formula ? wrong_variant : 0);
 }
 
 struct Rotation {

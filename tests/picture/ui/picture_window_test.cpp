@@ -50,7 +50,7 @@ ProblemPicture picture_for(GameSettings& settings, int variant, int a, int b, in
   }
   problem.correct_answer = static_cast<std::int16_t>(std::stoi(squares[std::size_t(z_square(3))]));
   squares[std::size_t(z_square(3))] = "?";
-  return picture_of_problem(settings, problem, squares, "");
+  return picture_of_problem(settings, problem, squares, 0);
 }
 
 // Figure Formula's table with these x and y rows, column 3 asked.
@@ -75,7 +75,7 @@ ProblemPicture picture_at(GameSettings& settings, int variant, int a, int b, int
   }
   problem.correct_answer = static_cast<std::int16_t>(std::stoi(squares[std::size_t(z_square(3))]));
   squares[std::size_t(z_square(3))] = "?";
-  return picture_of_problem(settings, problem, squares, "");
+  return picture_of_problem(settings, problem, squares, 0);
 }
 
 PictureWindow* open_picture_window() {
