@@ -51,6 +51,7 @@ void BoardGame::wrong_square(int i) {
 }
 
 void BoardGame::cross_out_square(int i) {
+  s_.shows.crossed_out[static_cast<std::size_t>(answer_position(i))] = true;
   Control& cross = s_.view.Big_red_X[answer_position(i)];
   cross.left = s_.view.puzzle_square[i].left;
   cross.top = s_.view.puzzle_square[i].top - 4;

@@ -436,10 +436,17 @@ void BoardGame::hide_answer_square(int k) {
   s_.shows.square[static_cast<std::size_t>(k)] = false;
   s_.view.puzzle_square[k].visible = false;
   s_.view.puzzle_square_background[k].visible = false;
+  s_.shows.crossed_out[static_cast<std::size_t>(answer_position(k))] = false;
   s_.view.Big_red_X[answer_position(k)].visible = false;
 }
 
+void BoardGame::unframe_answer_square() {
+  s_.shows.framed_square = 0;
+  s_.view.puzzle_square_yellow_combat.visible = false;
+}
+
 void BoardGame::frame_answer_square(int k) {
+  s_.shows.framed_square = static_cast<std::int16_t>(k);
   Control& frame = s_.view.puzzle_square_yellow_combat;
   frame.left = s_.view.puzzle_square[k].left;
   frame.top = s_.view.puzzle_square[k].top;

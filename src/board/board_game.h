@@ -212,6 +212,7 @@ class BoardGame {
   void set_formula_choices_enabled(bool enabled);
   void hide_answer_square(int k);
   void frame_answer_square(int k);
+  void unframe_answer_square();
   bool square_holds_answer(int k) const;
   void show_formula_line_answer();
   void hide_formula_lines_1_to_4();

@@ -21,13 +21,6 @@ std::string spoken_caption(const std::string& caption, const TextCatalogue& text
 
 namespace {
 
-// The answer square framed as the right one after a reveal.
-bool framed(const BoardView& v, int square) {
-  const Control& frame = v.puzzle_square_yellow_combat;
-  const Control& sq = v.puzzle_square[square];
-  return frame.visible && frame.left == sq.left && frame.top == sq.top;
-}
-
 char row_of(int square) {
   if (square < y_square(1)) return 'x';
   if (square < z_square(1)) return 'y';
@@ -40,7 +33,8 @@ bool became_visible(const Control& before, const Control& after) {
 
 }  // namespace
 
-std::string square_name(const BoardView& v, int i, const TextCatalogue& texts) {
+std::string square_name(const BoardState& s, int i, const TextCatalogue& texts) {
+  const BoardView& v = s.view;
   const std::string value = spoken_caption(v.puzzle_square[i].caption, texts);
   if (i < first_answer_square) return say(texts, speech::equals, {std::string(1, row_of(i)), value});
   const std::vector<int> order = answer_squares_in_reading_order(v);
@@ -48,8 +42,8 @@ std::string square_name(const BoardView& v, int i, const TextCatalogue& texts) {
   std::string name = at != order.end()
                          ? say(texts, speech::numbered_answer, {plain_number(at - order.begin() + 1), value})
                          : say(texts, speech::answer, {value});
-  if (v.Big_red_X[answer_position(i)].visible) name += say(texts, speech::crossed_out);
-  if (framed(v, i)) name += say(texts, speech::right_answer_mark);
+  if (s.shows.crossed_out[static_cast<std::size_t>(answer_position(i))]) name += say(texts, speech::crossed_out);
+  if (s.shows.framed_square == i) name += say(texts, speech::right_answer_mark);
   return name;
 }
 
@@ -67,14 +61,15 @@ std::string formula_line_name(const BoardView& v, bool hints, const TextCatalogu
   return say(texts, speech::formula, {v.formula_label.caption});
 }
 
-std::string formula_choice_name(const BoardView& v, int i, const TextCatalogue& texts) {
+std::string formula_choice_name(const BoardState& s, int i, const TextCatalogue& texts) {
+  const BoardView& v = s.view;
   const std::vector<int> order = formula_choices_in_reading_order(v);
   const auto at = std::find(order.begin(), order.end(), i);
   const std::string& formula = v.function_choice_label[i].caption;
   std::string name = at != order.end() ? say(texts, speech::numbered_formula,
                                              {plain_number(at - order.begin() + 1), formula})
                                        : say(texts, speech::formula, {formula});
-  if (v.function_choice_label[i].fore == grey_out) name += say(texts, speech::wrong_choice);
+  if (s.shows.choice_ruled_out[static_cast<std::size_t>(i)]) name += say(texts, speech::wrong_choice);
   return name;
 }
 

@@ -18,7 +18,7 @@ std::string spoken_caption(const std::string& caption, const TextCatalogue& text
 
 // puzzle_square(i): "x equals minus 8" in the table, "answer 3: 4" for the third answer square
 // on show (the digit 3 picks it), with ", crossed out" or ", the right answer" once judged.
-std::string square_name(const BoardView& v, int i, const TextCatalogue& texts);
+std::string square_name(const BoardState& s, int i, const TextCatalogue& texts);
 // The column of a table square, "column 3"; empty for an answer square.
 std::string square_description(int i, const TextCatalogue& texts);
 
@@ -28,7 +28,7 @@ std::string row_title_name(char row, const TextCatalogue& texts);
 // shown, which names itself ("Hint 1: ...").
 std::string formula_line_name(const BoardView& v, bool hints, const TextCatalogue& texts);
 // function_choice_command(i): "formula 2: z = ...", and ", wrong" once greyed out.
-std::string formula_choice_name(const BoardView& v, int i, const TextCatalogue& texts);
+std::string formula_choice_name(const BoardState& s, int i, const TextCatalogue& texts);
 // The start button reads its caption: "start", "Next Problem", "show scores" or "Play Again".
 std::string start_button_name(const BoardView& v);
 

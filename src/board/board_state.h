@@ -32,6 +32,10 @@ struct BoardShows {
   // table show these numbers.
   SquareCaptions table{};
   std::array<bool, last_answer_square + 1> square{};  // each square of the table and answer row
+  // The answer squares crossed out as wrong, by position 1..5, and the one framed as the right
+  // answer after a reveal (0: none).
+  std::array<bool, answer_square_count + 1> crossed_out{};
+  std::int16_t framed_square = 0;
   bool squares_take_answers = false;                  // the answer squares answer a click
   bool start_button = true;                           // with its caption and panel
   bool start_pressed = false;                         // darkened under the mouse button

@@ -50,6 +50,7 @@ void BoardGame::press_start_button(bool pressed) {
 
 void BoardGame::hide_problem_table() {
   s_.shows.square.fill(false);
+  s_.shows.crossed_out.fill(false);
   hide_table(s_.view);
   show_formula_line(false);
   set_formula_line(FormulaLine::nothing);
@@ -126,7 +127,7 @@ void BoardGame::hide_player_panel() {
     border_shape(side).visible = false;
     set_player_back(side, black);
   }
-  s_.view.puzzle_square_yellow_combat.visible = false;
+  unframe_answer_square();
   put_player_labels_in_their_frames();
 }
 

@@ -27,8 +27,10 @@ INSTANTIATE_TEST_SUITE_P(Captions, Spoken,
                                            SpokenCase{"-120", "minus 120"}));
 
 // A board set by hand: three answer squares on show, the second crossed out, the third framed.
-BoardView judged_board() {
-  BoardView v = designed_board_view(english_texts());
+BoardState judged_board() {
+  BoardState s;
+  s.view = designed_board_view(english_texts());
+  BoardView& v = s.view;
   v.puzzle_square[x_square(3)].caption = "-8";
   v.puzzle_square[y_square(3)].caption = "5";
   v.puzzle_square[z_square(8)].caption = "?";
@@ -36,14 +38,16 @@ BoardView judged_board() {
   for (int k = 1; k <= 5; ++k) v.puzzle_square[answer_square(k)].caption = answers[k - 1];
   for (int k : {1, 3, 4}) v.puzzle_square[answer_square(k)].visible = true;
   v.Big_red_X[3].visible = true;
+  s.shows.crossed_out[3] = true;
   v.puzzle_square_yellow_combat.visible = true;
   v.puzzle_square_yellow_combat.left = v.puzzle_square[answer_square(4)].left;
   v.puzzle_square_yellow_combat.top = v.puzzle_square[answer_square(4)].top;
-  return v;
+  s.shows.framed_square = answer_square(4);
+  return s;
 }
 
 TEST(BoardSpeech, SquaresSayTheirRowAndValueOrTheirNumberAmongTheAnswers) {
-  const BoardView v = judged_board();
+  const BoardState v = judged_board();
   const struct {
     int square;
     const char* name;
@@ -72,15 +76,36 @@ TEST(BoardSpeech, FormulaLineIsAFormulaOrAHint) {
   EXPECT_EQ(row_title_name('y', english_texts()), "y row");
 }
 
+// Said from what the board decided, in a real game: the square chosen wrong is crossed out, the
+// right one framed, and a new problem clears both.
+TEST_F(BoardTest, AJudgedSquareSaysCrossedOutOrRightAnswer) {
+  load({203, calculate_value, ten_problem_game});
+  start();
+  tick();
+  const int wrong = wrong_square();
+  const int right = right_square();
+  answer_wrong();
+  EXPECT_TRUE(square_name(state(), wrong, english_texts()).ends_with(", crossed out")) << wrong;
+  EXPECT_TRUE(square_name(state(), right, english_texts()).ends_with(", the right answer")) << right;
+  tick(40);
+  start();
+  tick();
+  for (int k = first_answer_square; k <= last_answer_square; ++k) {
+    const std::string name = square_name(state(), k, english_texts());
+    EXPECT_EQ(name.find(", crossed out"), std::string::npos) << name;
+    EXPECT_EQ(name.find(", the right answer"), std::string::npos) << name;
+  }
+}
+
 TEST_F(BoardTest, FormulaChoicesAreNumberedFromTheTopAndSayWhenWrong) {
   load({210, choose_formula, ten_problem_game});
   start();
   tick();
   for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(formula_choice_name(view(), i, english_texts()),
+    EXPECT_EQ(formula_choice_name(state(), i, english_texts()),
               "formula " + std::to_string(i + 1) + ": " + view().function_choice_label[i].caption);
   answer_wrong();
-  EXPECT_EQ(formula_choice_name(view(), 0, english_texts()),
+  EXPECT_EQ(formula_choice_name(state(), 0, english_texts()),
             "formula 1: " + view().function_choice_label[0].caption + ", wrong");
 }
 

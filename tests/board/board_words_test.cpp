@@ -58,8 +58,8 @@ void expect_all_marked(const BoardState& before, const BoardState& after, const 
     }
   });
   std::vector<std::string> spoken = board_announcements(before, after, true, texts);
-  for (int i = 0; i < puzzle_square_count; ++i) spoken.push_back(square_name(v, i, texts));
-  for (int i = 0; i < 5; ++i) spoken.push_back(formula_choice_name(v, i, texts));
+  for (int i = 0; i < puzzle_square_count; ++i) spoken.push_back(square_name(after, i, texts));
+  for (int i = 0; i < 5; ++i) spoken.push_back(formula_choice_name(after, i, texts));
   spoken.push_back(square_description(x_square(2), texts));
   spoken.push_back(row_title_name('y', texts));
   for (const std::string& said : spoken) {
@@ -320,11 +320,12 @@ TEST(BoardWords, TemplatesMayPutTheNumbersWhereTheLanguageWants) {
   Table table(every_kind[0], reordering);
   table.board->click_start();
   EXPECT_EQ(table.view().Problem_number_label.caption, "10 /  1 :Problem");
-  BoardView v = table.view();
+  BoardState s = table.board->state();
+  BoardView& v = s.view;
   v.puzzle_square[x_square(3)].caption = "-8";
-  EXPECT_EQ(square_name(v, x_square(3), reordering), "minus 8 <- x");
+  EXPECT_EQ(square_name(s, x_square(3), reordering), "minus 8 <- x");
   const int first = answer_squares_in_reading_order(v).front();
-  EXPECT_EQ(square_name(v, first, reordering),
+  EXPECT_EQ(square_name(s, first, reordering),
             spoken_caption(v.puzzle_square[first].caption, english_texts()) + " (1)");
 }
 

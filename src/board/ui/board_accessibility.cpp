@@ -179,7 +179,7 @@ bool BoardAccessibility::hints() const { return settings_.way_to_play == figure_
 QString BoardAccessibility::name_of(int item) const {
   const BoardView& v = game_.view();
   if (item == start_item) return qtext(start_button_name(v));
-  if (item >= 0 && item < puzzle_square_count) return qtext(square_name(v, item, texts_));
+  if (item >= 0 && item < puzzle_square_count) return qtext(square_name(game_.state(), item, texts_));
   return {};
 }
 
@@ -220,7 +220,7 @@ void BoardAccessibility::press(int item) {
 void BoardAccessibility::name_real_widgets() {
   const BoardView& v = game_.view();
   set_name(canvas_.widget_for(v.formula_label, v), qtext(formula_line_name(v, hints(), texts_)));
-  for (int i = 0; i < 5; ++i) set_name(canvas_.choice(i), qtext(formula_choice_name(v, i, texts_)));
+  for (int i = 0; i < 5; ++i) set_name(canvas_.choice(i), qtext(formula_choice_name(game_.state(), i, texts_)));
 }
 
 void BoardAccessibility::update() {
