@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <exception>
 #include <map>
@@ -256,11 +257,19 @@ struct ClassHistory::FilePart {
   // is known only once the stretches before it are read: until then their day is 0.
   int last_good_day = 0;
   HistoryReadCounts counts;
+  // The last date read and its day: the games of one day stand together in a file, so most
+  // dates are the one before.
+  std::string last_date;
+  int last_date_day = 0;
 
   void read(const HistoryReader& history, const HistoryStretch& stretch) {
     counts = history.for_each_record(stretch, [&](const HistoryRecordView& record) {
       Game game;
-      const int day = history_day(record.date);
+      if (record.date != last_date) {
+        last_date = record.date;
+        last_date_day = history_day(record.date);
+      }
+      const int day = last_date_day;
       if (day != 0) last_good_day = day;
       game.order_day = last_good_day;
       game.dated = day != 0;
@@ -313,17 +322,29 @@ HistoryReadCounts ClassHistory::add_file(const std::string& path, int parts) {
 HistoryReadCounts ClassHistory::add(const HistoryReader& history, int parts) {
   const bool first_file = files_ == 0;
   ++files_;
-  // A large file is read in stretches at once, one per processor; a stretch of less than a few
-  // megabytes is not worth a thread.
+  // A large file is read in stretches at once, on one thread per processor. A few stretches per
+  // processor, each taken by the next thread free, so that the threads end at about the same
+  // time even when other work takes a processor for a while; a stretch of less than a few
+  // megabytes is not worth it.
+  const int readers = automatic_parts();
   const std::vector<HistoryStretch> ranges =
-      history.stretches(parts > 0 ? parts : automatic_parts(), parts > 0 ? 0 : 8u << 20);
+      history.stretches(parts > 0 ? parts : (readers > 1 ? 4 * readers : 1), parts > 0 ? 0 : 4u << 20);
   // A game takes 12 bytes and its line some 50; the games' vectors grow to twice what they hold.
-  // Every stretch but the last has a known size, about that of the others.
-  const std::size_t expected =
-      ranges.size() > 1 ? static_cast<std::size_t>((ranges[0].end - ranges[0].begin) / 2) : 0;
+  // Every stretch but the last has a known size, about that of the others. The room is a guess
+  // from the size, which may be all junk: under a memory limit a stretch grows with the games
+  // actually found rather than take a large block at once.
+  const std::size_t expected = ranges.size() > 1
+                                   ? static_cast<std::size_t>(std::min<std::uint64_t>(
+                                         (ranges[0].end - ranges[0].begin) / 2, std::uint64_t{32} << 20))
+                                   : 0;
   std::vector<std::unique_ptr<FilePart>> read(ranges.size());
   for (auto& part : read) part = std::make_unique<FilePart>(expected);
-  read_at_once(ranges.size(), [&](std::size_t k) { read[k]->read(history, ranges[k]); });
+  {
+    std::atomic<std::size_t> next{0};
+    read_at_once(std::min(ranges.size(), static_cast<std::size_t>(readers)), [&](std::size_t) {
+      for (std::size_t k; (k = next.fetch_add(1)) < ranges.size();) read[k]->read(history, ranges[k]);
+    });
+  }
 
   // The games of the first file stay in its stretches' memory, as they were read. Those of a
   // later file are copied into memory of their own, which a merge gives back, and its stretches
