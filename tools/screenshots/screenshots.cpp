@@ -111,7 +111,9 @@ void record(GameSettings& s, const char* name, int code, bool time_trial, int sc
   set_game_type(s, time_trial ? time_trial_game_type : ten_problem_game);
   s.way_to_play = static_cast<WayToPlay>(way);
   tools::StillClock clock{5000, {2026, 12, 13}};
-  FileHistoryStore(s.data_file_path).append(s, static_cast<std::int16_t>(score), clock);
+  // As the board does at the end of a game: it notes the score, and the store keeps the game.
+  s.last_game_score = static_cast<std::int16_t>(score);
+  FileHistoryStore(s.data_file_path).append(s, s.last_game_score, clock);
 }
 
 // A history line of a given day, for histories that span weeks.
