@@ -2019,6 +2019,34 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
         <source>Average of your last %1 %2 games: %3, the same as the %5 before</source>
         <translation>Durchschnitt deiner letzten %1 Spiele im %2: %3, genauso viel wie die %5 Spiele davor</translation>
     </message>
+    <message>
+        <source>Zenquo - Progress of %1</source>
+        <translation>Zenquo - Fortschritt von %1</translation>
+    </message>
+    <message>
+        <source>YOUR PROGRESS</source>
+        <translation>DEIN FORTSCHRITT</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Way to play</source>
+        <translation>Spiel&amp;weise</translation>
+    </message>
+    <message>
+        <source>Game &amp;type</source>
+        <translation>Spiel&amp;art</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Das Diagramm kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -2941,7 +2969,7 @@ diesem Wert.  Wenn du richtig liegst, blinkt das Bild „Richtig!“ auf
     </message>
 </context>
 <context>
-    <name>zenquo::ClassReportWindow</name>
+    <name>ClassReport</name>
     <message>
         <source>Zenquo - Class Report</source>
         <translation>Zenquo - Klassenbericht</translation>
@@ -3081,6 +3109,30 @@ diesem Wert.  Wenn du richtig liegst, blinkt das Bild „Richtig!“ auf
         <source>no trend yet</source>
         <translation>noch kein Trend</translation>
     </message>
+    <message>
+        <source>%1, all dates</source>
+        <translation>%1, alle Daten</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1, %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1, from %2</source>
+        <translation>%1, ab %2</translation>
+    </message>
+    <message>
+        <source>%1, up to %2</source>
+        <translation>%1, bis %2</translation>
+    </message>
+    <message>
+        <source>Zenquo class report</source>
+        <translation>Zenquo-Klassenbericht</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>zenquo::GameMenuBar</name>
@@ -3091,37 +3143,6 @@ diesem Wert.  Wenn du richtig liegst, blinkt das Bild „Richtig!“ auf
     <message>
         <source>Desktop language</source>
         <translation>Systemsprache</translation>
-    </message>
-</context>
-<context>
-    <name>zenquo::ProgressWindow</name>
-    <message>
-        <source>Zenquo - Progress of %1</source>
-        <translation>Zenquo - Fortschritt von %1</translation>
-    </message>
-    <message>
-        <source>YOUR PROGRESS</source>
-        <translation>DEIN FORTSCHRITT</translation>
-    </message>
-    <message>
-        <source>&amp;Game</source>
-        <translation>&amp;Spiel</translation>
-    </message>
-    <message>
-        <source>&amp;Way to play</source>
-        <translation>Spiel&amp;weise</translation>
-    </message>
-    <message>
-        <source>Game &amp;type</source>
-        <translation>Spiel&amp;art</translation>
-    </message>
-    <message>
-        <source>The chart cannot be shown: %1</source>
-        <translation>Das Diagramm kann nicht angezeigt werden: %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -2019,6 +2019,34 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
         <source>Average of your last %1 %2 games: %3, the same as the %5 before</source>
         <translation>Media de tus últimas %1 partidas de %2: %3, igual que las %5 anteriores</translation>
     </message>
+    <message>
+        <source>Zenquo - Progress of %1</source>
+        <translation>Zenquo - Progreso de %1</translation>
+    </message>
+    <message>
+        <source>YOUR PROGRESS</source>
+        <translation>TU PROGRESO</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Way to play</source>
+        <translation>&amp;Modo de juego</translation>
+    </message>
+    <message>
+        <source>Game &amp;type</source>
+        <translation>&amp;Tipo de partida</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>No se puede mostrar el gráfico: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -2941,7 +2969,7 @@ casilla morada (4.ª fila) con ese valor.  Si aciertas, parpadeará la imagen &q
     </message>
 </context>
 <context>
-    <name>zenquo::ClassReportWindow</name>
+    <name>ClassReport</name>
     <message>
         <source>Zenquo - Class Report</source>
         <translation>Zenquo - Informe de la clase</translation>
@@ -3081,6 +3109,30 @@ casilla morada (4.ª fila) con ese valor.  Si aciertas, parpadeará la imagen &q
         <source>no trend yet</source>
         <translation>aún sin tendencia</translation>
     </message>
+    <message>
+        <source>%1, all dates</source>
+        <translation>%1, todas las fechas</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1, del %2 al %3</translation>
+    </message>
+    <message>
+        <source>%1, from %2</source>
+        <translation>%1, desde el %2</translation>
+    </message>
+    <message>
+        <source>%1, up to %2</source>
+        <translation>%1, hasta el %2</translation>
+    </message>
+    <message>
+        <source>Zenquo class report</source>
+        <translation>Informe de la clase de Zenquo</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>zenquo::GameMenuBar</name>
@@ -3091,37 +3143,6 @@ casilla morada (4.ª fila) con ese valor.  Si aciertas, parpadeará la imagen &q
     <message>
         <source>Desktop language</source>
         <translation>Idioma del sistema</translation>
-    </message>
-</context>
-<context>
-    <name>zenquo::ProgressWindow</name>
-    <message>
-        <source>Zenquo - Progress of %1</source>
-        <translation>Zenquo - Progreso de %1</translation>
-    </message>
-    <message>
-        <source>YOUR PROGRESS</source>
-        <translation>TU PROGRESO</translation>
-    </message>
-    <message>
-        <source>&amp;Game</source>
-        <translation>&amp;Juego</translation>
-    </message>
-    <message>
-        <source>&amp;Way to play</source>
-        <translation>&amp;Modo de juego</translation>
-    </message>
-    <message>
-        <source>Game &amp;type</source>
-        <translation>&amp;Tipo de partida</translation>
-    </message>
-    <message>
-        <source>The chart cannot be shown: %1</source>
-        <translation>No se puede mostrar el gráfico: %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,9 @@ inline constexpr int algebra_code(int level) { return algebra_code_base + level;
 // Function 1 of the Practice Game: the first game of a new player, with the tutorials.
 inline constexpr int first_practice_code = practice_code(1);
 
+// The history file, in the folder the game is started in.
+inline constexpr const char* history_file_name = "vexdata.txt";
+
 struct GameSettings {
   std::int16_t game_code = first_practice_code;
   WayToPlay way_to_play = calculate_value;
@@ -40,7 +43,7 @@ struct GameSettings {
   std::int16_t help_topic = 0;
   std::string player_name;
   std::string first_name;
-  std::string data_file_path = "vexdata.txt";
+  std::string data_file_path = history_file_name;
   std::vector<std::string> known_players;  // known_player_count is its size
   bool new_player = true;
   bool figure_tutorial_seen = false;

@@ -7,10 +7,10 @@
 
 namespace zenquo {
 
-// Gives every setting its default, seeds the random source from the clock, makes sure
-// "vexdata.txt" exists in the current folder and reads the known players from it, the only read
-// of the file before a player signs in. The splash window does the rest of the start-up (placing
-// itself, hiding its captions). False when the history file could not be created, or the path
+// Gives every setting its default, seeds the random source from the clock, makes sure the history
+// file (history_file_name) exists in the current folder and reads the known players from it, the
+// only read of the file before a player signs in. The splash window does the rest of the start-up
+// (placing itself, hiding its captions). False when the history file could not be created, or the path
 // holds something other than a file (a pipe, a device, a folder); the game still runs, with no
 // known players, and says at the end of each game that it was not saved.
 bool start_up(GameSettings& settings, RandomSource& random);

@@ -286,13 +286,13 @@ std::uint64_t for_each_line(const std::string& path, OnLine&& on_line, HistoryBy
   return lines.long_lines();
 }
 
-std::string date_text(const LocalDate& date) {
+}  // namespace
+
+std::string history_date_text(const LocalDate& date) {
   char text[32];
   std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month, date.day, date.year);
   return text;
 }
-
-}  // namespace
 
 std::optional<HistoryRecord> parse_history_line(std::string_view line) {
   // One line end at the end is allowed; one anywhere else would make this two lines.
@@ -336,18 +336,18 @@ std::string format_history_line(const HistoryRecord& record) {
   return line;
 }
 
-bool ensure_history_file(const GameSettings& settings) {
-  FileDescriptor file(open_for_appending(settings.data_file_path, O_WRONLY));
+bool ensure_history_file(const std::string& path) {
+  FileDescriptor file(open_for_appending(path, O_WRONLY));
   if (file.get() < 0) return false;
   return file.close();
 }
 
-void load_known_players(GameSettings& settings) {
-  settings.known_players.clear();
-  NameIndex seen(settings.known_players);
+std::vector<std::string> load_known_players(const std::string& path) {
+  std::vector<std::string> known_players;
+  NameIndex seen(known_players);
   std::string scratch;
   RecordView record;
-  for_each_line(settings.data_file_path, [&](FieldReader& fields) {
+  for_each_line(path, [&](FieldReader& fields) {
     if (!fields.text(record.name)) return;
     const std::string_view name = decoded_text(record.name, scratch);
     // Once a name is listed, its further lines cannot change the list, whatever they hold. A
@@ -355,17 +355,18 @@ void load_known_players(GameSettings& settings) {
     if (name.empty()) return;
     const NameIndex::Place place = seen.look_up(name);
     if (place.found || !parse_after_name(fields, record)) return;
-    settings.known_players.emplace_back(name);
+    known_players.emplace_back(name);
     seen.add_last(place);
   });
+  return known_players;
 }
 
-void restore_player_settings(GameSettings& settings, const std::string& name) {
+void restore_player_settings(GameSettings& settings, const std::string& path, const std::string& name) {
   const bool name_is_ascii = !has_high_byte(name);
   std::string scratch;
   RecordView record;
   // Other players' lines are left at their names.
-  for_each_line(settings.data_file_path, [&](FieldReader& fields) {
+  for_each_line(path, [&](FieldReader& fields) {
     if (!fields.text(record.name) || !name_is(record.name, name, name_is_ascii, scratch) ||
         !parse_after_name(fields, record)) {
       return;
@@ -379,17 +380,8 @@ void restore_player_settings(GameSettings& settings, const std::string& name) {
   });
 }
 
-bool append_history_record(GameSettings& settings, std::int16_t score, const Clock& clock) {
-  settings.last_game_score = score;
-  HistoryRecord record;
-  record.name = settings.player_name;
-  record.date = date_text(clock.today());
-  record.game_code = settings.game_code;
-  record.time_trial = settings.time_trial_game;
-  record.score = score;
-  record.hint_delay = settings.hint_delay;
-  record.way_to_play = settings.way_to_play;
-  return append_whole_line(settings.data_file_path, format_history_line(record));
+bool append_history_record(const std::string& path, const HistoryRecord& record) {
+  return append_whole_line(path, format_history_line(record));
 }
 
 bool append_whole_line(const std::string& path, std::string_view line) {
@@ -450,15 +442,17 @@ bool append_whole_line(const std::string& path, std::string_view line) {
   return false;
 }
 
-std::vector<std::int16_t> collect_game_scores(const GameSettings& settings) {
+std::vector<std::int16_t> collect_game_scores(const std::string& path, const std::string& player_name,
+                                              std::int16_t game_code, bool time_trial,
+                                              std::int16_t way_to_play) {
   std::vector<std::int16_t> scores;
-  const bool name_is_ascii = !has_high_byte(settings.player_name);
+  const bool name_is_ascii = !has_high_byte(player_name);
   std::string scratch;
   RecordView record;
-  for_each_line(settings.data_file_path, [&](FieldReader& fields) {
-    if (fields.text(record.name) && name_is(record.name, settings.player_name, name_is_ascii, scratch) &&
-        parse_after_name(fields, record) && record.game_code == settings.game_code &&
-        record.time_trial == settings.time_trial_game && record.way_to_play == settings.way_to_play) {
+  for_each_line(path, [&](FieldReader& fields) {
+    if (fields.text(record.name) && name_is(record.name, player_name, name_is_ascii, scratch) &&
+        parse_after_name(fields, record) && record.game_code == game_code &&
+        record.time_trial == time_trial && record.way_to_play == way_to_play) {
       scores.push_back(record.score);
     }
   });

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The history file "vexdata.txt": one line per finished one-player game, appended and never
+// The history file (history_file_name): one line per finished one-player game, appended and never
 // rewritten. It is the only store of a player's progress, so a record counts as saved only once
 // its whole line is on disk, and every reader skips what it cannot trust instead of failing.
 #include <cstdint>
@@ -41,47 +41,29 @@ std::string format_history_line(const HistoryRecord& record);
 // Creates a missing file and leaves an existing one unchanged. False when it cannot be created
 // or opened for appending, or when the path holds something other than a regular file (a pipe,
 // a device, a folder); appending then fails too, and every reader finds no record.
-bool ensure_history_file(const GameSettings& settings);
+bool ensure_history_file(const std::string& path);
 
 // The distinct names of the file in the order first met; names are compared exactly. The readers
 // take lines ending in CR LF, LF or a lone CR, skip a byte-order mark at the start, and pass over
 // a line longer than history_line_limit (history_lines.h) without holding it.
-void load_known_players(GameSettings& settings);
+std::vector<std::string> load_known_players(const std::string& path);
 
 // The player's last record decides the game, way to play, hint delay and game type; the file
 // holds one-player games only, so a Combat selection gives way to the restored game type.
-void restore_player_settings(GameSettings& settings, const std::string& name);
+void restore_player_settings(GameSettings& settings, const std::string& path, const std::string& name);
 
-// Sets last_game_score, appends one line for settings.player_name, clock.today(), game_code,
-// time_trial_game, score, hint_delay, way_to_play. True only when the whole line is on disk; a
-// save that fails leaves the file as it was, so a game reported as not saved never counts.
-bool append_history_record(GameSettings& settings, std::int16_t score, const Clock& clock);
+// The date as the file writes it, "MM-DD-YYYY".
+std::string history_date_text(const LocalDate& date);
 
-// The scores of the signed-in player's records of this game, time trial flag and way to play,
-// oldest first.
-std::vector<std::int16_t> collect_game_scores(const GameSettings& settings);
+// Appends one line for `record`. True only when the whole line is on disk; a save that fails
+// leaves the file as it was, so a game reported as not saved never counts.
+bool append_history_record(const std::string& path, const HistoryRecord& record);
 
-// What a reading of one whole file met.
-struct HistoryReadCounts {
-  bool readable = false;  // false when the file could not be opened for reading
-  long records = 0;
-  long skipped_lines = 0;  // lines that are not records, read past as every reader does
-};
-
-// A record as a reader meets it: its texts in UTF-8, in the reader's buffer, and valid only
-// until the call it is passed to returns. Nothing is copied per record: a long history is read
-// at the speed of its lines.
-struct HistoryRecordView {
-  std::string_view name;
-  std::string_view date;  // "MM-DD-YYYY"
-  std::int16_t game_code = 0;
-  bool time_trial = false;
-  std::int16_t score = 0;
-  std::int16_t hint_delay = 0;
-  std::int16_t way_to_play = 0;
-};
-
-using HistoryRecordCallback = void (*)(void* context, const HistoryRecordView& record);
+// The scores of the records of `player_name` (compared exactly) of this game, time trial flag
+// and way to play, oldest first.
+std::vector<std::int16_t> collect_game_scores(const std::string& path, const std::string& player_name,
+                                              std::int16_t game_code, bool time_trial,
+                                              std::int16_t way_to_play);
 
 // Calls on_record(context, record) with every record of the file at `path`, in file order, read
 // by the same rules as every other reader.

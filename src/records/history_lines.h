@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/history_store.h"
+
 namespace zenquo {
 
 // The longest line that counts as a line of the file; a longer one is skipped unseen. The game
@@ -23,11 +25,7 @@ inline constexpr std::size_t history_line_limit = 128 * 1024;
 inline constexpr std::size_t history_block_size = 256 * 1024;
 
 // A stretch of the file's bytes, [begin, end); an end of 0 reads on to the end of the file.
-struct HistoryByteRange {
-  std::uint64_t begin = 0;
-  std::uint64_t end = 0;
-  bool operator==(const HistoryByteRange&) const = default;
-};
+using HistoryByteRange = HistoryStretch;
 
 // Cuts the file into at most `parts` stretches of about equal size, each at least `least_bytes`
 // long, which can be read at the same time: each begins just after a LF, so no line, and no

@@ -149,7 +149,7 @@ void sign_in_typed(GameSettings& settings, const std::string& typed, const Unico
 void sign_in_listed(GameSettings& settings, const std::string& name) {
   settings.player_name = name;
   settings.first_name = first_name_of(name);
-  restore_player_settings(settings, settings.player_name);
+  restore_player_settings(settings, settings.data_file_path, settings.player_name);
 }
 
 bool listed_before(std::string_view a, std::string_view b, const UnicodeTables& unicode) {

@@ -5,11 +5,9 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <new>
@@ -17,6 +15,7 @@
 #include <tuple>
 
 #include "app/number_text.h"
+#include "records/file_history_store.h"
 #include "summary/ranks.h"
 
 namespace zenquo {
@@ -161,11 +160,6 @@ class ReaderPlayers {
   std::vector<std::uint32_t> guesses_ = std::vector<std::uint32_t>(2 * guess_sets);  // player + 1; 0 for none
 };
 
-// How many stretches a large file is read in at once: one per processor.
-int automatic_read_parts() {
-  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-}
-
 // The texts many rows share, each made once per report: a class plays a few kinds of game, stands
 // on a few ranks and last played on a few days.
 class RowTexts {
@@ -263,11 +257,19 @@ struct ClassHistory::FilePart {
   // is known only once the stretches before it are read: until then their day is 0.
   int last_good_day = 0;
   HistoryReadCounts counts;
+  // The last date read and its day: the games of one day stand together in a file, so most
+  // dates are the one before.
+  std::string last_date;
+  int last_date_day = 0;
 
-  void read(const std::string& path, HistoryByteRange range) {
-    counts = for_each_history_record(path, range, [&](const HistoryRecordView& record) {
+  void read(const HistoryReader& history, const HistoryStretch& stretch) {
+    counts = history.for_each_record(stretch, [&](const HistoryRecordView& record) {
       Game game;
-      const int day = history_day(record.date);
+      if (record.date != last_date) {
+        last_date = record.date;
+        last_date_day = history_day(record.date);
+      }
+      const int day = last_date_day;
       if (day != 0) last_good_day = day;
       game.order_day = last_good_day;
       game.dated = day != 0;
@@ -282,7 +284,10 @@ struct ClassHistory::FilePart {
   }
 };
 
-int ClassHistory::automatic_parts() { return automatic_read_parts(); }
+// How many stretches a large file is read in at once: one per processor.
+int ClassHistory::automatic_parts() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
 
 namespace {
 
@@ -311,19 +316,35 @@ void read_at_once(std::size_t count, Read&& read) {
 }  // namespace
 
 HistoryReadCounts ClassHistory::add_file(const std::string& path, int parts) {
+  return add(FileHistoryStore(path), parts);
+}
+
+HistoryReadCounts ClassHistory::add(const HistoryReader& history, int parts) {
   const bool first_file = files_ == 0;
   ++files_;
-  // A large file is read in stretches at once, one per processor; a stretch of less than a few
-  // megabytes is not worth a thread.
-  const std::vector<HistoryByteRange> ranges =
-      split_history_file(path, parts > 0 ? parts : automatic_parts(), parts > 0 ? 0 : 8u << 20);
-  std::error_code no_size;
-  const std::uintmax_t size = std::filesystem::file_size(path, no_size);
+  // A large file is read in stretches at once, on one thread per processor. A few stretches per
+  // processor, each taken by the next thread free, so that the threads end at about the same
+  // time even when other work takes a processor for a while; a stretch of less than a few
+  // megabytes is not worth it.
+  const int readers = automatic_parts();
+  const std::vector<HistoryStretch> ranges =
+      history.stretches(parts > 0 ? parts : (readers > 1 ? 4 * readers : 1), parts > 0 ? 0 : 4u << 20);
   // A game takes 12 bytes and its line some 50; the games' vectors grow to twice what they hold.
-  const std::size_t expected = no_size ? 0 : static_cast<std::size_t>(size / ranges.size() / 2);
+  // Every stretch but the last has a known size, about that of the others. The room is a guess
+  // from the size, which may be all junk: under a memory limit a stretch grows with the games
+  // actually found rather than take a large block at once.
+  const std::size_t expected = ranges.size() > 1
+                                   ? static_cast<std::size_t>(std::min<std::uint64_t>(
+                                         (ranges[0].end - ranges[0].begin) / 2, std::uint64_t{32} << 20))
+                                   : 0;
   std::vector<std::unique_ptr<FilePart>> read(ranges.size());
   for (auto& part : read) part = std::make_unique<FilePart>(expected);
-  read_at_once(ranges.size(), [&](std::size_t k) { read[k]->read(path, ranges[k]); });
+  {
+    std::atomic<std::size_t> next{0};
+    read_at_once(std::min(ranges.size(), static_cast<std::size_t>(readers)), [&](std::size_t) {
+      for (std::size_t k; (k = next.fetch_add(1)) < ranges.size();) read[k]->read(history, ranges[k]);
+    });
+  }
 
   // The games of the first file stay in its stretches' memory, as they were read. Those of a
   // later file are copied into memory of their own, which a merge gives back, and its stretches
@@ -477,184 +498,6 @@ std::pair<int, int> ClassHistory::day_range() const {
 
 namespace {
 
-// A game in the filter as a reader keeps it for the report of one file: the kind packed with
-// the game code, which is below 1024, the way to play above it and the Time Trial flag on top.
-struct KeptGame {
-  std::uint32_t player = 0;  // in its reader's list
-  std::int16_t score = 0;
-  std::uint16_t kind = 0;
-};
-static_assert(sizeof(KeptGame) == 8);
-static_assert(level_21_code < 1024 && figure_formula < 4);
-
-std::uint16_t packed_kind(std::int16_t game_code, std::int16_t way_to_play, bool time_trial) {
-  return static_cast<std::uint16_t>(game_code | way_to_play << 10 | (time_trial ? 1 << 12 : 0));
-}
-
-GameKind unpacked_kind(std::uint16_t kind) {
-  return {static_cast<std::int16_t>(kind & 1023), static_cast<std::int16_t>(kind >> 10 & 3),
-          (kind >> 12) != 0};
-}
-
-// One reader of the file: a thread that takes the stretches not yet taken, one at a time and in
-// file order, so that a reader slowed down by other work on the machine reads fewer of them.
-// Its players and their last dates serve all its stretches.
-struct FoldReader {
-  explicit FoldReader(std::size_t expected_games) : games(&pages) {
-    try {
-      games.reserve(expected_games);
-    } catch (const std::bad_alloc&) {
-      // The room is a guess from the file's size, which may be all junk: under a memory limit
-      // the list grows with the games actually found instead.
-    }
-  }
-  FoldReader(const FoldReader&) = delete;
-  FoldReader& operator=(const FoldReader&) = delete;
-
-  // Where a stretch's games stand in `games`.
-  struct Stretch {
-    std::size_t index = 0;  // in the file
-    std::size_t begin = 0, end = 0;
-  };
-
-  LargePages pages;
-  std::pmr::vector<KeptGame> games;  // in file order within each stretch
-  std::vector<Stretch> stretches;    // in file order
-  ReaderPlayers players;
-  // Each player's last game's date as written, read as a day only once the file is read. The
-  // last game of a player found in a stretch is that of this reader's last stretch with one:
-  // the stretches a reader takes come later and later in the file.
-  struct LastDate {
-    std::array<char, 10> text{};
-    bool readable = false;  // a date of any other length is no date
-    int day() const { return readable ? history_day(std::string_view(text.data(), text.size())) : 0; }
-  };
-  std::vector<LastDate> last_dates;
-  HistoryReadCounts counts;
-
-  void read(const std::string& path, const std::vector<HistoryByteRange>& ranges, const ReportFilter& filter,
-            std::atomic<std::size_t>& next) {
-    for (std::size_t k; (k = next.fetch_add(1)) < ranges.size();) {
-      const std::size_t begin = games.size();
-      const HistoryReadCounts read =
-          for_each_history_record(path, ranges[k], [&](const HistoryRecordView& record) {
-            if (filter.game_code != 0 && record.game_code != filter.game_code) return;
-            if (filter.has_dates()) {
-              const int day = history_day(record.date);
-              if (day == 0 || (filter.from_day != 0 && day < filter.from_day) ||
-                  (filter.to_day != 0 && day > filter.to_day))
-                return;
-            }
-            const std::size_t player = players.find_or_add(record.name);
-            if (player == last_dates.size()) last_dates.emplace_back();
-            LastDate& last = last_dates[player];
-            last.readable = record.date.size() == last.text.size();
-            if (last.readable) std::memcpy(last.text.data(), record.date.data(), last.text.size());
-            games.push_back({static_cast<std::uint32_t>(player), record.score,
-                             packed_kind(record.game_code, record.way_to_play, record.time_trial)});
-          });
-      if (k == 0) counts.readable = read.readable;
-      counts.records += read.records;
-      counts.skipped_lines += read.skipped_lines;
-      stretches.push_back({k, begin, games.size()});
-    }
-  }
-};
-
-// What the report needs of one player, gathered from the last game back.
-struct PlayerFold {
-  int games = 0;
-  int last_day = 0;
-  std::uint16_t kind = 0;  // of the last game
-  std::int16_t best = 0;
-  std::uint8_t kept = 0;
-  std::array<std::int16_t, trend_games> latest{};  // newest first
-};
-
-}  // namespace
-
-std::vector<ReportRow> report_rows_of_file(const std::string& path, const ReportFilter& filter,
-                                           HistoryReadCounts& counts, int parts) {
-  // A few stretches per processor, so that the readers end at about the same time even when
-  // other work takes a processor for a while; a stretch of less than a few megabytes is not
-  // worth one.
-  const int readers = automatic_read_parts();
-  const std::vector<HistoryByteRange> ranges =
-      split_history_file(path, parts > 0 ? parts : (readers > 1 ? 4 * readers : 1), parts > 0 ? 0 : 4u << 20);
-  std::error_code no_size;
-  const std::uintmax_t size = std::filesystem::file_size(path, no_size);
-  const std::size_t reader_count = std::min<std::size_t>(static_cast<std::size_t>(readers), ranges.size());
-  // Room for a reader's games whatever its lines, in memory that is only touched where used; a
-  // reader of lines shorter than these grows its list.
-  const std::size_t expected =
-      no_size ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(size / 16, 1u << 26));
-  std::vector<std::unique_ptr<FoldReader>> read(reader_count);
-  for (auto& reader : read) reader = std::make_unique<FoldReader>(expected);
-  {
-    std::atomic<std::size_t> next{0};
-    read_at_once(reader_count, [&](std::size_t r) { read[r]->read(path, ranges, filter, next); });
-  }
-
-  counts = HistoryReadCounts{};
-  std::vector<std::string> names;
-  NameIndex index{names};
-  std::vector<std::vector<std::uint32_t>> player_of(read.size());
-  // Each stretch's reader and its place among the reader's stretches.
-  std::vector<std::pair<std::size_t, const FoldReader::Stretch*>> stretches(ranges.size());
-  for (std::size_t r = 0; r < read.size(); ++r) {
-    counts.readable = counts.readable || read[r]->counts.readable;
-    counts.records += read[r]->counts.records;
-    counts.skipped_lines += read[r]->counts.skipped_lines;
-    for (const FoldReader::Stretch& stretch : read[r]->stretches) stretches[stretch.index] = {r, &stretch};
-    for (const std::string& name : read[r]->players.names) {
-      const NameIndex::Place place = index.look_up(name);
-      if (place.found) {
-        player_of[r].push_back(static_cast<std::uint32_t>(index.position(place)));
-      } else {
-        player_of[r].push_back(static_cast<std::uint32_t>(names.size()));
-        names.push_back(name);
-        index.add_last(place);
-      }
-    }
-  }
-
-  std::vector<PlayerFold> folds(names.size());
-  for (std::size_t k = stretches.size(); k-- > 0;) {
-    const auto [r, stretch] = stretches[k];
-    const FoldReader& reader = *read[r];
-    const std::vector<std::uint32_t>& players = player_of[r];
-    for (std::size_t g = stretch->end; g-- > stretch->begin;) {
-      const KeptGame& game = reader.games[g];
-      PlayerFold& fold = folds[players[game.player]];
-      if (fold.games++ == 0) {
-        fold.kind = game.kind;
-        fold.last_day = reader.last_dates[game.player].day();
-        fold.best = game.score;
-      }
-      if (game.kind != fold.kind) continue;
-      fold.best = std::max(fold.best, game.score);
-      if (fold.kept < trend_games) fold.latest[fold.kept++] = game.score;
-    }
-  }
-
-  // The readers' games and names have been folded: only the folds make the rows.
-  read.clear();
-  player_of = {};
-  std::vector<ReportRow> rows;
-  RowTexts texts;
-  for (std::size_t p = 0; p < names.size(); ++p) {
-    const PlayerFold& fold = folds[p];
-    // Nameless records are nobody's.
-    if (fold.games == 0 || names[p].empty()) continue;
-    std::vector<std::int16_t> last_ten(fold.latest.rend() - fold.kept, fold.latest.rend());
-    rows.push_back(make_row(std::move(names[p]), fold.games, fold.last_day, unpacked_kind(fold.kind), fold.best,
-                            std::move(last_ten), texts));
-  }
-  return sorted_by_name(std::move(rows));
-}
-
-namespace {
-
 void append_csv_quoted(std::string& out, std::string_view text, bool as_text = false) {
   out += '"';
   if (as_text) out += '\'';
@@ -689,10 +532,21 @@ std::string spreadsheet_csv_quoted(std::string_view text) {
   return field;
 }
 
-std::vector<std::string> report_headings() {
-  return {"Name",       "Games played",      "Last game date", "Last game",
-          "Best score", "Average of last 5", "Rank",           "Trend"};
+std::vector<ReportRow> rows_in_language(std::vector<ReportRow> rows, const TextCatalogue& texts) {
+  for (ReportRow& row : rows) {
+    row.last_game = kind_description(row.last_kind, texts);
+    row.rank_name = ladder_rank(row.rank, row.last_kind.time_trial, texts);
+  }
+  return rows;
 }
+
+std::vector<std::string> report_headings(const TextCatalogue& texts) {
+  std::vector<std::string> headings;
+  for (const Text& heading : report_heading_texts) headings.push_back(texts.text(heading));
+  return headings;
+}
+
+std::vector<std::string> report_headings() { return report_headings(english_texts()); }
 
 std::string trend_text(const ReportRow& row) {
   const std::optional<long> change = row.recent.change();
@@ -742,18 +596,16 @@ std::string report_csv(const std::vector<ReportRow>& rows, CsvReader reader) {
   return csv;
 }
 
-std::string filter_description(const ReportFilter& filter) {
-  std::string text = filter.game_code == 0 ? "All games" : short_game_name(filter.game_code);
-  if (filter.from_day != 0 && filter.to_day != 0) {
-    text += ", " + iso_date(filter.from_day) + " to " + iso_date(filter.to_day);
-  } else if (filter.from_day != 0) {
-    text += ", from " + iso_date(filter.from_day);
-  } else if (filter.to_day != 0) {
-    text += ", up to " + iso_date(filter.to_day);
-  } else {
-    text += ", all dates";
-  }
-  return text;
+std::string filter_description(const ReportFilter& filter, const TextCatalogue& texts) {
+  const std::string games =
+      filter.game_code == 0 ? texts.text(report_text::all_games) : short_game_name(filter.game_code, texts);
+  const std::string from = iso_date(filter.from_day);
+  const std::string to = iso_date(filter.to_day);
+  if (filter.from_day != 0 && filter.to_day != 0)
+    return say(texts, report_text::between_dates, {games, from, to});
+  if (filter.from_day != 0) return say(texts, report_text::from_date, {games, from});
+  if (filter.to_day != 0) return say(texts, report_text::up_to_date, {games, to});
+  return say(texts, report_text::all_dates, {games});
 }
 
 namespace {
@@ -891,7 +743,7 @@ ReportCommand parse_report_command(const std::vector<std::string>& args) {
       fail("--raw is for CSV, not for a PDF");
     }
   }
-  if (command.history_paths.empty()) command.history_paths.push_back("vexdata.txt");
+  if (command.history_paths.empty()) command.history_paths.push_back(history_file_name);
   return command;
 }
 
@@ -902,45 +754,49 @@ const char* const command_line_usage =
     "       zenquo --help\n"
     "       zenquo --version\n";
 
-const char* const command_line_help =
-    "Usage: zenquo\n"
-    "       zenquo --report [--from DATE] [--to DATE] [--csv FILE | --pdf FILE] [--raw] [--]\n"
-    "                       [HISTORY_FILE ...]\n"
-    "       zenquo --help\n"
-    "       zenquo --version\n"
-    "\n"
-    "Without arguments, or with only Qt's options -platform NAME, -platformtheme NAME,\n"
-    "-display DISPLAY, -style NAME, -qwindowgeometry GEOMETRY, -geometry GEOMETRY and -reverse,\n"
-    "starts the game; its history is vexdata.txt in the current folder.\n"
-    "\n"
-    "--report writes the class report without opening a window: one row per player with the\n"
-    "number of games, the date and kind of the last game, and, for that kind of game, the best\n"
-    "score, the average of the last 5 games, its rank and the change from the 5 before.\n"
-    "\n"
-    "  HISTORY_FILE   history files to read (default: vexdata.txt in the current folder);\n"
-    "                 several files merge into one report, a player's games in date order;\n"
-    "                 a file named twice (by any path or link) is read once\n"
-    "  --from DATE    only games played on or after DATE (YYYY-MM-DD)\n"
-    "  --to DATE      only games played on or before DATE (YYYY-MM-DD)\n"
-    "  --csv FILE     write CSV (UTF-8, a header row) to FILE; '-' is standard output\n"
-    "  --pdf FILE     write a printable PDF to FILE\n"
-    "                 with neither, CSV goes to standard output\n"
-    "  --raw          CSV for programs: names exactly as typed and no byte-order mark; without\n"
-    "                 it, the CSV is for spreadsheets: it starts with a UTF-8 byte-order mark and\n"
-    "                 a text that begins with = + - @ or a tab gets a leading '\n"
-    "  --             the arguments after it are history files, even if they begin with -\n"
-    "\n"
-    "A report never overwrites one of its history files, and a report to FILE replaces it only\n"
-    "once the whole report is written; until then FILE stays as it was. On a terminal, control\n"
-    "characters in names are shown as \\xHH (\\u00HH for the C1 ones).\n"
-    "\n"
-    "Files that cannot be read, files without a single record (an empty one too), files named\n"
-    "twice and skipped lines (too long ones too) are counted on standard error; the report still\n"
-    "comes out, except to a FILE when not one record could be read: FILE is then kept.\n"
-    "Exit status: 0 report written; 1 report written, but some files could not be read or held\n"
-    "no records; 2 wrong options, or the report could not be written (also when out of memory).\n"
-    "\n"
-    "Example: zenquo --report --csv class.csv /home/*/.local/share/zenquo/vexdata.txt\n";
+std::string command_line_help() {
+  // %1 is the history file's name.
+  static constexpr std::string_view help =
+      "Usage: zenquo\n"
+      "       zenquo --report [--from DATE] [--to DATE] [--csv FILE | --pdf FILE] [--raw] [--]\n"
+      "                       [HISTORY_FILE ...]\n"
+      "       zenquo --help\n"
+      "       zenquo --version\n"
+      "\n"
+      "Without arguments, or with only Qt's options -platform NAME, -platformtheme NAME,\n"
+      "-display DISPLAY, -style NAME, -qwindowgeometry GEOMETRY, -geometry GEOMETRY and -reverse,\n"
+      "starts the game; its history is %1 in the current folder.\n"
+      "\n"
+      "--report writes the class report without opening a window: one row per player with the\n"
+      "number of games, the date and kind of the last game, and, for that kind of game, the best\n"
+      "score, the average of the last 5 games, its rank and the change from the 5 before.\n"
+      "\n"
+      "  HISTORY_FILE   history files to read (default: %1 in the current folder);\n"
+      "                 several files merge into one report, a player's games in date order;\n"
+      "                 a file named twice (by any path or link) is read once\n"
+      "  --from DATE    only games played on or after DATE (YYYY-MM-DD)\n"
+      "  --to DATE      only games played on or before DATE (YYYY-MM-DD)\n"
+      "  --csv FILE     write CSV (UTF-8, a header row) to FILE; '-' is standard output\n"
+      "  --pdf FILE     write a printable PDF to FILE\n"
+      "                 with neither, CSV goes to standard output\n"
+      "  --raw          CSV for programs: names exactly as typed and no byte-order mark; without\n"
+      "                 it, the CSV is for spreadsheets: it starts with a UTF-8 byte-order mark and\n"
+      "                 a text that begins with = + - @ or a tab gets a leading '\n"
+      "  --             the arguments after it are history files, even if they begin with -\n"
+      "\n"
+      "A report never overwrites one of its history files, and a report to FILE replaces it only\n"
+      "once the whole report is written; until then FILE stays as it was. On a terminal, control\n"
+      "characters in names are shown as \\xHH (\\u00HH for the C1 ones).\n"
+      "\n"
+      "Files that cannot be read, files without a single record (an empty one too), files named\n"
+      "twice and skipped lines (too long ones too) are counted on standard error; the report still\n"
+      "comes out, except to a FILE when not one record could be read: FILE is then kept.\n"
+      "Exit status: 0 report written; 1 report written, but some files could not be read or held\n"
+      "no records; 2 wrong options, or the report could not be written (also when out of memory).\n"
+      "\n"
+      "Example: zenquo --report --csv class.csv /home/*/.local/share/zenquo/%1\n";
+  return fill(help, {history_file_name});
+}
 
 void ReadTally::add(const std::string& path, const HistoryReadCounts& counts) {
   ++files;

@@ -50,10 +50,12 @@ class ClassHistory {
   ClassHistory(const ClassHistory&) = delete;
   ClassHistory& operator=(const ClassHistory&) = delete;
 
-  // Adds every record of one file; a later file's games go between the earlier ones by date,
-  // games of one day keep the order of the files.
-  // A large file is read in stretches on several threads; `parts` sets how many stretches at
-  // most (tests cut small files anywhere), 0 leaves it to the file's size and the processors.
+  // Adds every record of one history; a later history's games go between the earlier ones by
+  // date, games of one day keep the order of the histories.
+  // A large history is read in stretches on several threads; `parts` sets how many stretches at
+  // most (tests cut small files anywhere), 0 leaves it to the history's size and the processors.
+  HistoryReadCounts add(const HistoryReader& history, int parts = 0);
+  // The same for the history file at `path`.
   HistoryReadCounts add_file(const std::string& path, int parts = 0);
 
   // Rows sorted by name (letter case ignored first, then exact), players without a game in the
@@ -94,22 +96,16 @@ class ClassHistory {
   int files_ = 0;
 };
 
-// The rows ClassHistory gives for one file under one filter, worked out as the file is read, for
-// a report whose filter is known before reading (the command line's). Each stretch keeps only
-// its games in the filter, eight bytes each, and one pass from the end of the file back folds
-// them into a few bytes per player: the last game decides the kind whose best score and latest
-// ten count, so no game can be let go while its stretch is read. `counts` are the reading's.
-// `parts` sets how many stretches, as for add_file; 0 leaves it to the file's size and the
-// processors.
-std::vector<ReportRow> report_rows_of_file(const std::string& path, const ReportFilter& filter,
-                                           HistoryReadCounts& counts, int parts = 0);
-
 // Who reads the CSV. A spreadsheet takes a field that begins with =, +, -, @, a tab or a carriage
 // return for a formula, and players type their own names: for a spreadsheet such a text field
 // gets a leading ' (which the spreadsheet shows as text, not as part of it), and the file begins
 // with a UTF-8 byte-order mark, without which spreadsheets read it in the computer's old
 // single-byte encoding. A program gets the names exactly as typed and no mark.
 enum class CsvReader { spreadsheet, program };
+
+// The rows with their last game and rank in the language of `texts`; the rows are made with the
+// English ones, which the CSV keeps for the programs that read it.
+std::vector<ReportRow> rows_in_language(std::vector<ReportRow> rows, const TextCatalogue& texts);
 
 // The report as CSV (RFC 4180): UTF-8, a header row, CR LF line ends, text fields quoted.
 std::string report_csv(const std::vector<ReportRow>& rows, CsvReader reader = CsvReader::spreadsheet);
@@ -119,14 +115,39 @@ std::string csv_quoted(std::string_view text);
 std::string spreadsheet_csv_quoted(std::string_view text);
 inline constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 
-// The column headings, shared by the CSV, the window and the printed report.
+// The column headings, in the order of the columns, shared by the CSV, the window and the printed
+// report. The CSV keeps them in English for the programs that read it; the window and the
+// printed report show them in the language in use.
+inline constexpr Text report_heading_texts[] = {
+    ZQ_TEXT("ClassReport", "Name"),           ZQ_TEXT("ClassReport", "Games played"),
+    ZQ_TEXT("ClassReport", "Last game date"), ZQ_TEXT("ClassReport", "Last game"),
+    ZQ_TEXT("ClassReport", "Best score"),     ZQ_TEXT("ClassReport", "Average of last 5"),
+    ZQ_TEXT("ClassReport", "Rank"),           ZQ_TEXT("ClassReport", "Trend")};
+std::vector<std::string> report_headings(const TextCatalogue& texts);
+// The CSV's, in English.
 std::vector<std::string> report_headings();
+
+// The words of the filter line and of the printed report's head.
+namespace report_text {
+inline constexpr Text all_games = ZQ_TEXT("ClassReport", "All games");
+//: %1 is the games shown ("All games", "Algebra level 4").
+inline constexpr Text all_dates = ZQ_TEXT("ClassReport", "%1, all dates");
+//: %1 is the games shown ("All games", "Algebra level 4"), %2 and %3 are dates (2026-01-31).
+inline constexpr Text between_dates = ZQ_TEXT("ClassReport", "%1, %2 to %3");
+//: %1 is the games shown ("All games", "Algebra level 4"), %2 a date (2026-01-31).
+inline constexpr Text from_date = ZQ_TEXT("ClassReport", "%1, from %2");
+//: %1 is the games shown ("All games", "Algebra level 4"), %2 a date (2026-01-31).
+inline constexpr Text up_to_date = ZQ_TEXT("ClassReport", "%1, up to %2");
+inline constexpr Text printed_title = ZQ_TEXT("ClassReport", "Zenquo class report");
+//: %1 is the page's number, %2 how many pages the report has.
+inline constexpr Text page_of = ZQ_TEXT("ClassReport", "Page %1 of %2");
+}  // namespace report_text
 
 // The trend column: "+85", "-20", "0", or empty when there are no earlier games to compare.
 std::string trend_text(const ReportRow& row);
 
 // A line that names the filter: "All games, all dates", "Algebra level 4, 2026-01-01 to 2026-06-30".
-std::string filter_description(const ReportFilter& filter);
+std::string filter_description(const ReportFilter& filter, const TextCatalogue& texts);
 
 // The command line of a report, for a teacher's script.
 struct ReportCommand {
@@ -137,7 +158,7 @@ struct ReportCommand {
   ReportFilter filter;
   std::string csv_path;  // "-" or empty with no PDF: standard output
   std::string pdf_path;
-  std::vector<std::string> history_paths;  // "vexdata.txt" when none is given
+  std::vector<std::string> history_paths;  // history_file_name when none is given
   std::string error;                       // a usage error, said on standard error
 };
 
@@ -150,7 +171,7 @@ ReportCommand parse_report_command(const std::vector<std::string>& arguments);
 
 // The usage lines, the head of the help, also shown after a mistake on the command line.
 extern const char* const command_line_usage;
-extern const char* const command_line_help;
+std::string command_line_help();
 
 // Exit statuses of the command line.
 inline constexpr int exit_report_written = 0;

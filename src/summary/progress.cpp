@@ -282,9 +282,9 @@ std::vector<std::int16_t> PlayerGames::game_codes() const {
   return codes;
 }
 
-PlayerGames read_player_games(const std::string& history_path, const std::string& player_name) {
+PlayerGames read_player_games(const HistoryReader& history, const std::string& player_name) {
   PlayerGames player;
-  player.counts = for_each_history_record(history_path, [&](const HistoryRecordView& record) {
+  player.counts = history.for_each_record([&](const HistoryRecordView& record) {
     if (record.name != player_name) return;
     player.kinds.push_back({record.game_code, record.way_to_play, record.time_trial});
     player.games.push_back({record.score, history_day(record.date)});

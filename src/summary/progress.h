@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/game_settings.h"
+#include "app/history_store.h"
 #include "app/text_catalogue.h"
 #include "records/history_file.h"
 
@@ -131,6 +132,6 @@ struct PlayerGames {
   std::vector<std::int16_t> game_codes() const;
 };
 // Names are compared exactly, as everywhere in the game.
-PlayerGames read_player_games(const std::string& history_path, const std::string& player_name);
+PlayerGames read_player_games(const HistoryReader& history, const std::string& player_name);
 
 }  // namespace zenquo

@@ -180,12 +180,7 @@ int run_report(int argc, char** argv, const ReportCommand& command, ReportPdfWri
 
   ReadTally tally;
   std::vector<ReportRow> rows;
-  if (inputs.size() == 1) {
-    // One file needs no merging by date, and its games are folded as they are read.
-    HistoryReadCounts counts;
-    rows = report_rows_of_file(inputs.front().path, command.filter, counts);
-    tally.add(inputs.front().path, counts);
-  } else {
+  {
     ClassHistory history;
     for (const HistoryInput& input : inputs) tally.add(input.path, history.add_file(input.path));
     rows = history.rows(command.filter);
@@ -204,7 +199,7 @@ int run_report(int argc, char** argv, const ReportCommand& command, ReportPdfWri
     char* qt_argv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     char name[] = "zenquo";
     if (qt_argv[0] == nullptr) qt_argv[0] = name;
-    if (!write_pdf(command.pdf_path, rows, filter_description(command.filter), 1, qt_argv)) {
+    if (!write_pdf(command.pdf_path, rows, filter_description(command.filter, english_texts()), 1, qt_argv)) {
       say("cannot write the PDF to " + command.pdf_path);
       return exit_usage_or_output_error;
     }
@@ -261,7 +256,7 @@ int run_report_command_line(int argc, char** argv, ReportPdfWriter write_pdf) {
   const ReportCommand command = parse_report_command(arguments);
   if (!command.error.empty()) return usage_error(command.error);
   if (command.help || command.version) {
-    std::fputs(command.help ? command_line_help : "zenquo " ZENQUO_VERSION "\n", stdout);
+    std::fputs(command.help ? command_line_help().c_str() : "zenquo " ZENQUO_VERSION "\n", stdout);
     return std::fflush(stdout) == 0 ? exit_report_written : exit_usage_or_output_error;
   }
   try {

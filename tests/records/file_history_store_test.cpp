@@ -26,7 +26,7 @@ TEST(FileHistoryStore, AppendsTheFilesLineAndCollectsItBack) {
   GameSettings s = settings_for(folder.file("vexdata.txt"), "Alex Doe", 203, false, choose_formula);
   s.last_game_score = 7;
   FakeClock clock;
-  FileHistoryStore file_store;
+  FileHistoryStore file_store(s.data_file_path);
   HistoryStore& store = file_store;
 
   ASSERT_TRUE(store.append(s, 1180, clock));
@@ -35,7 +35,8 @@ TEST(FileHistoryStore, AppendsTheFilesLineAndCollectsItBack) {
             "\"Alex Doe\",\"03-07-2001\",203,#FALSE#,1180,30,1\r\n"
             "\"Alex Doe\",\"03-07-2001\",203,#FALSE#,-45,30,1\r\n");
   EXPECT_EQ(store.collect_game_scores(s), (Scores{1180, -45}));
-  EXPECT_EQ(store.collect_game_scores(s), collect_game_scores(s));
+  EXPECT_EQ(store.collect_game_scores(s), collect_game_scores(s.data_file_path, s.player_name, s.game_code,
+                                                              s.time_trial_game, s.way_to_play));
   // Keeping a game is all it does: the settings stay the caller's.
   EXPECT_EQ(s.last_game_score, 7);
 
@@ -48,7 +49,7 @@ TEST(FileHistoryStore, AnAppendThatCannotReachTheFileSaysSo) {
   TempFolder folder;
   const GameSettings s = settings_for(folder.file("no such folder/vexdata.txt"), "Alex Doe");
   FakeClock clock;
-  FileHistoryStore store;
+  FileHistoryStore store(s.data_file_path);
   EXPECT_FALSE(store.append(s, 900, clock));
   EXPECT_EQ(store.collect_game_scores(s), Scores{});
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/clock.h"
+#include "records/file_history_store.h"
 #include "records/history_file.h"
 
 namespace {
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
   zenquo::GameSettings settings;
   if (mode == "ensure" && argc == 3) {
     settings.data_file_path = argv[2];
-    return zenquo::ensure_history_file(settings) ? 0 : 3;
+    return zenquo::ensure_history_file(settings.data_file_path) ? 0 : 3;
   }
   if (mode == "append" && argc == 5) {
     settings.data_file_path = argv[2];
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
     const long count = std::strtol(argv[4], nullptr, 10);
     const FixedDateClock clock;
     for (long i = 0; i < count; ++i) {
-      if (!zenquo::append_history_record(settings, static_cast<std::int16_t>(i % 32768), clock)) return 3;
+      if (!zenquo::FileHistoryStore(settings.data_file_path)
+               .append(settings, static_cast<std::int16_t>(i % 32768), clock))
+        return 3;
     }
     return 0;
   }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "history_fixture.h"
+#include "records/file_history_store.h"
 #include "records/history_file.h"
 #include "support/fakes.h"
 
@@ -26,6 +27,7 @@ namespace zenquo {
 namespace {
 
 using testing::FakeClock;
+using testing::kept_scores;
 using testing::read_file;
 using testing::settings_for;
 using testing::TempFolder;
@@ -148,8 +150,8 @@ TEST(HistoryFaults, TwoCopiesAppendingAtOnceLoseAndMixNoLines) {
     }
   }
   EXPECT_EQ(broken, 0);
-  EXPECT_EQ(collect_game_scores(settings_for(path, "Writer One")), zero_to(10000));
-  EXPECT_EQ(collect_game_scores(settings_for(path, "Writer Two")), zero_to(10000));
+  EXPECT_EQ(kept_scores(settings_for(path, "Writer One")), zero_to(10000));
+  EXPECT_EQ(kept_scores(settings_for(path, "Writer Two")), zero_to(10000));
 }
 
 TEST(HistoryFaults, AWriterKilledMidwayLeavesEveryOtherRecordAndTheNextAppendIntact) {
@@ -157,7 +159,7 @@ TEST(HistoryFaults, AWriterKilledMidwayLeavesEveryOtherRecordAndTheNextAppendInt
   const std::string path = folder.file("vexdata.txt");
   FakeClock clock;
   GameSettings before = settings_for(path, "Before");
-  ASSERT_TRUE(append_history_record(before, 7, clock));
+  ASSERT_TRUE(FileHistoryStore(before.data_file_path).append(before, 7, clock));
 
   const pid_t writer = start_helper({"append", path, "Killed", "30000"});
   ASSERT_GT(writer, 0);
@@ -171,13 +173,13 @@ TEST(HistoryFaults, AWriterKilledMidwayLeavesEveryOtherRecordAndTheNextAppendInt
   const std::string bytes = read_file(path);
   const auto written = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')) - 1;
   GameSettings after = settings_for(path, "After");
-  ASSERT_TRUE(append_history_record(after, 9, clock));
+  ASSERT_TRUE(FileHistoryStore(after.data_file_path).append(after, 9, clock));
 
-  EXPECT_EQ(collect_game_scores(settings_for(path, "Before")), Scores{7});
-  EXPECT_EQ(collect_game_scores(settings_for(path, "Killed")), zero_to(written));
-  EXPECT_EQ(collect_game_scores(after), Scores{9});
+  EXPECT_EQ(kept_scores(settings_for(path, "Before")), Scores{7});
+  EXPECT_EQ(kept_scores(settings_for(path, "Killed")), zero_to(written));
+  EXPECT_EQ(kept_scores(after), Scores{9});
   EXPECT_TRUE(read_file(path).ends_with("\r\n\"After\",\"03-07-2001\",101,#FALSE#,9,30,0\r\n"));
-  load_known_players(after);
+  after.known_players = load_known_players(after.data_file_path);
   EXPECT_EQ(after.known_players, (std::vector<std::string>{"Before", "Killed", "After"}));
 }
 
@@ -185,8 +187,7 @@ TEST(HistoryFaults, AFullDiskIsNeverReportedAsSaved) {
   if (!file_exists("/dev/full")) GTEST_SKIP() << "this system has no /dev/full";
   GameSettings s = settings_for("/dev/full", "Ann");
   FakeClock clock;
-  EXPECT_FALSE(append_history_record(s, 1180, clock));
-  EXPECT_EQ(s.last_game_score, 1180);
+  EXPECT_FALSE(FileHistoryStore(s.data_file_path).append(s, 1180, clock));
 }
 
 // The disk fills up in the middle of the save: part of it is on disk when the write fails. The
@@ -225,15 +226,15 @@ TEST(HistoryFaults, ASaveCutShortLeavesTheFileAsItWas) {
       tight.rlim_cur = static_cast<rlim_t>(c.before.size() + c.room);
       auto* old_handler = ::signal(SIGXFSZ, SIG_IGN);
       ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-      const bool saved = append_history_record(s, 200, clock);
+      const bool saved = FileHistoryStore(s.data_file_path).append(s, 200, clock);
       ::setrlimit(RLIMIT_FSIZE, &old);
       ::signal(SIGXFSZ, old_handler);
       EXPECT_FALSE(saved);
     }
     EXPECT_EQ(read_file(s.data_file_path), c.before);
-    EXPECT_EQ(collect_game_scores(s), Scores{100});
-    ASSERT_TRUE(append_history_record(s, 300, clock));
-    EXPECT_EQ(collect_game_scores(s), (Scores{100, 300}));
+    EXPECT_EQ(kept_scores(s), Scores{100});
+    ASSERT_TRUE(FileHistoryStore(s.data_file_path).append(s, 300, clock));
+    EXPECT_EQ(kept_scores(s), (Scores{100, 300}));
   }
 }
 
@@ -286,8 +287,8 @@ TEST(HistoryFaults, AWriteOnlyFile) {
       ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
       EXPECT_EQ(read_file(path), c.after);
       GameSettings s = settings_for(path, "Bob");
-      EXPECT_EQ(collect_game_scores(s), Scores{0});
-      load_known_players(s);
+      EXPECT_EQ(kept_scores(s), Scores{0});
+      s.known_players = load_known_players(s.data_file_path);
       EXPECT_EQ(s.known_players, c.players);
     }
   }
@@ -301,7 +302,7 @@ TEST(HistoryFaults, OnlyARegularFileTakesARecord) {
   for (const std::string& path : {fifo, std::string("/dev/null")}) {
     GameSettings s = settings_for(path, "Ann");
     FakeClock clock;
-    EXPECT_FALSE(append_history_record(s, 5, clock)) << path;
+    EXPECT_FALSE(FileHistoryStore(s.data_file_path).append(s, 5, clock)) << path;
   }
 }
 
@@ -309,13 +310,13 @@ TEST(HistoryFaults, AHistoryPathThatIsAFolder) {
   TempFolder folder;
   GameSettings s = settings_for(folder.path(), "Ann");
   FakeClock clock;
-  EXPECT_FALSE(ensure_history_file(s));
-  EXPECT_FALSE(append_history_record(s, 5, clock));
-  load_known_players(s);
+  EXPECT_FALSE(ensure_history_file(s.data_file_path));
+  EXPECT_FALSE(FileHistoryStore(s.data_file_path).append(s, 5, clock));
+  s.known_players = load_known_players(s.data_file_path);
   EXPECT_TRUE(s.known_players.empty());
-  restore_player_settings(s, "Ann");
+  restore_player_settings(s, s.data_file_path, "Ann");
   EXPECT_TRUE(s.new_player);
-  EXPECT_TRUE(collect_game_scores(s).empty());
+  EXPECT_TRUE(kept_scores(s).empty());
 }
 
 TEST(HistoryFaults, AFolderThePlayerMayNotWrite) {
@@ -325,8 +326,8 @@ TEST(HistoryFaults, AFolderThePlayerMayNotWrite) {
   if (::geteuid() != 0) {
     GameSettings s = settings_for(path, "Ann");
     FakeClock clock;
-    EXPECT_FALSE(ensure_history_file(s));
-    EXPECT_FALSE(append_history_record(s, 5, clock));
+    EXPECT_FALSE(ensure_history_file(s.data_file_path));
+    EXPECT_FALSE(FileHistoryStore(s.data_file_path).append(s, 5, clock));
   } else {
     // First show that nobody can append where it may write, so that a refusal below can only
     // come from the permissions.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "history_fixture.h"
+#include "records/file_history_store.h"
 #include "records/history_file.h"
 #include "support/fakes.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using testing::describe;
 using testing::FakeClock;
+using testing::kept_scores;
 using testing::read_file;
 using testing::settings_for;
 using testing::TempFolder;
@@ -74,15 +76,14 @@ TEST(HistoryFormat, AppendWritesTheDesignedLineWithTodaysDate) {
   GameSettings s = settings_for(folder.file("vexdata.txt"), "Alex Doe", 203, false, choose_formula);
   FakeClock clock;
   clock.date = {2001, 3, 7};
-  ASSERT_TRUE(append_history_record(s, 1180, clock));
+  ASSERT_TRUE(FileHistoryStore(s.data_file_path).append(s, 1180, clock));
   clock.date = {2024, 11, 25};
   set_game_type(s, time_trial_game_type);
   s.hint_delay = hint_delay_none;
-  ASSERT_TRUE(append_history_record(s, -3, clock));
+  ASSERT_TRUE(FileHistoryStore(s.data_file_path).append(s, -3, clock));
   EXPECT_EQ(read_file(s.data_file_path),
             "\"Alex Doe\",\"03-07-2001\",203,#FALSE#,1180,30,1\r\n"
             "\"Alex Doe\",\"11-25-2024\",203,#TRUE#,-3,1000,1\r\n");
-  EXPECT_EQ(s.last_game_score, -3);
 }
 
 TEST(HistoryFormat, RecordsReadBackWhole) {
@@ -116,10 +117,10 @@ TEST(HistoryFormat, NamesOfEveryLengthReadBackWhole) {
   }
   write_file(path, bytes);
   GameSettings s = settings_for(path);
-  load_known_players(s);
+  s.known_players = load_known_players(s.data_file_path);
   EXPECT_EQ(s.known_players, names);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    EXPECT_EQ(collect_game_scores(settings_for(path, names[i])), Scores{static_cast<std::int16_t>(i + 1)})
+    EXPECT_EQ(kept_scores(settings_for(path, names[i])), Scores{static_cast<std::int16_t>(i + 1)})
         << "[" << names[i] << "]";
   }
 }
@@ -130,13 +131,13 @@ TEST(HistoryFormat, NamesWithCommasAndBlanksSurviveTheFile) {
   const std::vector<std::string> names = {"Doe, Alex", "  Alex Doe  ", "Alex Doe"};
   for (const std::string& name : names) {
     GameSettings s = settings_for(folder.file("vexdata.txt"), name, 205);
-    ASSERT_TRUE(append_history_record(s, -20, clock)) << name;
+    ASSERT_TRUE(FileHistoryStore(s.data_file_path).append(s, -20, clock)) << name;
   }
   GameSettings s = settings_for(folder.file("vexdata.txt"));
-  load_known_players(s);
+  s.known_players = load_known_players(s.data_file_path);
   EXPECT_EQ(s.known_players, names);
   for (const std::string& name : names) {
-    EXPECT_EQ(collect_game_scores(settings_for(s.data_file_path, name, 205)), Scores{-20}) << name;
+    EXPECT_EQ(kept_scores(settings_for(s.data_file_path, name, 205)), Scores{-20}) << name;
   }
 }
 
@@ -226,10 +227,10 @@ TEST(HistoryFormat, ALineThatIsNotUtf8IsReadAsLatin1) {
   TempFolder folder;
   GameSettings s = settings_for(folder.file("vexdata.txt"), "Ren\xC3\xA9", 101);
   write_file(s.data_file_path, latin1_rene + "\r\n" + latin1_zoe + "\r\n" + utf8_rene + "\r\n");
-  load_known_players(s);
+  s.known_players = load_known_players(s.data_file_path);
   EXPECT_EQ(s.known_players, (std::vector<std::string>{"Ren\xC3\xA9", "Zo\xC3\xAB"}));
-  EXPECT_EQ(collect_game_scores(s), (Scores{10, 30}));
-  restore_player_settings(s, "Zo\xC3\xAB");
+  EXPECT_EQ(kept_scores(s), (Scores{10, 30}));
+  restore_player_settings(s, s.data_file_path, "Zo\xC3\xAB");
   EXPECT_EQ(s.game_code, 105);
   EXPECT_EQ(s.way_to_play, figure_formula);
   EXPECT_FALSE(s.new_player);
@@ -278,7 +279,7 @@ TEST(HistoryReaders, CollectMatchesNameGameTypeAndWayButNotHintDelay) {
       {"Carol", 203, false, 1, {}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(collect_game_scores(settings_for(path, c.name, c.game_code, c.time_trial, c.way)), c.expected)
+    EXPECT_EQ(kept_scores(settings_for(path, c.name, c.game_code, c.time_trial, c.way)), c.expected)
         << c.name << " " << c.game_code << " " << c.time_trial << " " << c.way;
   }
 }
@@ -289,7 +290,7 @@ TEST(HistoryReaders, RestoreTakesTheLastRecordAndAnyFigureFormulaGame) {
   write_file(s.data_file_path, file_of(mixed_history));
   set_game_type(s, combat_game_type);
   s.sound_on = false;
-  restore_player_settings(s, "Ann");
+  restore_player_settings(s, s.data_file_path, "Ann");
   EXPECT_EQ(s.game_code, 207);
   EXPECT_TRUE(s.time_trial_game);
   EXPECT_EQ(s.hint_delay, 40);
@@ -308,7 +309,7 @@ TEST(HistoryReaders, RestoreOfATenProblemPlayerWithoutFigureFormulaGames) {
   GameSettings s = settings_for(folder.file("vexdata.txt"));
   write_file(s.data_file_path, file_of(mixed_history));
   set_game_type(s, time_trial_game_type);
-  restore_player_settings(s, "ann");
+  restore_player_settings(s, s.data_file_path, "ann");
   EXPECT_EQ(s.game_code, 203);
   EXPECT_FALSE(s.time_trial_game);
   EXPECT_EQ(s.hint_delay, 30);
@@ -323,12 +324,12 @@ TEST(HistoryReaders, RestoreLeavesASeenTutorialSeenAndAnUnknownNameUntouched) {
   GameSettings s = settings_for(folder.file("vexdata.txt"));
   write_file(s.data_file_path, file_of(mixed_history));
   s.figure_tutorial_seen = true;
-  restore_player_settings(s, "Bob");
+  restore_player_settings(s, s.data_file_path, "Bob");
   EXPECT_TRUE(s.figure_tutorial_seen);
   EXPECT_EQ(s.game_code, 210);
 
   GameSettings fresh = settings_for(s.data_file_path);
-  restore_player_settings(fresh, "Carol");
+  restore_player_settings(fresh, fresh.data_file_path, "Carol");
   const GameSettings defaults;
   EXPECT_TRUE(fresh.new_player);
   EXPECT_EQ(fresh.game_code, defaults.game_code);
@@ -343,7 +344,7 @@ TEST(HistoryReaders, KnownPlayersInFirstMetOrderComparedExactly) {
   write_file(s.data_file_path, file_of(mixed_history) + file_of({record("", 101, false, 1, 30, 0)}) +
                                    "\"Dora\",\"03-07-2001\",101,#FALSE#,1,30,7\r\n");
   s.known_players = {"left over"};
-  load_known_players(s);
+  s.known_players = load_known_players(s.data_file_path);
   // The nameless record and Dora's record with way 7 add nobody.
   EXPECT_EQ(s.known_players, (std::vector<std::string>{"Ann", "Bob", "ann", "Ann "}));
 }
@@ -355,7 +356,7 @@ TEST(HistoryReaders, ANameIsListedWhereItsFirstTrustworthyRecordStands) {
              "\"Eve\",\"03-07-2001\",101,#FALSE#,1,30,9\r\n"
              "\"Ann\",\"03-07-2001\",101,#FALSE#,1,30,0\r\n"
              "\"Eve\",\"03-07-2001\",101,#FALSE#,1,30,0\r\n");
-  load_known_players(s);
+  s.known_players = load_known_players(s.data_file_path);
   EXPECT_EQ(s.known_players, (std::vector<std::string>{"Ann", "Eve"}));
 }
 
@@ -367,7 +368,7 @@ TEST(HistoryReaders, ABareNameWithAQuoteIsNotAPlayer) {
   write_file(s.data_file_path,
              "Bob\"s,\"03-07-2001\",101,#FALSE#,100,30,0\r\n"
              "\"Ann\",\"03-07-2001\",101,#FALSE#,1,30,0\r\n");
-  load_known_players(s);
+  s.known_players = load_known_players(s.data_file_path);
   EXPECT_EQ(s.known_players, (std::vector<std::string>{"Ann"}));
 }
 
@@ -382,7 +383,7 @@ TEST(HistoryReaders, ManyPlayersEachListedOnce) {
       bytes += format_history_line(record(name, 101, false, round, 30, 0));
   }
   write_file(s.data_file_path, bytes);
-  load_known_players(s);
+  s.known_players = load_known_players(s.data_file_path);
   EXPECT_EQ(s.known_players, expected);
 }
 
@@ -390,15 +391,15 @@ TEST(HistoryReaders, AFirstStartCreatesAnEmptyFile) {
   TempFolder folder;
   GameSettings s = settings_for(folder.file("vexdata.txt"), "Ann");
   const GameSettings before = s;
-  EXPECT_TRUE(collect_game_scores(s).empty());  // a missing file has no records
-  ASSERT_TRUE(ensure_history_file(s));
+  EXPECT_TRUE(kept_scores(s).empty());  // a missing file has no records
+  ASSERT_TRUE(ensure_history_file(s.data_file_path));
   EXPECT_EQ(read_file(s.data_file_path), "");
-  load_known_players(s);
+  s.known_players = load_known_players(s.data_file_path);
   EXPECT_TRUE(s.known_players.empty());
-  restore_player_settings(s, "Ann");
+  restore_player_settings(s, s.data_file_path, "Ann");
   EXPECT_TRUE(s.new_player);
   EXPECT_EQ(s.game_code, before.game_code);
-  EXPECT_TRUE(collect_game_scores(s).empty());
+  EXPECT_TRUE(kept_scores(s).empty());
 }
 
 TEST(HistoryReaders, EnsureLeavesAnExistingFileUnchanged) {
@@ -406,7 +407,7 @@ TEST(HistoryReaders, EnsureLeavesAnExistingFileUnchanged) {
   GameSettings s = settings_for(folder.file("vexdata.txt"));
   const std::string bytes = file_of(mixed_history) + "\"Ann\",\"03-0";
   write_file(s.data_file_path, bytes);
-  ASSERT_TRUE(ensure_history_file(s));
+  ASSERT_TRUE(ensure_history_file(s.data_file_path));
   EXPECT_EQ(read_file(s.data_file_path), bytes);
 }
 
@@ -425,14 +426,14 @@ TEST(HistoryReaders, TornLinesAreSkippedAndTheNextRecordStartsAFreshLine) {
   GameSettings s = settings_for(folder.file("vexdata.txt"), "Ann", 203, false, choose_formula);
   write_file(s.data_file_path, fixture);
 
-  load_known_players(s);
+  s.known_players = load_known_players(s.data_file_path);
   EXPECT_EQ(s.known_players, (std::vector<std::string>{"Ann", "Bob"}));
-  EXPECT_EQ(collect_game_scores(s), (Scores{100, 300, 310}));
+  EXPECT_EQ(kept_scores(s), (Scores{100, 300, 310}));
 
   FakeClock clock;
-  ASSERT_TRUE(append_history_record(s, 500, clock));
+  ASSERT_TRUE(FileHistoryStore(s.data_file_path).append(s, 500, clock));
   EXPECT_EQ(read_file(s.data_file_path), fixture + "\r\n\"Ann\",\"03-07-2001\",203,#FALSE#,500,30,1\r\n");
-  EXPECT_EQ(collect_game_scores(s), (Scores{100, 300, 310, 500}));
+  EXPECT_EQ(kept_scores(s), (Scores{100, 300, 310, 500}));
 }
 
 TEST(HistoryReaders, ALastLineEndingInCrAloneStillLetsTheNextRecordThrough) {
@@ -440,8 +441,8 @@ TEST(HistoryReaders, ALastLineEndingInCrAloneStillLetsTheNextRecordThrough) {
   GameSettings s = settings_for(folder.file("vexdata.txt"), "Ann", 203, false, choose_formula);
   write_file(s.data_file_path, "\"Ann\",\"03-01-2001\",203,#FALSE#,100,30,1\r");
   FakeClock clock;
-  ASSERT_TRUE(append_history_record(s, 200, clock));
-  EXPECT_EQ(collect_game_scores(s), (Scores{100, 200}));
+  ASSERT_TRUE(FileHistoryStore(s.data_file_path).append(s, 200, clock));
+  EXPECT_EQ(kept_scores(s), (Scores{100, 200}));
 }
 
 // Lines cross the edges of the read blocks everywhere in a long file. A line longer than any
@@ -461,8 +462,8 @@ TEST(HistoryReaders, LinesAcrossReadBlocksAndLongerThanAnyRecord) {
   bytes += format_history_line(record("Ann", 101, false, -7, 30, 0));
   expected.push_back(-7);
   write_file(s.data_file_path, bytes);
-  EXPECT_EQ(collect_game_scores(s), expected);
-  load_known_players(s);
+  EXPECT_EQ(kept_scores(s), expected);
+  s.known_players = load_known_players(s.data_file_path);
   ASSERT_EQ(s.known_players.size(), 3u);
   EXPECT_EQ(s.known_players[0], "Ann");
   EXPECT_EQ(s.known_players[1], "Bob");
@@ -493,11 +494,11 @@ TEST(HistoryReaders, EveryKindOfLineEndAndAByteOrderMark) {
     TempFolder folder;
     GameSettings s = settings_for(folder.file("vexdata.txt"), "Ann", 101);
     write_file(s.data_file_path, c.bytes);
-    load_known_players(s);
+    s.known_players = load_known_players(s.data_file_path);
     EXPECT_EQ(s.known_players, (std::vector<std::string>{"Ann", "Bob"})) << c.label;
-    EXPECT_EQ(collect_game_scores(s), (Scores{10, 30})) << c.label;
+    EXPECT_EQ(kept_scores(s), (Scores{10, 30})) << c.label;
     GameSettings bob_settings = settings_for(s.data_file_path);
-    restore_player_settings(bob_settings, "Bob");
+    restore_player_settings(bob_settings, bob_settings.data_file_path, "Bob");
     EXPECT_FALSE(bob_settings.new_player) << c.label;
   }
 }
@@ -512,9 +513,9 @@ TEST(HistoryReaders, EachTextOfALineHasItsOwnEncoding) {
              "\"Zo\xC3\xAB\",\"03-07-2001\xFF\",101,#FALSE#,20,30,0\r\n"
              "\"Zo\xEB\",\"03-07-2001\",101,#FALSE#,30,30,0\r\n"
              "\"Ren\xE9\",\"03-\xC3\xA9-2001\",101,#FALSE#,40,30,0\r\n");
-  load_known_players(s);
+  s.known_players = load_known_players(s.data_file_path);
   EXPECT_EQ(s.known_players, (std::vector<std::string>{"Zo\xC3\xAB", "Ren\xC3\xA9"}));
-  EXPECT_EQ(collect_game_scores(s), (Scores{10, 20, 30}));
+  EXPECT_EQ(kept_scores(s), (Scores{10, 20, 30}));
   const auto mixed = parse_history_line("\"Zo\xC3\xAB\",\"03-07-2001\xFF\",101,#FALSE#,20,30,0");
   ASSERT_TRUE(mixed.has_value());
   EXPECT_EQ(mixed->name, "Zo\xC3\xAB");
@@ -538,14 +539,14 @@ TEST(HistoryReaders, APathThatIsNotARegularFileIsAnUnreadableHistory) {
     GameSettings s = settings_for(link, "Ann");
     const GameSettings before = s;
     FakeClock clock;
-    EXPECT_FALSE(ensure_history_file(s)) << target;
-    load_known_players(s);
+    EXPECT_FALSE(ensure_history_file(s.data_file_path)) << target;
+    s.known_players = load_known_players(s.data_file_path);
     EXPECT_TRUE(s.known_players.empty()) << target;
-    restore_player_settings(s, "Ann");
+    restore_player_settings(s, s.data_file_path, "Ann");
     EXPECT_TRUE(s.new_player) << target;
     EXPECT_EQ(s.game_code, before.game_code) << target;
-    EXPECT_TRUE(collect_game_scores(s).empty()) << target;
-    EXPECT_FALSE(append_history_record(s, 5, clock)) << target;
+    EXPECT_TRUE(kept_scores(s).empty()) << target;
+    EXPECT_FALSE(FileHistoryStore(s.data_file_path).append(s, 5, clock)) << target;
     ::alarm(0);
   }
 }

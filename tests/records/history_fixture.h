@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/game_settings.h"
+#include "records/file_history_store.h"
 #include "records/history_file.h"
 
 namespace zenquo::testing {
@@ -72,6 +73,12 @@ inline GameSettings settings_for(const std::string& path, const std::string& nam
   set_game_type(s, time_trial ? time_trial_game_type : ten_problem_game);
   s.way_to_play = static_cast<WayToPlay>(way_to_play);
   return s;
+}
+
+// The scores the program's store collects from the settings' history file for their player and
+// kind of game.
+inline std::vector<std::int16_t> kept_scores(const GameSettings& s) {
+  return FileHistoryStore(s.data_file_path).collect_game_scores(s);
 }
 
 }  // namespace zenquo::testing

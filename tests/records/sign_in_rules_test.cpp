@@ -191,7 +191,7 @@ TEST(SignInRules, EveryRowSignsInAsExactlyItsOwnName) {
     bytes += "\"" + look_alikes[i] + "\",\"03-07-2001\",1" + std::to_string(10 + i) + ",#FALSE#,500,30,0\r\n";
   }
   write_file(s.data_file_path, bytes);
-  load_known_players(s);
+  s.known_players = load_known_players(s.data_file_path);
   ASSERT_EQ(s.known_players, look_alikes);
   const PlayerList list(s.known_players, unicode);
   ASSERT_EQ(list.size(), look_alikes.size());

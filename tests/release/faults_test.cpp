@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/sound.h"
+#include "records/file_history_store.h"
 #include "release/fault_run.h"
 
 using namespace zenquo;
@@ -72,7 +73,7 @@ void ReleaseFaultsTest::malformed_history() {
   ann.data_file_path = folder.history().toStdString();
   ann.player_name = "Ann Lee";
   ann.game_code = 105;
-  const std::vector<std::int16_t> scores = collect_game_scores(ann);
+  const std::vector<std::int16_t> scores = zenquo::FileHistoryStore(ann.data_file_path).collect_game_scores(ann);
   QCOMPARE(scores.size(), std::size_t{3});
   QCOMPARE(scores[0], std::int16_t{880});
   QCOMPARE(scores[1], std::int16_t{1020});

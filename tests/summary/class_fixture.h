@@ -4,10 +4,12 @@
 // A small class history: a player with a dozen games and one of another game, a player whose
 // name holds a comma, a player with one game, a player with only Time Trials, a name in UTF-8,
 // and lines that are not records (junk, text where a number belongs, a torn line, a blank line).
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "records/history_file.h"
+#include "support/fakes.h"
 
 namespace zenquo::testing {
 
@@ -70,6 +72,23 @@ inline std::string history_of(const std::vector<FixtureGame>& games,
 }
 
 inline std::string class_history() { return history_of(class_games, class_faults); }
+
+// The fixture's games in a history kept in memory, for what needs only its records.
+inline FakeHistory class_store() {
+  FakeHistory store;
+  for (const FixtureGame& g : class_games) {
+    int month = 0, day = 0, year = 0;
+    std::sscanf(g.date, "%d-%d-%d", &month, &day, &year);
+    store.games.push_back({g.name,
+                           {year, month, day},
+                           static_cast<std::int16_t>(g.game_code),
+                           g.time_trial,
+                           static_cast<std::int16_t>(g.score),
+                           30,
+                           static_cast<std::int16_t>(g.way_to_play)});
+  }
+  return store;
+}
 
 // The report of the whole fixture, byte for byte, as a program reads it (--raw).
 inline const std::string class_csv_raw =

@@ -12,6 +12,7 @@
 
 #include "records/history_file.h"
 #include "records/history_fixture.h"
+#include "records/file_history_store.h"
 #include "summary/class_fixture.h"
 #include "summary/class_report.h"
 #include "summary/line_thinning.h"
@@ -236,7 +237,7 @@ TEST_F(ClassFixture, FiltersByGameAndByDateRange) {
   for (const Case& c : cases) {
     std::vector<std::pair<std::string, int>> got;
     for (const ReportRow& row : history.rows(c.filter)) got.emplace_back(row.name, row.games_played);
-    EXPECT_EQ(got, c.players) << filter_description(c.filter);
+    EXPECT_EQ(got, c.players) << filter_description(c.filter, english_texts());
   }
   // Within a date range the best and the average are of the games in it.
   const std::vector<ReportRow> early = history.rows({0, 20260108, 205});
@@ -367,21 +368,19 @@ TEST(ClassReport, ALargeHistoryGivesTheSameReportInEveryReading) {
   EXPECT_EQ(described(twice), described(once.rows({})));
   ASSERT_EQ(twice.size(), 300u);
   EXPECT_EQ(twice[0].games_played, 1400);
-  // Folded as it is read, in one stretch or two.
-  for (int parts : {1, 2}) {
-    HistoryReadCounts folded_counts;
-    EXPECT_EQ(described(report_rows_of_file(folder.file("h.txt"), {}, folded_counts, parts)), expected)
-        << parts;
-    EXPECT_EQ(folded_counts.records, 210000);
+  // Alone, in as many stretches as a machine has processors or in a few more.
+  for (int parts : {0, 3, 8}) {
+    ClassHistory cut;
+    EXPECT_EQ(cut.add_file(folder.file("h.txt"), parts).records, 210000) << parts;
+    EXPECT_EQ(described(cut.rows({})), expected) << parts;
   }
 }
 
-// The command line knows its filter before it reads, and folds each player's games into the
-// few figures of a row as the file is read, in stretches. However the file is cut and whatever
-// the filter, its rows are the ones the whole history gives: here a player whose last game is of
-// a kind last played in the first stretch, whose best and latest scores of that kind are spread
-// over several stretches, undated and Latin-1 records, a nameless record and lines of junk.
-TEST(ClassReport, FoldingAsTheFileIsReadGivesTheRowsOfTheWholeHistory) {
+// A file is read in stretches at once. However the file is cut and whatever the filter, its rows
+// are the ones the whole history gives: here a player whose last game is of a kind last played in
+// the first stretch, whose best and latest scores of that kind are spread over several
+// stretches, undated and Latin-1 records, a nameless record and lines of junk.
+TEST(ClassReport, ReadingTheFileInStretchesGivesTheRowsOfTheWholeHistory) {
   TempFolder folder;
   std::vector<FixtureGame> games = testing::class_games;
   for (std::size_t at : {0u, 5u, 6u, 13u, 22u})
@@ -408,19 +407,19 @@ TEST(ClassReport, FoldingAsTheFileIsReadGivesTheRowsOfTheWholeHistory) {
   ASSERT_NE(all_rows.find("\"Ann Lee\",20,\"2026-01-19\",\"Practice function 1,"), std::string::npos)
       << all_rows;
   for (int parts = 0; parts <= 40; ++parts) {
+    ClassHistory cut;
+    const HistoryReadCounts counts = cut.add_file(path, parts);
+    EXPECT_EQ(std::tie(counts.readable, counts.records, counts.skipped_lines),
+              std::tie(whole_counts.readable, whole_counts.records, whole_counts.skipped_lines))
+        << parts;
     for (const ReportFilter& filter : filters) {
-      HistoryReadCounts counts;
-      const std::vector<ReportRow> folded = report_rows_of_file(path, filter, counts, parts);
-      EXPECT_EQ(described(folded), described(whole.rows(filter)))
-          << parts << " parts, " << filter_description(filter);
-      EXPECT_EQ(std::tie(counts.readable, counts.records, counts.skipped_lines),
-                std::tie(whole_counts.readable, whole_counts.records, whole_counts.skipped_lines))
-          << parts;
+      EXPECT_EQ(described(cut.rows(filter)), described(whole.rows(filter)))
+          << parts << " parts, " << filter_description(filter, english_texts());
     }
   }
-  HistoryReadCounts missing;
-  EXPECT_TRUE(report_rows_of_file(folder.file("missing.txt"), {}, missing).empty());
-  EXPECT_FALSE(missing.readable);
+  ClassHistory missing;
+  EXPECT_FALSE(missing.add_file(folder.file("missing.txt")).readable);
+  EXPECT_TRUE(missing.rows({}).empty());
 }
 
 TEST(ClassReport, NamesSortIgnoringLetterCaseButStayApart) {
@@ -438,16 +437,17 @@ TEST(ClassReport, NamesSortIgnoringLetterCaseButStayApart) {
 }
 
 TEST(ClassReport, FilterDescriptions) {
-  EXPECT_EQ(filter_description({}), "All games, all dates");
-  EXPECT_EQ(filter_description({20260101, 20260630, 205}), "Algebra level 4, 2026-01-01 to 2026-06-30");
-  EXPECT_EQ(filter_description({20260101, 0, 0}), "All games, from 2026-01-01");
-  EXPECT_EQ(filter_description({0, 20260630, 110}), "Practice function 10, up to 2026-06-30");
+  const TextCatalogue& english = english_texts();
+  EXPECT_EQ(filter_description({}, english), "All games, all dates");
+  EXPECT_EQ(filter_description({20260101, 20260630, 205}, english), "Algebra level 4, 2026-01-01 to 2026-06-30");
+  EXPECT_EQ(filter_description({20260101, 0, 0}, english), "All games, from 2026-01-01");
+  EXPECT_EQ(filter_description({0, 20260630, 110}, english), "Practice function 10, up to 2026-06-30");
 }
 
 // The progress chart
 
 TEST_F(ClassFixture, ChartSeriesOfAPlayersGamesOfOneKind) {
-  const PlayerGames ann = read_player_games(path_, "Ann Lee");
+  const PlayerGames ann = read_player_games(FileHistoryStore(path_), "Ann Lee");
   EXPECT_EQ(ann.games.size(), 13u);
   EXPECT_EQ(ann.game_codes(), (std::vector<std::int16_t>{101, 205}));
   const ProgressChart chart = make_progress_chart(ann.of_kind(ann_kind), ann_kind, 20, 4);

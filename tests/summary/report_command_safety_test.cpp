@@ -391,7 +391,7 @@ TEST(ReportCommandLineProcess, TheDocumentedFormsWork) {
        {std::vector<std::string>{"--help"}, {"-h"}, {"--report", "--help"}, {"--report", "--csv=x", "-h"}}) {
     const testing::ProcessEnd done = run_report(folder, help);
     EXPECT_EQ(done.status, 0);
-    EXPECT_EQ(done.out, command_line_help);
+    EXPECT_EQ(done.out, command_line_help());
   }
   EXPECT_EQ(files_in(folder), std::vector<std::string>{});
 

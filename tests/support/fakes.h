@@ -5,6 +5,7 @@
 // that records what was played, and a history kept in memory.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <ostream>
 #include <stdexcept>
@@ -99,9 +100,9 @@ inline std::ostream& operator<<(std::ostream& out, const KeptGame& g) {
              << g.hint_delay << " way " << g.way_to_play;
 }
 
-// The history in memory: keeps every game appended, in order, and collects the scores of a kind
-// of game by the rule the history file follows (the exact name, game code, time trial flag and
-// way to play; the hint delay plays no part).
+// The history in memory: keeps every game appended, in order, collects the scores of a kind of
+// game by the rule the history file follows (the exact name, game code, time trial flag and way
+// to play; the hint delay plays no part), and hands every game to a reader as the file would.
 class FakeHistory final : public HistoryStore {
  public:
   bool append(const GameSettings& s, std::int16_t score, const Clock& clock) override {
@@ -119,6 +120,18 @@ class FakeHistory final : public HistoryStore {
       }
     }
     return scores;
+  }
+  HistoryReadCounts read_records(const HistoryStretch&, HistoryRecordCallback on_record,
+                                 void* context) const override {
+    HistoryReadCounts counts;
+    counts.readable = true;
+    for (const KeptGame& g : games) {
+      char date[16];
+      std::snprintf(date, sizeof date, "%02d-%02d-%04d", g.date.month, g.date.day, g.date.year);
+      on_record(context, {g.name, date, g.game_code, g.time_trial, g.score, g.hint_delay, g.way_to_play});
+      ++counts.records;
+    }
+    return counts;
   }
 
   std::vector<KeptGame> games;

@@ -3,16 +3,19 @@
 // Words that are not plain captions: the word drawn on the Correct! and Incorrect pictures, the
 // class report's counts, whose nouns take the plural form each number needs, and the rank names
 // on the progress chart's ladder, which must never be cut short.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <fstream>
 #include <string>
 
 #include "app/picture.h"
@@ -117,13 +120,74 @@ class DrawnAndCountedWordsTest : public QObject {
     QFETCH(int, games);
     QFETCH(QString, counts);
     choose_language(language);
-    const std::string path = folder_.filePath(QStringLiteral("vexdata.txt")).toStdString();
-    const std::vector<testing::FixtureGame> one = {testing::class_games.front()};
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        << (games == 1 ? testing::history_of(one) : testing::class_history());
-    ClassReportWindow w({path});
+    testing::FakeHistory history = testing::class_store();
+    if (games == 1) history.games.resize(1);
+    ClassReportWindow w({&history});
     const QString shown = w.counts_label()->text();
     QVERIFY2(shown.startsWith(counts), qPrintable(shown));
+  }
+
+  // The filter after the counts is the window's language too, also once a game and a date are
+  // chosen.
+  void the_class_report_names_its_filter_in_the_language_in_use_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("filtered");
+    QTest::newRow("de") << QStringLiteral("de")
+                        << QStringLiteral("5 Spieler, 26 Spiele  -  Alle Spiele, alle Daten")
+                        << QStringLiteral("1 Spieler, 4 Spiele  -  Algebra-Level 4, ab 2026-01-13");
+    QTest::newRow("es") << QStringLiteral("es")
+                        << QStringLiteral("5 jugadores, 26 partidas  -  Todos los juegos, todas las fechas")
+                        << QString::fromUtf8(
+                               "1 jugador, 4 partidas  -  \u00c1lgebra (nivel 4), desde el 2026-01-13");
+    QTest::newRow("en") << QStringLiteral("en")
+                        << QStringLiteral("5 players, 26 games  -  All games, all dates")
+                        << QStringLiteral("1 players, 4 games  -  Algebra level 4, from 2026-01-13");
+  }
+
+  void the_class_report_names_its_filter_in_the_language_in_use() {
+    QFETCH(QString, language);
+    QFETCH(QString, whole);
+    QFETCH(QString, filtered);
+    choose_language(language);
+    const testing::FakeHistory history = testing::class_store();
+    ClassReportWindow w({&history});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.counts_label()->text(), whole);
+    // The whole line is on screen, beside the heading.
+    QVERIFY(w.counts_label()->width() >= w.counts_label()->sizeHint().width());
+    w.game_filter()->setCurrentIndex(w.game_filter()->findData(205));
+    w.from_enabled()->setChecked(true);
+    w.from_date()->setDate(QDate(2026, 1, 13));
+    QCOMPARE(w.counts_label()->text(), filtered);
+  }
+
+  // The PDF the German window exports is German throughout: its title, its headings, the page
+  // count, the filter and the games and ranks of the rows.
+  void the_class_report_prints_in_the_language_in_use() {
+    choose_language(QStringLiteral("de"));
+    const testing::FakeHistory history = testing::class_store();
+    ClassReportWindow w({&history});
+    const QString pdf = folder_.filePath(QStringLiteral("klasse.pdf"));
+    QVERIFY(w.export_pdf(pdf));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY2(pdftotext.waitForFinished(60000) && pdftotext.exitCode() == 0,
+             "pdftotext (poppler-utils) failed");
+    // The names go between bidirectional isolates, which are no part of the words.
+    const QString text =
+        QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QChar(0x2068)).remove(QChar(0x2069));
+    for (const char* words :
+         {"Zenquo-Klassenbericht", "Seite 1 von 1", "Alle Spiele, alle Daten", "Gespielte Spiele",
+          "Datum des letzten Spiels", "Letztes Spiel", "Bestwert", "Durchschnitt der letzten 5", "Rang",
+          "Algebra-Level 4, Wert berechnen, Zehn-Aufgaben-Spiel", "Ann Lee"})
+      QVERIFY2(text.contains(QString::fromUtf8(words)),
+               qPrintable(QString::fromUtf8(words) + QLatin1Char('\n') + text));
+    for (const char* english :
+         {"class report", "Page 1", "Games played", "Best score", "all dates", "Calculate Value"})
+      QVERIFY2(!text.contains(QString::fromUtf8(english)),
+               qPrintable(QString::fromUtf8(english) + QLatin1Char('\n') + text));
   }
 
   // Thirty games climbing to the top of the ladder, so that every rank is on it.
@@ -139,16 +203,12 @@ class DrawnAndCountedWordsTest : public QObject {
     QFETCH(QString, language);
     QFETCH(QString, top_name);
     choose_language(language);
-    static std::vector<std::string> dates;
-    std::vector<testing::FixtureGame> games;
-    dates.clear();
-    for (int day = 1; day <= 30; ++day) dates.push_back(QStringLiteral("01-%1-2026").arg(day, 2, 10, QLatin1Char('0')).toStdString());
+    testing::FakeHistory history;
     for (int day = 1; day <= 30; ++day)
-      games.push_back({"Alex Doe", dates[static_cast<std::size_t>(day - 1)].c_str(), 205, false, 900 + day * 11, 0});
-    const std::string path = folder_.filePath(QStringLiteral("progress.txt")).toStdString();
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << testing::history_of(games);
+      history.games.push_back(
+          {"Alex Doe", {2026, 1, day}, 205, false, static_cast<std::int16_t>(900 + day * 11), 30, 0});
 
-    ProgressWindow w(path, "Alex Doe", {205, calculate_value, false});
+    ProgressWindow w(history, "Alex Doe", {205, calculate_value, false});
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto* view = qobject_cast<QGraphicsView*>(w.chart_view()->widget());

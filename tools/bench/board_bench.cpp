@@ -58,7 +58,7 @@ class BenchRandom final : public zenquo::RandomSource {
 // One board with everything it reads, playing from a fixed seed.
 class Bench {
  public:
-  explicit Bench(const std::string& history) {
+  explicit Bench(const std::string& history) : history_(history) {
     settings_.data_file_path = history;
     settings_.player_name = "Ann Lee";
     settings_.first_name = "Ann";

@@ -29,6 +29,7 @@
 
 #include "app/game_settings.h"
 #include "records/crafted_names.h"
+#include "records/file_history_store.h"
 #include "records/history_file.h"
 
 extern char** environ;
@@ -186,7 +187,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--known-players") {
     zenquo::GameSettings s;
     s.data_file_path = argv[2];
-    zenquo::load_known_players(s);
+    s.known_players = zenquo::load_known_players(s.data_file_path);
     // The peak of this process image alone: the rusage of a child also counts the memory of the
     // parent it was spawned from.
     long peak_kib = -1;
@@ -238,8 +239,8 @@ int main(int argc, char** argv) {
                                 [&] {
                                   zenquo::GameSettings s;
                                   s.data_file_path = settings.data_file_path;
-                                  sink += zenquo::ensure_history_file(s);
-                                  zenquo::load_known_players(s);
+                                  sink += zenquo::ensure_history_file(s.data_file_path);
+                                  s.known_players = zenquo::load_known_players(s.data_file_path);
                                   sink += static_cast<long>(s.known_players.size());
                                 },
                                 grep));
@@ -248,16 +249,21 @@ int main(int argc, char** argv) {
                                 [&] {
                                   zenquo::GameSettings s;
                                   s.data_file_path = settings.data_file_path;
-                                  zenquo::restore_player_settings(s, population.busiest);
+                                  zenquo::restore_player_settings(s, s.data_file_path, population.busiest);
                                   sink += s.game_code;
                                 },
                                 grep));
 
   zenquo::GameSettings player = settings;
   player.player_name = population.busiest;
-  zenquo::restore_player_settings(player, population.busiest);
+  zenquo::restore_player_settings(player, player.data_file_path, population.busiest);
   report("history_collect",
-         best_of([&] { sink += static_cast<long>(zenquo::collect_game_scores(player).size()); }, grep));
+         best_of(
+             [&] {
+               sink += static_cast<long>(
+                   zenquo::FileHistoryStore(player.data_file_path).collect_game_scores(player).size());
+             },
+             grep));
 
   const std::string distinct = std::string(argv[1]) + "/distinct.txt";
   write_distinct_players(distinct, records);
@@ -268,7 +274,7 @@ int main(int argc, char** argv) {
       [&] {
         zenquo::GameSettings s;
         s.data_file_path = distinct;
-        zenquo::load_known_players(s);
+        s.known_players = zenquo::load_known_players(s.data_file_path);
         sink += static_cast<long>(s.known_players.size());
       },
       [&] { sink += grep_count_lines(distinct); });

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "records/file_history_store.h"
 #include "records/history_file.h"
 #include "summary/progress.h"
 #include "summary/ui/progress_chart_view.h"
@@ -60,7 +61,9 @@ class FirstPaint : public QObject {
 double open_once(const std::string& path) {
   QElapsedTimer timer;
   timer.start();
-  zenquo::ProgressWindow window(path, "Alex Doe", kind);
+  // The store reads the file when the window opens, as the program's does.
+  const zenquo::FileHistoryStore history(path);
+  zenquo::ProgressWindow window(history, "Alex Doe", kind);
   FirstPaint paint;
   QWidget* chart = window.chart_view() != nullptr ? window.chart_view()->widget() : nullptr;
   if (chart == nullptr) {

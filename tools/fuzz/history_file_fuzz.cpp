@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/game_settings.h"
+#include "records/file_history_store.h"
 #include "records/history_file.h"
 #include "records/history_lines.h"
 
@@ -114,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   zenquo::GameSettings settings;
   settings.data_file_path = path;
-  zenquo::load_known_players(settings);
+  settings.known_players = zenquo::load_known_players(settings.data_file_path);
   if (settings.known_players != names) fail("the known players are not the distinct names of the records");
   if (names.empty()) return 0;
 
@@ -137,13 +138,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       scores.push_back(r.score);
     }
   }
-  const std::vector<std::int16_t> collected = zenquo::collect_game_scores(settings);
+  const std::vector<std::int16_t> collected =
+      zenquo::FileHistoryStore(settings.data_file_path).collect_game_scores(settings);
   if (collected.size() > lines.size()) fail("more scores collected than the file has lines");
   if (collected != scores) fail("the scores collected are not those of the player's records");
 
   zenquo::GameSettings restored;
   restored.data_file_path = path;
-  zenquo::restore_player_settings(restored, names.back());
+  zenquo::restore_player_settings(restored, restored.data_file_path, names.back());
   if (restored.new_player || restored.game_code != last_of_last->game_code ||
       restored.way_to_play != last_of_last->way_to_play || restored.hint_delay != last_of_last->hint_delay ||
       restored.time_trial_game != last_of_last->time_trial) {

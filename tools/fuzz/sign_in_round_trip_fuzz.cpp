@@ -24,6 +24,7 @@
 
 #include "app/clock.h"
 #include "app/game_settings.h"
+#include "records/file_history_store.h"
 #include "records/history_file.h"
 #include "app/ui/qt_unicode.h"
 #include "records/sign_in_rules.h"
@@ -78,7 +79,7 @@ void write_history(const std::string& bytes) {
 
 std::vector<std::string> known_players_now(const zenquo::GameSettings& base) {
   zenquo::GameSettings s = base;
-  zenquo::load_known_players(s);
+  s.known_players = zenquo::load_known_players(s.data_file_path);
   return s.known_players;
 }
 
@@ -122,10 +123,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (player.player_name != name) fail("a row signs in as another name", name);
     if (player.new_player) fail("a listed name's records are not found when it signs in", name);
     const auto score = static_cast<std::int16_t>(1000 + row);
-    if (!zenquo::append_history_record(player, score, clock))
+    if (!zenquo::FileHistoryStore(player.data_file_path).append(player, score, clock))
       fail("a listed player's game is not saved", name);
     if (known_players_now(base) != known) fail("a listed player's record reads back as another player", name);
-    const std::vector<std::int16_t> scores = zenquo::collect_game_scores(player);
+    const std::vector<std::int16_t> scores =
+        zenquo::FileHistoryStore(player.data_file_path).collect_game_scores(player);
     if (scores.empty() || scores.back() != score) fail("a listed player's saved score is not theirs", name);
   }
 
@@ -134,7 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zenquo::sign_in_typed(player, typed, zenquo::qt_unicode());
     const std::string saved = zenquo::typed_name_form(typed, zenquo::qt_unicode());
     if (player.player_name != saved) fail("a typed name is not signed in in its composed form", typed);
-    if (!zenquo::append_history_record(player, 7, clock)) fail("a new player's game is not saved", typed);
+    if (!zenquo::FileHistoryStore(player.data_file_path).append(player, 7, clock))
+      fail("a new player's game is not saved", typed);
     std::vector<std::string> expected = known;
     expected.push_back(saved);
     const std::vector<std::string> after = known_players_now(base);

@@ -111,7 +111,9 @@ void record(GameSettings& s, const char* name, int code, bool time_trial, int sc
   set_game_type(s, time_trial ? time_trial_game_type : ten_problem_game);
   s.way_to_play = static_cast<WayToPlay>(way);
   tools::StillClock clock{5000, {2026, 12, 13}};
-  append_history_record(s, static_cast<std::int16_t>(score), clock);
+  // As the board does at the end of a game: it notes the score, and the store keeps the game.
+  s.last_game_score = static_cast<std::int16_t>(score);
+  FileHistoryStore(s.data_file_path).append(s, s.last_game_score, clock);
 }
 
 // A history line of a given day, for histories that span weeks.
@@ -259,7 +261,7 @@ int main(int argc, char** argv) {
     start_up(w.settings, w.random);
     for (const char* name : {"Alex Doe", "Maria Lopez", "Sam", "Priya Shah"})
       record(w.settings, name, 101, false, 900, 0);
-    load_known_players(w.settings);
+    w.settings.known_players = load_known_players(w.settings.data_file_path);
     SignInWindow sign_in(w.context);
     save(sign_in, "sign_in");
   }
@@ -343,7 +345,8 @@ int main(int argc, char** argv) {
       if (game % 4 == 0) record_on(file, "Alex Doe", 20 + game * 2, 205, true, 300 + game * 12, 0);
     }
     file.close();
-    ProgressWindow progress("progress.txt", "Alex Doe", {205, 0, false});
+    const FileHistoryStore history("progress.txt");
+    ProgressWindow progress(history, "Alex Doe", {205, 0, false});
     save(progress, "progress");
   }
   {  // A class report of a dozen players, by name.
@@ -363,7 +366,8 @@ int main(int argc, char** argv) {
       }
     }
     file.close();
-    ClassReportWindow report({"class.txt"});
+    const FileHistoryStore history("class.txt");
+    ClassReportWindow report({&history});
     save(report, "class_report");
   }
   {  // Help: the Scoring topic.
@@ -415,7 +419,7 @@ int main(int argc, char** argv) {
     start_up(w.settings, w.random);
     for (const char* name : {"Alex Doe", "Maria Lopez", "Sam", "Priya Shah"})
       record(w.settings, name, 101, false, 900, 0);
-    load_known_players(w.settings);
+    w.settings.known_players = load_known_players(w.settings.data_file_path);
     zoom_preference().factor = 1.5;
     SignInWindow sign_in(w.context);
     save(sign_in, "sign_in_150");

@@ -86,7 +86,9 @@ extern "C" __attribute__((visibility("default"))) bool zenquo_write_report_pdf(
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   QString reason;
-  if (zenquo::write_report_pdf(QFile::decodeName(QByteArray::fromStdString(path)), rows, subtitle, &reason))
+  // The command line speaks English, as its CSV does.
+  if (zenquo::write_report_pdf(QFile::decodeName(QByteArray::fromStdString(path)), rows, subtitle,
+                               zenquo::english_texts(), &reason))
     return true;
   // The caller says that the report was not written; this says why.
   std::fprintf(stderr, "zenquo: %s: %s\n", path.c_str(), reason.toLocal8Bit().constData());

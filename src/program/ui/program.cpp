@@ -118,14 +118,14 @@ void Program::show_progress() {
   // Opened afresh each time: the history has grown by a game, and the filters start at the game
   // in the settings now.
   delete progress_.data();
-  progress_ = new ProgressWindow(settings_.data_file_path, settings_.player_name, kind_of(settings_));
+  progress_ = new ProgressWindow(history_, settings_.player_name, kind_of(settings_));
   progress_->setAttribute(Qt::WA_DeleteOnClose);
   progress_->show();
 }
 
 void Program::show_class_report() {
   delete class_report_.data();
-  class_report_ = new ClassReportWindow({settings_.data_file_path});
+  class_report_ = new ClassReportWindow({&history_});
   class_report_->setAttribute(Qt::WA_DeleteOnClose);
   class_report_->show();
 }

@@ -143,9 +143,12 @@ void draw_sparkline(QPainter& painter, const QRectF& area, const std::vector<std
 }
 
 ReportSheet::ReportSheet(const std::vector<ReportRow>& rows, const std::string& subtitle,
-                         QPaintDevice& device)
-    : subtitle_(to_qstring(subtitle)), resolution_(device.logicalDpiX()) {
-  for (const std::string& s : report_headings()) headings_ << to_qstring(s);
+                         const TextCatalogue& words, QPaintDevice& device)
+    : subtitle_(to_qstring(subtitle)),
+      title_text_(to_qstring(words.text(report_text::printed_title))),
+      page_text_(to_qstring(words.text(report_text::page_of))),
+      resolution_(device.logicalDpiX()) {
+  for (const std::string& s : report_headings(words)) headings_ << to_qstring(s);
   std::vector<QStringList> texts;
   texts.reserve(rows.size());
   for (const ReportRow& row : rows) texts.push_back(cells_of(row));
@@ -304,11 +307,10 @@ void ReportSheet::paint(QPainter& painter, int page) const {
   const double width = page_.width();
   painter.setPen(Qt::black);
   painter.setFont(title_);
-  painter.drawText(QRectF(0, 0, width, title_height_), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Zenquo class report"));
+  painter.drawText(QRectF(0, 0, width, title_height_), Qt::AlignLeft | Qt::AlignVCenter, title_text_);
   painter.setFont(body_);
   painter.drawText(QRectF(0, 0, width, title_height_), Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("Page %1 of %2").arg(page + 1).arg(page_count()));
+                   QString(page_text_).arg(page + 1).arg(page_count()));
   painter.drawText(QRectF(0, title_height_, width, line_),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, subtitle_);
 
@@ -389,16 +391,16 @@ bool write_whole_file(const QString& path, const QByteArray& bytes, QString* err
 }
 
 bool write_report_pdf(const QString& path, const std::vector<ReportRow>& rows, const std::string& subtitle,
-                      QString* error) {
+                      const TextCatalogue& texts, QString* error) {
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setTitle(QStringLiteral("Zenquo class report"));
+    pdf.setTitle(to_qstring(texts.text(report_text::printed_title)));
     pdf.setCreator(QStringLiteral("Zenquo"));
     pdf.setResolution(300);
-    const ReportSheet sheet(rows, subtitle, pdf);
+    const ReportSheet sheet(rows, subtitle, texts, pdf);
     pdf.setPageLayout(sheet.page_layout());
     QPainter painter;
     if (!painter.begin(&pdf)) {

@@ -33,8 +33,10 @@ enum ReportColumn {
 // `rows` in the order to print; `subtitle` says what they cover. The whole PDF is made in memory
 // and then put in place of the file at `path` in one step, so a failed write leaves whatever
 // was there before. False when it cannot be written, with the reason in `error` when given.
+// The title, the headings and the page numbers are in the language of `texts`; the rows are
+// printed as they are (see rows_in_language).
 bool write_report_pdf(const QString& path, const std::vector<ReportRow>& rows, const std::string& subtitle,
-                      QString* error = nullptr);
+                      const TextCatalogue& texts, QString* error = nullptr);
 
 // Puts `bytes` at `path`: through a temporary file beside it and a rename, or, for a device or a
 // pipe, straight into it. False, with the reason, when any byte of it could not be written.
@@ -72,7 +74,8 @@ struct PrintedCell {
 // the names and the game descriptions wrapped when even landscape is.
 class ReportSheet {
  public:
-  ReportSheet(const std::vector<ReportRow>& rows, const std::string& subtitle, QPaintDevice& device);
+  ReportSheet(const std::vector<ReportRow>& rows, const std::string& subtitle, const TextCatalogue& texts,
+              QPaintDevice& device);
 
   QPageLayout page_layout() const { return layout_; }
   // The paintable part of a page, in the device's pixels at its resolution.
@@ -103,6 +106,8 @@ class ReportSheet {
                         const QStringList& lines) const;
 
   QString subtitle_;
+  QString title_text_;
+  QString page_text_;  // "Page %1 of %2"
   QPageLayout layout_;
   QSizeF page_;
   QFont title_, body_, bold_;

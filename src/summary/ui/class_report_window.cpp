@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -37,6 +38,41 @@ constexpr int window_height = 560;
 constexpr int sort_key_role = Qt::UserRole;
 constexpr int row_index_role = Qt::UserRole + 1;
 constexpr int sparkline_role = Qt::UserRole + 2;
+
+// The window's own words; the headings and the filter line are the report's (class_report.h).
+namespace words {
+constexpr Text title = ZQ_TEXT("ClassReport", "Zenquo - Class Report");
+constexpr Text heading = ZQ_TEXT("ClassReport", "CLASS REPORT");
+constexpr Text game = ZQ_TEXT("ClassReport", "&Game");
+constexpr Text from = ZQ_TEXT("ClassReport", "&From");
+constexpr Text to = ZQ_TEXT("ClassReport", "&To");
+constexpr Text table = ZQ_TEXT("ClassReport", "Class report");
+constexpr Text export_csv = ZQ_TEXT("ClassReport", "Export &CSV...");
+constexpr Text export_pdf = ZQ_TEXT("ClassReport", "Export &PDF...");
+constexpr Text close = ZQ_TEXT("ClassReport", "Close");
+constexpr Text last_games = ZQ_TEXT("ClassReport", "Last %1 games");
+constexpr Text csv_title = ZQ_TEXT("ClassReport", "Export CSV");
+constexpr Text csv_files = ZQ_TEXT("ClassReport", "CSV files (*.csv)");
+constexpr Text pdf_title = ZQ_TEXT("ClassReport", "Export PDF");
+constexpr Text pdf_files = ZQ_TEXT("ClassReport", "PDF files (*.pdf)");
+constexpr Text saved = ZQ_TEXT("ClassReport", "Saved %1");
+constexpr Text not_written = ZQ_TEXT("ClassReport", "Could not write %1");
+constexpr Text not_written_because = ZQ_TEXT("ClassReport", "Could not write %1: %2");
+//: %1 is the number of players, %2 the number of games, %3 the games shown.
+constexpr Text counts = ZQ_TEXT("ClassReport", "%1, %2  -  %3");
+// Each count has its own plural forms, which a language may have more than two of.
+constexpr Text players = {"ClassReport", QT_TRANSLATE_N_NOOP("ClassReport", "%n players")};
+constexpr Text games = {"ClassReport", QT_TRANSLATE_N_NOOP("ClassReport", "%n games")};
+constexpr Text up = ZQ_TEXT("ClassReport", "up %1");
+constexpr Text down = ZQ_TEXT("ClassReport", "down %1");
+constexpr Text unchanged = ZQ_TEXT("ClassReport", "unchanged");
+constexpr Text no_trend = ZQ_TEXT("ClassReport", "no trend yet");
+}  // namespace words
+
+// A count in the language in use, in the plural form its number takes there.
+QString counted(const Text& text, int count) {
+  return QCoreApplication::translate(text.context, text.source, nullptr, count);
+}
 
 QDate to_qdate(int day) { return QDate(day / 10000, day / 100 % 100, day % 100); }
 int from_qdate(const QDate& date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
@@ -81,20 +117,20 @@ class TrendDelegate final : public QStyledItemDelegate {
 }  // namespace
 
 QString ClassReportWindow::trend_words(std::optional<long> change) {
-  if (!change) return tr("no trend yet");
-  if (*change > 0) return tr("up %1").arg(to_qstring(plain_number(*change)));
-  if (*change < 0) return tr("down %1").arg(to_qstring(plain_number(-*change)));
-  return tr("unchanged");
+  if (!change) return screen_text(words::no_trend);
+  if (*change > 0) return screen_text(words::up).arg(to_qstring(plain_number(*change)));
+  if (*change < 0) return screen_text(words::down).arg(to_qstring(plain_number(-*change)));
+  return screen_text(words::unchanged);
 }
 
-ClassReportWindow::ClassReportWindow(const std::vector<std::string>& history_paths, QWidget* parent)
+ClassReportWindow::ClassReportWindow(const std::vector<const HistoryReader*>& histories, QWidget* parent)
     : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("class_report_form"));
   read_as_window(*this);
   report_look::paint_ground(this);
   resize(window_width, window_height);
   setMinimumSize(640, 400);
-  for (const std::string& path : history_paths) history_.add_file(path);
+  for (const HistoryReader* history : histories) history_.add(*history);
 
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
@@ -189,28 +225,29 @@ ClassReportWindow::~ClassReportWindow() = default;
 
 // Every word of the window in the language in use, then the rows.
 void ClassReportWindow::word() {
-  setWindowTitle(tr("Zenquo - Class Report"));
-  report_look::set_heading_text(heading_, tr("CLASS REPORT"));
-  game_label_->setText(tr("&Game"));
+  setWindowTitle(screen_text(words::title));
+  report_look::set_heading_text(heading_, screen_text(words::heading));
+  game_label_->setText(screen_text(words::game));
   game_label_->adjustSize();
   // A screen reader names the box by its label, not by the value it holds.
   game_filter_->setAccessibleName(game_label_->text().remove(QLatin1Char('&')));
-  game_filter_->setItemText(0, tr("All games"));
+  game_filter_->setItemText(0, screen_text(report_text::all_games));
   for (int i = 1; i < game_filter_->count(); ++i)
     game_filter_->setItemText(i,
                               to_qstring(short_game_name(game_filter_->itemData(i).toInt(), screen_texts())));
-  for (const auto& [box, edit, caption] :
-       {std::tuple{from_enabled_, from_date_, tr("&From")}, std::tuple{to_enabled_, to_date_, tr("&To")}}) {
+  for (const auto& [box, edit, caption] : {std::tuple{from_enabled_, from_date_, screen_text(words::from)},
+                                           std::tuple{to_enabled_, to_date_, screen_text(words::to)}}) {
     box->setText(caption);
     edit->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
   }
-  table_->setAccessibleName(tr("Class report"));
+  table_->setAccessibleName(screen_text(words::table));
   // The CSV keeps its English headings for the programs that read it; the window speaks the player's.
-  table_->setHorizontalHeaderLabels({tr("Name"), tr("Games played"), tr("Last game date"), tr("Last game"),
-                                     tr("Best score"), tr("Average of last 5"), tr("Rank"), tr("Trend")});
-  csv_->setText(tr("Export &CSV..."));
-  pdf_->setText(tr("Export &PDF..."));
-  close_->setText(tr("Close"));
+  QStringList headings;
+  for (const Text& heading : report_heading_texts) headings << screen_text(heading);
+  table_->setHorizontalHeaderLabels(headings);
+  csv_->setText(screen_text(words::export_csv));
+  pdf_->setText(screen_text(words::export_pdf));
+  close_->setText(screen_text(words::close));
   refresh();
 }
 
@@ -269,7 +306,7 @@ void ClassReportWindow::refresh() {
     trend->setData(sparkline_role, sparkline);
     // The arrow is a picture to a screen reader: it hears the change in words.
     trend->setData(Qt::AccessibleTextRole, trend_words(change));
-    trend->setToolTip(tr("Last %1 games").arg(row.last_ten.size()));
+    trend->setToolTip(screen_text(words::last_games).arg(row.last_ten.size()));
     table_->setItem(r, trend_column, trend);
   }
   table_->setSortingEnabled(true);
@@ -277,12 +314,10 @@ void ClassReportWindow::refresh() {
   table_->resizeColumnsToContents();
   // The long description of the last game gives way first when the window is narrow.
   table_->horizontalHeader()->setSectionResizeMode(game_column, QHeaderView::Stretch);
-  // Each count has its own plural forms, which a language may have more than two of.
-  //: %1 is the number of players, %2 the number of games, %3 the games shown.
-  counts_->setText(tr("%1, %2  -  %3")
-                       .arg(tr("%n players", nullptr, static_cast<int>(rows_.size())),
-                            tr("%n games", nullptr, static_cast<int>(games)),
-                            to_qstring(filter_description(filter()))));
+  counts_->setText(screen_text(words::counts)
+                       .arg(counted(words::players, static_cast<int>(rows_.size())),
+                            counted(words::games, static_cast<int>(games)),
+                            to_qstring(filter_description(filter(), screen_texts()))));
   counts_->adjustSize();
 }
 
@@ -304,34 +339,36 @@ bool ClassReportWindow::export_csv(const QString& path) const {
 }
 
 bool ClassReportWindow::export_pdf(const QString& path, QString* error) const {
-  return write_report_pdf(path, shown_rows(), filter_description(filter()), error);
+  const TextCatalogue& texts = screen_texts();
+  return write_report_pdf(path, rows_in_language(shown_rows(), texts), filter_description(filter(), texts),
+                          texts, error);
 }
 
 void ClassReportWindow::choose_csv() {
-  const QString path =
-      save_file_name(this, tr("Export CSV"), QStringLiteral("class_report.csv"), tr("CSV files (*.csv)"));
+  const QString path = save_file_name(this, screen_text(words::csv_title), QStringLiteral("class_report.csv"),
+                                      screen_text(words::csv_files));
   if (path.isEmpty()) return;
   if (export_csv(path)) {
-    saved_->setText(tr("Saved %1").arg(path));
+    saved_->setText(screen_text(words::saved).arg(path));
   } else {
-    warn(this, tr("Export CSV"), tr("Could not write %1").arg(path));
+    warn(this, screen_text(words::csv_title), screen_text(words::not_written).arg(path));
   }
 }
 
 void ClassReportWindow::choose_pdf() {
-  const QString path =
-      save_file_name(this, tr("Export PDF"), QStringLiteral("class_report.pdf"), tr("PDF files (*.pdf)"));
+  const QString path = save_file_name(this, screen_text(words::pdf_title), QStringLiteral("class_report.pdf"),
+                                      screen_text(words::pdf_files));
   if (!path.isEmpty()) save_pdf(path);
 }
 
 void ClassReportWindow::save_pdf(const QString& path) {
   QString reason;
   if (export_pdf(path, &reason)) {
-    saved_->setText(tr("Saved %1").arg(path));
+    saved_->setText(screen_text(words::saved).arg(path));
   } else {
     // Whatever file was at the path is still there, untouched.
     saved_->clear();
-    warn(this, tr("Export PDF"), tr("Could not write %1: %2").arg(path, reason));
+    warn(this, screen_text(words::pdf_title), screen_text(words::not_written_because).arg(path, reason));
   }
 }
 

@@ -22,8 +22,8 @@ namespace zenquo {
 class ClassReportWindow : public QWidget {
   Q_OBJECT
  public:
-  // Reads the history files once.
-  explicit ClassReportWindow(const std::vector<std::string>& history_paths, QWidget* parent = nullptr);
+  // Reads the histories once, merged into one report; they need not outlive the window.
+  explicit ClassReportWindow(const std::vector<const HistoryReader*>& histories, QWidget* parent = nullptr);
   ~ClassReportWindow() override;
 
   ReportFilter filter() const;

@@ -30,6 +30,18 @@ constexpr int axes_width = 190;
 constexpr int number_width = 44;
 constexpr int date_width = 96;
 
+namespace words {
+//: %1 is the player's name.
+constexpr Text title = ZQ_TEXT("Progress", "Zenquo - Progress of %1");
+constexpr Text heading = ZQ_TEXT("Progress", "YOUR PROGRESS");
+constexpr Text game = ZQ_TEXT("Progress", "&Game");
+constexpr Text way = ZQ_TEXT("Progress", "&Way to play");
+constexpr Text type = ZQ_TEXT("Progress", "Game &type");
+//: %1 says why, in the words of the system.
+constexpr Text no_chart = ZQ_TEXT("Progress", "The chart cannot be shown: %1");
+constexpr Text close = ZQ_TEXT("Progress", "Close");
+}  // namespace words
+
 QComboBox* filter(const QString& name, QWidget* parent, QHBoxLayout* row) {
   auto* box = new QComboBox(parent);
   box->setObjectName(name);
@@ -45,10 +57,10 @@ QComboBox* filter(const QString& name, QWidget* parent, QHBoxLayout* row) {
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(const std::string& history_path, const std::string& player_name,
+ProgressWindow::ProgressWindow(const HistoryReader& history, const std::string& player_name,
                                const GameKind& start, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      games_(read_player_games(history_path, player_name)),
+      games_(read_player_games(history, player_name)),
       player_name_(player_name) {
   setObjectName(QStringLiteral("progress_form"));
   read_as_window(*this);
@@ -161,10 +173,11 @@ void ProgressWindow::refresh() {
 
 // Every word of the window in the language in use, then the chart and its sentence.
 void ProgressWindow::word() {
-  setWindowTitle(tr("Zenquo - Progress of %1").arg(to_qstring(player_name_)));
-  report_look::set_heading_text(heading_, tr("YOUR PROGRESS"));
-  const std::pair<QComboBox*, QString> labels[] = {
-      {game_filter_, tr("&Game")}, {way_filter_, tr("&Way to play")}, {type_filter_, tr("Game &type")}};
+  setWindowTitle(screen_text(words::title).arg(to_qstring(player_name_)));
+  report_look::set_heading_text(heading_, screen_text(words::heading));
+  const std::pair<QComboBox*, QString> labels[] = {{game_filter_, screen_text(words::game)},
+                                                   {way_filter_, screen_text(words::way)},
+                                                   {type_filter_, screen_text(words::type)}};
   for (const auto& [box, text] : labels) {
     if (auto* label = findChild<QLabel*>(box->objectName() + QStringLiteral("_label"))) {
       label->setText(text);
@@ -181,8 +194,8 @@ void ProgressWindow::word() {
     way_filter_->setItemText(i, to_qstring(way_caption(way_filter_->itemData(i).toInt(), screen_texts())));
   type_filter_->setItemText(0, screen_text(menu_text::ten_problem));
   type_filter_->setItemText(1, screen_text(menu_text::time_trial));
-  if (missing_ != nullptr) missing_->setText(tr("The chart cannot be shown: %1").arg(missing_why_));
-  close_->setText(tr("Close"));
+  if (missing_ != nullptr) missing_->setText(screen_text(words::no_chart).arg(missing_why_));
+  close_->setText(screen_text(words::close));
   refresh();
 }
 

@@ -20,9 +20,9 @@ class ProgressChartView;
 class ProgressWindow : public QWidget {
   Q_OBJECT
  public:
-  // Reads the player's games from the history file once; the filters start at `start`, the game
-  // just played or chosen.
-  ProgressWindow(const std::string& history_path, const std::string& player_name, const GameKind& start,
+  // Reads the player's games from the history once; the filters start at `start`, the game just
+  // played or chosen.
+  ProgressWindow(const HistoryReader& history, const std::string& player_name, const GameKind& start,
                  QWidget* parent = nullptr);
   ~ProgressWindow() override;
 

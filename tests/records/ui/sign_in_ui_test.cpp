@@ -289,7 +289,7 @@ void SignInUiTest::listed_time_trial_player() {
   }
   Harness h;
   h.settings.data_file_path = path.toStdString();
-  load_known_players(h.settings);
+  h.settings.known_players = load_known_players(h.settings.data_file_path);
   SignInWindow window(h.context);
   window.show();
   // Mouse events reach the list through the window, which must be on screen first.
@@ -499,7 +499,7 @@ void SignInUiTest::a_listed_name_signs_in_as_its_own_bytes() {
   }
   Harness h;
   h.settings.data_file_path = path.toStdString();
-  load_known_players(h.settings);
+  h.settings.known_players = load_known_players(h.settings.data_file_path);
   QCOMPARE(h.settings.known_players, (std::vector<std::string>{plain, marked}));
   SignInWindow window(h.context);
   window.show();

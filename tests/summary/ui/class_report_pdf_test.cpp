@@ -178,7 +178,7 @@ QImage rendered(const std::vector<ReportRow>& rows, int page, std::vector<Printe
   QImage metrics(1, 1, QImage::Format_RGB32);
   metrics.setDotsPerMeterX(5906);
   metrics.setDotsPerMeterY(5906);
-  const ReportSheet sheet(rows, "All games, all dates", metrics);
+  const ReportSheet sheet(rows, "All games, all dates", english_texts(), metrics);
   QImage image(sheet.page_size().toSize(), QImage::Format_RGB32);
   image.setDotsPerMeterX(5906);
   image.setDotsPerMeterY(5906);
@@ -256,7 +256,7 @@ void ClassReportPdfTest::names_reach_the_painter_isolated() {
   QVERIFY(buffer.open(QIODevice::WriteOnly));
   QPdfWriter pdf(&buffer);
   pdf.setResolution(300);
-  const ReportSheet sheet(rows, "All games, all dates", pdf);
+  const ReportSheet sheet(rows, "All games, all dates", english_texts(), pdf);
   QStringList names;
   for (const PrintedCell& cell : sheet.cells(0)) {
     if (cell.row >= 0 && cell.column == 0) {
@@ -358,7 +358,7 @@ void ClassReportPdfTest::every_text_fits_its_column() {
   QVERIFY(buffer.open(QIODevice::WriteOnly));
   QPdfWriter pdf(&buffer);
   pdf.setResolution(300);
-  const ReportSheet sheet(rows, "All games, all dates", pdf);
+  const ReportSheet sheet(rows, "All games, all dates", english_texts(), pdf);
   const QFontMetricsF body(sheet.body_font(), &pdf), bold(sheet.heading_font(), &pdf);
   QStringList headings;
   for (const std::string& h : report_headings()) headings << QString::fromStdString(h);
@@ -405,7 +405,7 @@ void ClassReportPdfTest::the_pdf_holds_every_heading_and_name_whole() {
       "evil";
   rows[5].name = "Ann\xe2\x80\xa8Lee";
   const QString path = dir_->filePath(QStringLiteral("class.pdf"));
-  QVERIFY(write_report_pdf(path, rows, "All games, all dates"));
+  QVERIFY(write_report_pdf(path, rows, "All games, all dates", english_texts()));
   QVERIFY2(!poppler(QStringLiteral("pdfinfo"), {path}).isNull(), "pdfinfo (poppler-utils) rejects the PDF");
   const QString text = QString::fromUtf8(poppler(QStringLiteral("pdftotext"),
                                                  {QStringLiteral("-layout"), path, QStringLiteral("-")}))
@@ -436,7 +436,7 @@ void ClassReportPdfTest::a_failed_write_keeps_the_file_that_was_there() {
   const std::vector<ReportRow> rows = dozen_players();
   QByteArray before;
   if (existing) {
-    QVERIFY(write_report_pdf(path, {rows.front()}, "All games, all dates"));
+    QVERIFY(write_report_pdf(path, {rows.front()}, "All games, all dates", english_texts()));
     before = read_all(path);
     QVERIFY(before.startsWith("%PDF-"));
   }
@@ -445,7 +445,7 @@ void ClassReportPdfTest::a_failed_write_keeps_the_file_that_was_there() {
   {
     // As a disk fills: writes stop a few kilobytes in.
     const FileSizeLimit limit(4096);
-    QVERIFY(!write_report_pdf(path, rows, "All games, all dates", &reason));
+    QVERIFY(!write_report_pdf(path, rows, "All games, all dates", english_texts(), &reason));
   }
   QVERIFY(!reason.isEmpty() && reason != QStringLiteral("Unknown error"));
   QCOMPARE(QFile::exists(path), existing);
@@ -453,27 +453,30 @@ void ClassReportPdfTest::a_failed_write_keeps_the_file_that_was_there() {
   // No half-written file is left beside it.
   QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), files_before);
   // The same write with room succeeds, over the old file too.
-  QVERIFY(write_report_pdf(path, rows, "All games, all dates", &reason));
+  QVERIFY(write_report_pdf(path, rows, "All games, all dates", english_texts(), &reason));
   QVERIFY(read_all(path).size() > before.size());
 }
 
 void ClassReportPdfTest::a_device_is_written_straight_and_checked() {
   const std::vector<ReportRow> rows = dozen_players();
   QString reason;
-  QVERIFY(!write_report_pdf(QStringLiteral("/dev/full"), rows, "All games, all dates", &reason));
+  QVERIFY(
+      !write_report_pdf(QStringLiteral("/dev/full"), rows, "All games, all dates", english_texts(), &reason));
   QVERIFY(!reason.isEmpty());
   // Written straight into the device, not replaced by a file of the same name.
   QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
-  QVERIFY(write_report_pdf(QStringLiteral("/dev/null"), rows, "All games, all dates", &reason));
+  QVERIFY(
+      write_report_pdf(QStringLiteral("/dev/null"), rows, "All games, all dates", english_texts(), &reason));
   QVERIFY(!QFileInfo(QStringLiteral("/dev/null")).isFile());
   // A folder is no place for a PDF, and one that does not exist neither.
-  QVERIFY(!write_report_pdf(dir_->path(), rows, "All games, all dates"));
-  QVERIFY(
-      !write_report_pdf(dir_->filePath(QStringLiteral("no/such/folder.pdf")), rows, "All games, all dates"));
+  QVERIFY(!write_report_pdf(dir_->path(), rows, "All games, all dates", english_texts()));
+  QVERIFY(!write_report_pdf(dir_->filePath(QStringLiteral("no/such/folder.pdf")), rows,
+                            "All games, all dates", english_texts()));
 }
 
 void ClassReportPdfTest::the_window_says_why_a_pdf_was_not_saved() {
-  ClassReportWindow w({history_.toStdString()});
+  const testing::FakeHistory history = testing::class_store();
+  ClassReportWindow w({&history});
   auto* saved = w.findChild<QLabel*>(QStringLiteral("saved_label"));
   QVERIFY(saved != nullptr);
   const QString path = dir_->filePath(QStringLiteral("class.pdf"));

@@ -21,7 +21,6 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <memory>
 
 #include "app/game_settings.h"
@@ -29,7 +28,6 @@
 #include "app/ui/app_context.h"
 #include "app/ui/menu_bar.h"
 #include "app/ui/scaled_screen.h"
-#include "records/file_history_store.h"
 #include "summary/class_fixture.h"
 #include "summary/class_report.h"
 #include "summary/progress.h"
@@ -100,19 +98,18 @@ class ProgressWindowsTest : public QObject {
   void both_windows_answer_the_zoom_keys();
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::string path_;
+  std::unique_ptr<QTemporaryDir> dir_;  // for what the windows export
+  testing::FakeHistory history_;
 };
 
 void ProgressWindowsTest::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
-  path_ = dir_->filePath(QStringLiteral("vexdata.txt")).toStdString();
-  std::ofstream(path_, std::ios::binary) << testing::class_history();
+  history_ = testing::class_store();
 }
 
 void ProgressWindowsTest::chart_shows_the_series_of_the_rules() {
-  ProgressWindow w(path_, "Ann Lee", ann_kind);
+  ProgressWindow w(history_, "Ann Lee", ann_kind);
   w.show();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
   QVERIFY2(w.chart_view() != nullptr, "the chart module did not load");
@@ -149,14 +146,12 @@ void ProgressWindowsTest::chart_shows_the_series_of_the_rules() {
 
 void ProgressWindowsTest::a_long_history_is_drawn_thinned_to_the_pixels() {
   // Far more games than the plot has pixel columns, with the best and worst score in the middle.
-  std::string history;
+  testing::FakeHistory history;
   for (int i = 0; i < 6000; ++i) {
     const int score = i == 3001 ? 1390 : i == 2999 ? -450 : 700 + (i * 37) % 500;
-    history +=
-        format_history_line({"Ann Lee", "02-01-2026", 205, false, static_cast<std::int16_t>(score), 30, 0});
+    history.games.push_back({"Ann Lee", {2026, 2, 1}, 205, false, static_cast<std::int16_t>(score), 30, 0});
   }
-  std::ofstream(path_, std::ios::binary | std::ios::trunc) << history;
-  ProgressWindow w(path_, "Ann Lee", ann_kind);
+  ProgressWindow w(history, "Ann Lee", ann_kind);
   w.show();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
   QVERIFY(w.chart_view() != nullptr);
@@ -193,7 +188,7 @@ void ProgressWindowsTest::a_long_history_is_drawn_thinned_to_the_pixels() {
 }
 
 void ProgressWindowsTest::time_trial_filter_brings_its_own_ladder() {
-  ProgressWindow w(path_, "Tia Ng", tia_kind);
+  ProgressWindow w(history_, "Tia Ng", tia_kind);
   QVERIFY(w.chart_view() != nullptr);
   QCOMPARE(w.type_filter()->currentText(), QStringLiteral("Time Trial Game"));
   QCOMPARE(w.sentence()->text(),
@@ -208,7 +203,7 @@ void ProgressWindowsTest::time_trial_filter_brings_its_own_ladder() {
 }
 
 void ProgressWindowsTest::a_kind_never_played_shows_an_empty_chart() {
-  ProgressWindow w(path_, "Ann Lee", ann_kind);
+  ProgressWindow w(history_, "Ann Lee", ann_kind);
   w.type_filter()->setCurrentIndex(1);  // Time Trial: Ann has none
   QCOMPARE(w.sentence()->text(), QStringLiteral("No games of this kind yet"));
   QChart* chart = w.findChild<QChartView*>()->chart();
@@ -222,7 +217,7 @@ void ProgressWindowsTest::a_kind_never_played_shows_an_empty_chart() {
 }
 
 void ProgressWindowsTest::keyboard_reaches_every_filter() {
-  ProgressWindow w(path_, "Ann Lee", ann_kind);
+  ProgressWindow w(history_, "Ann Lee", ann_kind);
   w.show();
   QVERIFY(QTest::qWaitForWindowActive(&w) || QTest::qWaitForWindowExposed(&w));
   for (const char* buddy : {"&Game", "&Way to play", "Game &type"}) {
@@ -241,7 +236,7 @@ void ProgressWindowsTest::keyboard_reaches_every_filter() {
 }
 
 void ProgressWindowsTest::class_report_rows_sort_and_filter() {
-  ClassReportWindow w({path_});
+  ClassReportWindow w({&history_});
   QTableWidget* table = w.table();
   QCOMPARE(column(table, 0),
            (QStringList{"Ann Lee", "Doe, Alex", "Sam", "Tia Ng", QString::fromUtf8("Zo\xc3\xab Brandt")}));
@@ -269,7 +264,7 @@ void ProgressWindowsTest::class_report_rows_sort_and_filter() {
 }
 
 void ProgressWindowsTest::class_report_exports_what_it_shows() {
-  ClassReportWindow w({path_});
+  ClassReportWindow w({&history_});
   const QString csv_path = dir_->filePath(QStringLiteral("class.csv"));
   QVERIFY(w.export_csv(csv_path));
   QFile csv(csv_path);
@@ -298,7 +293,7 @@ void ProgressWindowsTest::class_report_exports_what_it_shows() {
 // A sort the user chose stays until the user changes it, whatever the filters do: every column,
 // both ways.
 void ProgressWindowsTest::class_report_keeps_its_sort_through_filters() {
-  ClassReportWindow w({path_});
+  ClassReportWindow w({&history_});
   w.show();
   QTableWidget* table = w.table();
   QHeaderView* header = table->horizontalHeader();
@@ -362,8 +357,8 @@ void ProgressWindowsTest::class_report_keeps_its_sort_through_filters() {
 // A screen reader finds each report as a window, each filter by its label, and each trend in
 // words.
 void ProgressWindowsTest::report_windows_read_as_windows_with_named_controls() {
-  ProgressWindow progress(path_, "Ann Lee", ann_kind);
-  ClassReportWindow report({path_});
+  ProgressWindow progress(history_, "Ann Lee", ann_kind);
+  ClassReportWindow report({&history_});
   for (QWidget* w : {static_cast<QWidget*>(&progress), static_cast<QWidget*>(&report)}) {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
     QVERIFY2(window->role() == QAccessible::Window || window->role() == QAccessible::Dialog,
@@ -400,7 +395,6 @@ void ProgressWindowsTest::summary_offers_progress_beside_the_designed_buttons() 
   GameSettings settings;
   settings.player_name = "Ann Lee";
   settings.first_name = "Ann";
-  settings.data_file_path = path_;
   settings.game_code = 205;
   settings.last_game_score = 1100;
   settings.sound_on = false;
@@ -408,8 +402,7 @@ void ProgressWindowsTest::summary_offers_progress_beside_the_designed_buttons() 
   testing::FakeClock clock;
   testing::ScriptedRandom random;
   testing::RecordingScreens screens;
-  FileHistoryStore history;
-  AppContext context{settings, sound, clock, random, screens, history};
+  AppContext context{settings, sound, clock, random, screens, history_};
   ScoreSummaryWindow w(context);
   w.end_promotion();
 
@@ -460,7 +453,6 @@ void ProgressWindowsTest::summary_offers_progress_beside_the_designed_buttons() 
 
 void ProgressWindowsTest::options_menu_opens_both_windows_below_its_designed_entries() {
   GameSettings settings;
-  settings.data_file_path = path_;
   for (MenuScreen screen : {MenuScreen::board, MenuScreen::summary}) {
     QMenuBar bar;
     std::vector<MenuCommand> chosen;
@@ -491,9 +483,9 @@ void ProgressWindowsTest::both_windows_answer_the_zoom_keys() {
   QFETCH(bool, class_report);
   std::unique_ptr<QWidget> w;
   if (class_report)
-    w = std::make_unique<ClassReportWindow>(std::vector<std::string>{path_});
+    w = std::make_unique<ClassReportWindow>(std::vector<const HistoryReader*>{&history_});
   else
-    w = std::make_unique<ProgressWindow>(path_, "Ann Lee", ann_kind);
+    w = std::make_unique<ProgressWindow>(history_, "Ann Lee", ann_kind);
   // Small enough that 125 % fits the test's display.
   w->resize(600, 420);
   w->show();
