@@ -19,6 +19,7 @@
 #include <QtDataVisualization/QTouch3DInputHandler>
 #include <QtDataVisualization/QValue3DAxis>
 
+#include "app/ui/look.h"
 #include "app/ui/qt_values.h"
 
 namespace zenquo {
@@ -166,7 +167,7 @@ extern "C" Q_DECL_EXPORT QWidget* zenquo_make_surface(const zenquo::SurfaceReque
     label->setBorderEnabled(true);
     label->setBackgroundEnabled(true);
     // The asked column in the game's yellow, like its frames on the board.
-    label->setBackgroundColor(p.asked ? QColor(255, 255, 0) : QColor(255, 255, 255));
+    label->setBackgroundColor(p.asked ? house_yellow : QColor(255, 255, 255));
     label->setTextColor(QColor(0, 0, 0));
     surface->addCustomItem(label);
   }

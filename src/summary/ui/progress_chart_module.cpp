@@ -18,6 +18,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/ui/look.h"
 #include "app/ui/qt_values.h"
 #include "summary/line_thinning.h"
 #include "summary/ui/progress_chart_view.h"
@@ -26,9 +27,9 @@ namespace zenquo {
 
 namespace {
 
-const QColor background(0, 0, 192);
+const QColor& background = house_blue;
 const QColor plot_background(0, 0, 150);
-const QColor yellow(255, 255, 0);
+const QColor& yellow = house_yellow;
 const QColor white(255, 255, 255);
 const QColor grid(90, 100, 230);
 const QColor best_mark(255, 120, 40);
