@@ -19,6 +19,7 @@
 #include <QtDataVisualization/QTouch3DInputHandler>
 #include <QtDataVisualization/QValue3DAxis>
 
+#include "app/program_module.h"
 #include "app/ui/look.h"
 #include "app/ui/qt_values.h"
 
@@ -112,12 +113,7 @@ QValue3DAxis* axis(const char* title, float from, float to) {
   return a;
 }
 
-}  // namespace
-}  // namespace zenquo
-
-extern "C" Q_DECL_EXPORT QWidget* zenquo_make_surface(const zenquo::SurfaceRequest& request,
-                                                      QWidget* parent) {
-  using namespace zenquo;
+QWidget* make_surface(const SurfaceRequest& request, QWidget* parent) {
   const FunctionPicture& f = *request.formula;
   const FunctionGrid& grid = f.grid;
 
@@ -186,3 +182,8 @@ extern "C" Q_DECL_EXPORT QWidget* zenquo_make_surface(const zenquo::SurfaceReque
   container->setAccessibleDescription(request.accessible_description);
   return container;
 }
+
+}  // namespace
+}  // namespace zenquo
+
+ZENQUO_MODULE_TABLE(zenquo::SurfaceEntries, zenquo::make_surface)

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/program_module.h"
 #include "app/ui/look.h"
 #include "app/ui/qt_values.h"
 #include "summary/line_thinning.h"
@@ -234,10 +235,10 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
   }
 };
 
+ProgressChartView* make_view(QWidget* parent) { return new ChartsProgressView(parent); }
+
 }  // namespace
 
 }  // namespace zenquo
 
-extern "C" Q_DECL_EXPORT zenquo::ProgressChartView* zenquo_make_progress_chart_view(QWidget* parent) {
-  return new zenquo::ChartsProgressView(parent);
-}
+ZENQUO_MODULE_TABLE(zenquo::ProgressChartEntries, zenquo::make_view)
