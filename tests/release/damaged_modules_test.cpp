@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "app/program_module.h"
+#include "app/version.h"
 #include "records/history_fixture.h"
 #include "release/child_game.h"
 #include "release/private_x_server.h"
