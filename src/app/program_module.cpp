@@ -148,7 +148,8 @@ std::string module_damage(const std::string& path) {
     if (errno == ENOENT) return name + " is missing (" + path + ")";
     return name + " cannot be read: " + std::strerror(errno) + " (" + path + ")";
   }
-  if (::fstat(module.get(), &info) != 0 || !S_ISREG(info.st_mode)) return name + " is not a regular file (" + path + ")";
+  if (::fstat(module.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    return name + " is not a regular file (" + path + ")";
 
   // The check file is a few bytes; anything longer is not one.
   std::string expected;
@@ -187,17 +188,19 @@ void* program_module_symbol(const char* path_from_program, const char* symbol, s
   void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {
     const char* reason = ::dlerror();
-    if (error != nullptr) *error = file_name(path) + " cannot be loaded: " + (reason != nullptr ? reason : "");
+    if (error != nullptr)
+      *error = file_name(path) + " cannot be loaded: " + (reason != nullptr ? reason : "");
     return nullptr;
   }
   ::dlerror();
   void* address = ::dlsym(module, symbol);
-  if (address == nullptr && error != nullptr) *error = file_name(path) + " has no " + symbol + " (" + path + ")";
+  if (address == nullptr && error != nullptr)
+    *error = file_name(path) + " has no " + symbol + " (" + path + ")";
   return address;
 }
 
-std::string module_table_mismatch(const char* path_from_program, const char* interface_name, const char* version,
-                                  const char* wanted_interface) {
+std::string module_table_mismatch(const char* path_from_program, const char* interface_name,
+                                  const char* version, const char* wanted_interface) {
   const std::string name = file_name(path_from_program);
   const auto text = [](const char* t) { return std::string(t != nullptr ? t : ""); };
   if (text(interface_name) != wanted_interface)

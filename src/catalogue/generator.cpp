@@ -156,9 +156,12 @@ void draw_variant(int family, ProblemFields& problem, RandomSource& random) {
 // keeps its value from the previous problem.
 void draw_parameters(int family, bool level_21, ProblemFields& problem, RandomSource& random) {
   const FamilyParameters& ranges = family_parameters(family);
-  if (ranges.a.drawn()) problem.param_a = static_cast<std::int16_t>(draw_parameter(ranges.a, level_21, random));
-  if (ranges.b.drawn()) problem.param_b = static_cast<std::int16_t>(draw_parameter(ranges.b, level_21, random));
-  if (ranges.c.drawn()) problem.param_c = static_cast<std::int16_t>(draw_parameter(ranges.c, level_21, random));
+  if (ranges.a.drawn())
+    problem.param_a = static_cast<std::int16_t>(draw_parameter(ranges.a, level_21, random));
+  if (ranges.b.drawn())
+    problem.param_b = static_cast<std::int16_t>(draw_parameter(ranges.b, level_21, random));
+  if (ranges.c.drawn())
+    problem.param_c = static_cast<std::int16_t>(draw_parameter(ranges.c, level_21, random));
 }
 
 // The first-time tutorials go with function 1 of the Practice Game. Both texts explain a Maximum

@@ -28,27 +28,27 @@ constexpr FamilyParameters three_parameters{small_nonzero, small_nonzero, unit_o
 
 constexpr std::array<FamilyParameters, function_count + 1> families = {{
     {},
-    multiplied,                          // 1
-    multiplied,                          // 2
-    {level_21_offset, {}, {}},           // 3, (x + y)/2
-    {level_21_short_offset, {}, {}},     // 4, (|x| + |y|)/2
-    multiplied,                          // 5
-    multiplied,                          // 6
-    two_parameters,                      // 7
-    two_parameters,                      // 8
-    two_parameters,                      // 9
-    two_parameters,                      // 10
-    two_parameters,                      // 11
-    multiplied,                          // 12
-    multiplied,                          // 13
-    multiplied,                          // 14
-    two_parameters,                      // 15
-    two_parameters,                      // 16
-    three_parameters,                    // 17
-    three_parameters,                    // 18
-    three_parameters,                    // 19
-    three_parameters,                    // 20
-    three_parameters,                    // 21
+    multiplied,                       // 1
+    multiplied,                       // 2
+    {level_21_offset, {}, {}},        // 3, (x + y)/2
+    {level_21_short_offset, {}, {}},  // 4, (|x| + |y|)/2
+    multiplied,                       // 5
+    multiplied,                       // 6
+    two_parameters,                   // 7
+    two_parameters,                   // 8
+    two_parameters,                   // 9
+    two_parameters,                   // 10
+    two_parameters,                   // 11
+    multiplied,                       // 12
+    multiplied,                       // 13
+    multiplied,                       // 14
+    two_parameters,                   // 15
+    two_parameters,                   // 16
+    three_parameters,                 // 17
+    three_parameters,                 // 18
+    three_parameters,                 // 19
+    three_parameters,                 // 20
+    three_parameters,                 // 21
 }};
 
 int value_of(const ParameterRange& range, int t) { return range.skips_zero && t >= 0 ? t + 1 : t; }

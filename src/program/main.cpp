@@ -15,7 +15,8 @@ namespace {
 
 const zenquo::GameModuleEntries* game_module() {
   std::string error;
-  const auto* module = zenquo::load_program_module<zenquo::GameModuleEntries>(ZENQUO_GAME_MODULE_FROM_PROGRAM, &error);
+  const auto* module =
+      zenquo::load_program_module<zenquo::GameModuleEntries>(ZENQUO_GAME_MODULE_FROM_PROGRAM, &error);
   if (module == nullptr) {
     std::fprintf(stderr, "zenquo: cannot load the game: %s\n", error.c_str());
     // Started from the desktop, nobody reads the error stream; the player would see nothing.

@@ -292,9 +292,9 @@ TEST(GeneratedProblems, TheParameterSearchFindsEveryDrawOfTheGenerator) {
   settings.way_to_play = choose_formula;
   GameRandom random(221);
   RecordingSound sound;
-  for (int code : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118,
-                   119, 120, 121, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216,
-                   217, 218, 219, 220, 221, 222}) {
+  for (int code : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
+                   115, 116, 117, 118, 119, 120, 121, 202, 203, 204, 205, 206, 207, 208,
+                   209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222}) {
     settings.game_code = static_cast<std::int16_t>(code);
     for (int n = 0; n < (code == 222 ? 400 : 40); ++n) {
       ProblemFields problem;

@@ -194,8 +194,8 @@ TEST_F(DamagedModules, AGameModuleThatCannotServeIsNamedWithItsReason) {
   const std::string tools = folder.file("tools");
   fs::create_directory(tools);
   const std::string shown = folder.file("notification");
-  write_file(tools + "/notify-send", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + shown + ".part\"\nmv \"" + shown +
-                                         ".part\" \"" + shown + "\"\n");
+  write_file(tools + "/notify-send", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + shown + ".part\"\nmv \"" +
+                                         shown + ".part\" \"" + shown + "\"\n");
   ASSERT_EQ(::chmod((tools + "/notify-send").c_str(), 0755), 0);
 
   const struct {
@@ -219,14 +219,18 @@ TEST_F(DamagedModules, AGameModuleThatCannotServeIsNamedWithItsReason) {
     ChildGame game;
     game.program = program();
     game.folder = folder.path();
-    game.env = {{"PATH", tools + ":" + std::string(::getenv("PATH") != nullptr ? ::getenv("PATH") : "/usr/bin:/bin")}};
+    game.env = {{"PATH", tools + ":" +
+                             std::string(::getenv("PATH") != nullptr ? ::getenv("PATH") : "/usr/bin:/bin")}};
     const ChildOutcome outcome = testing::run_child_game(game);
     replaced.reset();
     EXPECT_FALSE(outcome.gave_up);
-    EXPECT_EQ(outcome.signal, 0) << "the program was killed by " << ::strsignal(outcome.signal) << "\n" << outcome.errors;
+    EXPECT_EQ(outcome.signal, 0) << "the program was killed by " << ::strsignal(outcome.signal) << "\n"
+                                 << outcome.errors;
     EXPECT_EQ(outcome.exit_status, 1) << outcome.errors;
-    EXPECT_NE(outcome.errors.find("zenquo: cannot load the game: " + c.reason), std::string::npos) << outcome.errors;
-    for (int i = 0; i < 600 && !fs::exists(shown); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_NE(outcome.errors.find("zenquo: cannot load the game: " + c.reason), std::string::npos)
+        << outcome.errors;
+    for (int i = 0; i < 600 && !fs::exists(shown); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_NE(read_file(shown).find(c.reason), std::string::npos) << read_file(shown);
   }
 }
@@ -269,7 +273,8 @@ TEST_P(MissingModule, IsNamedAsMissingAndTheGameGoesOn) {
 INSTANTIATE_TEST_SUITE_P(
     Modules, MissingModule,
     ::testing::Values(
-        MissingModuleCase{"ProgressChart", &chart_module, "progress", "progress The chart cannot be shown:", false},
+        MissingModuleCase{"ProgressChart", &chart_module, "progress",
+                          "progress The chart cannot be shown:", false},
         MissingModuleCase{"Surface", &surface_module, "picture",
                           "box Picture of the Function\npicture The 3D surface cannot be shown:", false},
         MissingModuleCase{"SoundCues", &cue_module, "", "zenquo: the sound cues cannot be played:", true}),

@@ -17,7 +17,8 @@ DeferredCuePlayer::~DeferredCuePlayer() = default;
 void DeferredCuePlayer::load() {
   if (tried_) return;
   tried_ = true;
-  const CuePlayerEntries* module = load_program_module<CuePlayerEntries>(module_path_.c_str(), &why_not_loaded_);
+  const CuePlayerEntries* module =
+      load_program_module<CuePlayerEntries>(module_path_.c_str(), &why_not_loaded_);
   if (module != nullptr) {
     player_.reset(module->make_cue_player());
     return;

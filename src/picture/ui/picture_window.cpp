@@ -140,7 +140,8 @@ PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent)
   // Enter would close the window under the keys that turn the surface.
   close_->setAutoDefault(false);
   // Without OpenGL the module is still looked at: when it is missing, that is what the note says.
-  connect(this, &PictureWindow::first_paint, this, [this] { QTimer::singleShot(0, this, &PictureWindow::make_surfaces); });
+  connect(this, &PictureWindow::first_paint, this,
+          [this] { QTimer::singleShot(0, this, &PictureWindow::make_surfaces); });
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
   layout->addWidget(close_, 0, Qt::AlignRight);
 
@@ -153,7 +154,8 @@ void PictureWindow::make_surfaces() {
   SurfaceModule& module = surface_module();
   if (module.entries == nullptr) {
     // The game goes on with the heat map; the player learns why the surface is missing, once.
-    const QString why = screen_text(picture_words::surface_module_missing).arg(QString::fromStdString(module.why));
+    const QString why =
+        screen_text(picture_words::surface_module_missing).arg(QString::fromStdString(module.why));
     note_->setText(why);
     if (!module.told) {
       module.told = true;
