@@ -146,8 +146,10 @@ class DamagedModules : public ::testing::Test {
 
 TempFolder* DamagedModules::installed_ = nullptr;
 
-// Started from a desktop entry, the error stream leads nowhere: the reason must reach the desktop's
-// notifications. A stand-in notify-send on the PATH writes what it was asked to show.
+// Whatever stops the game's module from serving, the program says which module and why and ends
+// with status 1 before any window, never with a crash. Started from a desktop entry, the error
+// stream leads nowhere: the reason must reach the desktop's notifications. A stand-in notify-send
+// on the PATH writes what it was asked to show.
 TEST_F(DamagedModules, TheGameModuleIsRefusedWithItsReasonAndNoCrash) {
   TempFolder folder;
   const std::string tools = folder.file("tools");
@@ -157,26 +159,41 @@ TEST_F(DamagedModules, TheGameModuleIsRefusedWithItsReasonAndNoCrash) {
                                          ".part\" \"" + shown + "\"\n");
   ASSERT_EQ(::chmod((tools + "/notify-send").c_str(), 0755), 0);
 
+  enum class Fault { cut_short, no_check_file, replaced };
   const struct {
     const char* why;
-    std::string damage;  // what the error stream must name
-    bool cut;            // else: the check file is gone
+    Fault fault;
+    std::optional<std::string> bytes;  // replaced: what stands in the module's place; none: nothing
+    std::string damage;                // what the error stream and the notification must say
   } cases[] = {
-      {"cut short", game_module + " is damaged", true},
-      {"without its check file", game_module + " cannot be checked", false},
+      {"cut short", Fault::cut_short, std::nullopt, game_module + " is damaged"},
+      {"without its check file", Fault::no_check_file, std::nullopt, game_module + " cannot be checked"},
+      {"missing", Fault::replaced, std::nullopt, game_module + " is missing ("},
+      {"no shared object", Fault::replaced, std::string("not a module\n"),
+       game_module + " cannot be loaded: "},
+      {"no table", Fault::replaced, read_file(ZENQUO_NO_TABLE_MODULE),
+       game_module + " has no zenquo_module_table"},
+      {"another version", Fault::replaced, read_file(ZENQUO_OLD_GAME_MODULE),
+       game_module + " belongs to Zenquo 0.0.1, and this is Zenquo " ZENQUO_VERSION},
+      {"another module", Fault::replaced, read_file(module(chart_module)),
+       game_module + " is not the module of the game windows: it holds the progress chart"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     fs::remove(shown);
     std::optional<CutShort> cut;
-    if (c.cut) cut.emplace(module(game_module));
-    if (!c.cut) fs::rename(module(game_module) + ".sum", module(game_module) + ".sum.away");
+    std::optional<Replaced> replaced;
+    if (c.fault == Fault::cut_short) cut.emplace(module(game_module));
+    if (c.fault == Fault::no_check_file)
+      fs::rename(module(game_module) + ".sum", module(game_module) + ".sum.away");
+    if (c.fault == Fault::replaced) replaced.emplace(module(game_module), c.bytes);
     ChildGame game;
     game.program = program();
     game.folder = folder.path();
     game.env = {{"PATH", tools + ":" + std::string(::getenv("PATH") != nullptr ? ::getenv("PATH") : "/usr/bin:/bin")}};
     const ChildOutcome outcome = testing::run_child_game(game);
-    if (!c.cut) fs::rename(module(game_module) + ".sum.away", module(game_module) + ".sum");
+    if (c.fault == Fault::no_check_file)
+      fs::rename(module(game_module) + ".sum.away", module(game_module) + ".sum");
     EXPECT_FALSE(outcome.gave_up);
     EXPECT_EQ(outcome.signal, 0) << "the program was killed by " << ::strsignal(outcome.signal) << "\n" << outcome.errors;
     EXPECT_EQ(outcome.exit_status, 1) << outcome.errors;
@@ -184,54 +201,6 @@ TEST_F(DamagedModules, TheGameModuleIsRefusedWithItsReasonAndNoCrash) {
     // The notifier runs on its own; the program does not wait for it.
     for (int i = 0; i < 600 && !fs::exists(shown); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_NE(read_file(shown).find(c.damage), std::string::npos) << read_file(shown);
-  }
-}
-
-// Whatever stops the game's module from loading, the program says which module and why, on its
-// error stream and in a notification, and ends with status 1 before any window.
-TEST_F(DamagedModules, AGameModuleThatCannotServeIsNamedWithItsReason) {
-  TempFolder folder;
-  const std::string tools = folder.file("tools");
-  fs::create_directory(tools);
-  const std::string shown = folder.file("notification");
-  write_file(tools + "/notify-send", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + shown + ".part\"\nmv \"" +
-                                         shown + ".part\" \"" + shown + "\"\n");
-  ASSERT_EQ(::chmod((tools + "/notify-send").c_str(), 0755), 0);
-
-  const struct {
-    const char* why;
-    std::optional<std::string> bytes;  // what stands in the module's place; none: nothing
-    std::string reason;                // what the error stream and the notification must say
-  } cases[] = {
-      {"missing", std::nullopt, game_module + " is missing ("},
-      {"no shared object", std::string("not a module\n"), game_module + " cannot be loaded: "},
-      {"no table", read_file(ZENQUO_NO_TABLE_MODULE), game_module + " has no zenquo_module_table"},
-      {"another version", read_file(ZENQUO_OLD_GAME_MODULE),
-       game_module + " belongs to Zenquo 0.0.1, and this is Zenquo " ZENQUO_VERSION},
-      {"another module", read_file(module(chart_module)),
-       game_module + " is not the module of the game windows: it holds the progress chart"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.why);
-    fs::remove(shown);
-    std::optional<Replaced> replaced;
-    replaced.emplace(module(game_module), c.bytes);
-    ChildGame game;
-    game.program = program();
-    game.folder = folder.path();
-    game.env = {{"PATH", tools + ":" +
-                             std::string(::getenv("PATH") != nullptr ? ::getenv("PATH") : "/usr/bin:/bin")}};
-    const ChildOutcome outcome = testing::run_child_game(game);
-    replaced.reset();
-    EXPECT_FALSE(outcome.gave_up);
-    EXPECT_EQ(outcome.signal, 0) << "the program was killed by " << ::strsignal(outcome.signal) << "\n"
-                                 << outcome.errors;
-    EXPECT_EQ(outcome.exit_status, 1) << outcome.errors;
-    EXPECT_NE(outcome.errors.find("zenquo: cannot load the game: " + c.reason), std::string::npos)
-        << outcome.errors;
-    for (int i = 0; i < 600 && !fs::exists(shown); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_NE(read_file(shown).find(c.reason), std::string::npos) << read_file(shown);
   }
 }
 
