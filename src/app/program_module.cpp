@@ -144,8 +144,12 @@ std::string module_damage(const std::string& path) {
   const std::string name = file_name(path);
   OpenFile module(path);
   struct stat info {};
-  if (module.get() < 0) return path + ": " + std::strerror(errno);
-  if (::fstat(module.get(), &info) != 0 || !S_ISREG(info.st_mode)) return path + ": not a regular file";
+  if (module.get() < 0) {
+    if (errno == ENOENT) return name + " is missing (" + path + ")";
+    return name + " cannot be read: " + std::strerror(errno) + " (" + path + ")";
+  }
+  if (::fstat(module.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    return name + " is not a regular file (" + path + ")";
 
   // The check file is a few bytes; anything longer is not one.
   std::string expected;
@@ -182,12 +186,28 @@ void* program_module_symbol(const char* path_from_program, const char* symbol, s
   }
   // Local, so that the module's own copies of the game's code never stand in for the program's.
   void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  void* address = module != nullptr ? ::dlsym(module, symbol) : nullptr;
-  if (address == nullptr && error != nullptr) {
+  if (module == nullptr) {
     const char* reason = ::dlerror();
-    *error = reason != nullptr ? reason : std::string("no ") + symbol;
+    if (error != nullptr)
+      *error = file_name(path) + " cannot be loaded: " + (reason != nullptr ? reason : "");
+    return nullptr;
   }
+  ::dlerror();
+  void* address = ::dlsym(module, symbol);
+  if (address == nullptr && error != nullptr)
+    *error = file_name(path) + " has no " + symbol + " (" + path + ")";
   return address;
+}
+
+std::string module_table_mismatch(const char* path_from_program, const char* interface_name,
+                                  const char* version, const char* wanted_interface) {
+  const std::string name = file_name(path_from_program);
+  const auto text = [](const char* t) { return std::string(t != nullptr ? t : ""); };
+  if (text(interface_name) != wanted_interface)
+    return name + " is not the module of the " + wanted_interface + ": it holds the " + text(interface_name);
+  if (text(version) != ZENQUO_VERSION)
+    return name + " belongs to Zenquo " + text(version) + ", and this is Zenquo " ZENQUO_VERSION;
+  return {};
 }
 
 void notify_desktop(const std::string& title, const std::string& text) {

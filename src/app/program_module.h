@@ -13,12 +13,63 @@
 #include <cstdint>
 #include <string>
 
+#include "app/version.h"
+
 namespace zenquo {
 
+// Every module hands out its entry points the same way: one table of them, under one exported
+// name, stamped with the interface and the version of the game it was built for. A module left
+// over from another version, or another module under its name, is then refused with the reason
+// instead of being called through entry points it does not have.
+template <class Entries>
+struct ModuleTable {
+  const char* interface_name;  // Entries::interface_name
+  const char* version;         // ZENQUO_VERSION
+  Entries entries;
+};
+
+// The name every module exports its table under.
+inline constexpr const char* module_table_symbol = "zenquo_module_table";
+
+// Defines the module's one export, its table: `Entries` (which names its interface in
+// `Entries::interface_name`) filled with the entry points that follow, in the order of its fields.
+// Used once in each module.
+#define ZENQUO_MODULE_TABLE(Entries, ...)                                                      \
+  extern "C" __attribute__((visibility("default"))) const ::zenquo::ModuleTable<Entries>*      \
+  zenquo_module_table() {                                                                      \
+    static const ::zenquo::ModuleTable<Entries> table{Entries::interface_name, ZENQUO_VERSION, \
+                                                      Entries{__VA_ARGS__}};                   \
+    return &table;                                                                             \
+  }
+
 // The address of `symbol` in the module at `path_from_program`, a path relative to the folder
-// of the running executable; nullptr when the module is missing, damaged, or lacks the symbol,
-// with the reason in `error`. A module once loaded stays loaded until the program ends.
+// of the running executable; nullptr when the module is missing, damaged, cannot be loaded or
+// lacks the symbol, with the reason, naming the module, in `error`. A module once loaded stays
+// loaded until the program ends.
 void* program_module_symbol(const char* path_from_program, const char* symbol, std::string* error);
+
+// Why a module whose table names `interface_name` and `version` cannot serve where
+// `wanted_interface` of this version of the game is wanted; empty when it can.
+std::string module_table_mismatch(const char* path_from_program, const char* interface_name,
+                                  const char* version, const char* wanted_interface);
+
+// The entry points of the module at `path_from_program`; nullptr, with the reason in `error`,
+// when it cannot be loaded or is not the module of `Entries` for this version of the game.
+template <class Entries>
+const Entries* load_program_module(const char* path_from_program, std::string* error) {
+  using Table = const ModuleTable<Entries>* (*)();
+  const auto table_of =
+      reinterpret_cast<Table>(program_module_symbol(path_from_program, module_table_symbol, error));
+  if (table_of == nullptr) return nullptr;
+  const ModuleTable<Entries>* table = table_of();
+  const std::string mismatch = module_table_mismatch(path_from_program, table->interface_name, table->version,
+                                                     Entries::interface_name);
+  if (!mismatch.empty()) {
+    if (error != nullptr) *error = mismatch;
+    return nullptr;
+  }
+  return &table->entries;
+}
 
 // The contents of the check file of the module at `path` ("<size> <digest>\n"); empty when it
 // cannot be read.

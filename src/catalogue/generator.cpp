@@ -12,6 +12,7 @@
 #include "app/rounding.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/hints.h"
+#include "catalogue/parameter_ranges.h"
 
 namespace zenquo {
 
@@ -50,7 +51,7 @@ int draw_family(int game_code, RandomSource& random) {
   if (game_code <= 200) return game_code - practice_code_base;
   int family = draw(random, game_code - 200, 1);
   // Level 21 has no family 22: the first draw is thrown away and redrawn over the 21 families.
-  if (game_code >= level_21_code) family = draw(random, function_count, 1);
+  if (plays_level_21(game_code)) family = draw(random, function_count, 1);
   return family;
 }
 
@@ -132,62 +133,35 @@ void write_rows(const Rows& rows, ProblemFields& problem, SquareCaptions& square
   }
 }
 
-// a of the families whose a multiplies the whole function: one of -4..-1, 1..4.
-int draw_multiplier(RandomSource& random) {
-  const int t = draw(random, 8, -4);
-  return t >= 0 ? t + 1 : t;
-}
-
-// a and b of the linear-style families: one of -2, -1, 1, 2.
-int draw_small_nonzero(RandomSource& random) {
-  const int t = draw(random, 4, -2);
-  return t >= 0 ? t + 1 : t;
-}
-
-// The level-21 multiplier or offset is drawn at every game code; below level 21 it is replaced
-// by the value that leaves the function as it is (1 for a multiplier, 0 for an offset).
-std::int16_t level_21_parameter(int drawn, bool level_21, int neutral) {
-  return static_cast<std::int16_t>(level_21 ? drawn : neutral);
-}
-
-// The variant choice and the parameters, each draw in its designed order. A field the family
-// does not draw keeps its value from the previous problem.
-void draw_variant_and_parameters(int family, bool level_21, ProblemFields& problem, RandomSource& random) {
+// The variant choice of the families that draw one here, each draw in its designed order.
+// Families 13 to 16 chose theirs with the narrow row (uses_x).
+void draw_variant(int family, ProblemFields& problem, RandomSource& random) {
   switch (family) {
     case 1:
     case 2:
     case 5:
     case 6:
-    case 12:
-      problem.second_variant = static_cast<std::int16_t>(draw(random, 2));
-      problem.param_a = level_21_parameter(draw_multiplier(random), level_21, 1);
-      break;
-    case 13:
-    case 14:  // their variant came with the narrow row (uses_x)
-      problem.param_a = level_21_parameter(draw_multiplier(random), level_21, 1);
-      break;
-    case 3: problem.param_a = level_21_parameter(draw(random, 9, -4), level_21, 0); break;
-    case 4: problem.param_a = level_21_parameter(draw(random, 8, -4), level_21, 0); break;
+    case 12: problem.second_variant = static_cast<std::int16_t>(draw(random, 2)); break;
     case 7:
     case 8:
     case 9:
-    case 10:
-    case 11:
-    case 15:
-    case 16:
-      if (family <= 9) {
-        problem.formula_in_x = true;
-        if (draw(random, 2) == 0) problem.formula_in_x = false;
-      }
-      problem.param_a = static_cast<std::int16_t>(draw_small_nonzero(random));
-      problem.param_b = static_cast<std::int16_t>(draw(random, 5, -2));
+      problem.formula_in_x = true;
+      if (draw(random, 2) == 0) problem.formula_in_x = false;
       break;
-    default:  // the three-parameter families, 17 to 21
-      problem.param_a = static_cast<std::int16_t>(draw_small_nonzero(random));
-      problem.param_b = static_cast<std::int16_t>(draw_small_nonzero(random));
-      problem.param_c = static_cast<std::int16_t>(draw(random, 3, -1));
-      break;
+    default: break;
   }
+}
+
+// a, b and c from the family's ranges, after its variant. A parameter the family does not draw
+// keeps its value from the previous problem.
+void draw_parameters(int family, bool level_21, ProblemFields& problem, RandomSource& random) {
+  const FamilyParameters& ranges = family_parameters(family);
+  if (ranges.a.drawn())
+    problem.param_a = static_cast<std::int16_t>(draw_parameter(ranges.a, level_21, random));
+  if (ranges.b.drawn())
+    problem.param_b = static_cast<std::int16_t>(draw_parameter(ranges.b, level_21, random));
+  if (ranges.c.drawn())
+    problem.param_c = static_cast<std::int16_t>(draw_parameter(ranges.c, level_21, random));
 }
 
 // The first-time tutorials go with function 1 of the Practice Game. Both texts explain a Maximum
@@ -508,7 +482,8 @@ TutorialsShown generate_problem(GameSettings& settings, ProblemFields& problem, 
   if (family == 1 || family == 2) separate_equal_magnitudes(rows);
   write_rows(rows, problem, squares);
 
-  draw_variant_and_parameters(family, settings.game_code >= level_21_code, problem, random);
+  draw_variant(family, problem, random);
+  draw_parameters(family, plays_level_21(settings.game_code), problem, random);
   const TutorialsShown tutorials = show_first_time_tutorials(settings, problem);
   problem.variant_number = static_cast<std::int16_t>(variant_of(family, problem));
 

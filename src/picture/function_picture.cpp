@@ -11,6 +11,7 @@
 #include "app/rounding.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/generator.h"
+#include "catalogue/parameter_ranges.h"
 #include "picture/picture_texts.h"
 
 namespace zenquo {
@@ -70,36 +71,10 @@ struct ParameterChoices {
 };
 
 ParameterChoices choices_for(int variant, int game_code) {
-  const bool level_21 = game_code > 221;
-  const std::vector<int> small_nonzero = {-2, -1, 1, 2};
-  ParameterChoices p;
-  switch (family_of_variant(variant)) {
-    case 1:
-    case 2:
-    case 5:
-    case 6:
-    case 12:
-    case 13:
-    case 14: p.a = level_21 ? std::vector<int>{-4, -3, -2, -1, 1, 2, 3, 4} : std::vector<int>{1}; break;
-    case 3: p.a = level_21 ? std::vector<int>{-4, -3, -2, -1, 0, 1, 2, 3, 4} : std::vector<int>{0}; break;
-    case 4: p.a = level_21 ? std::vector<int>{-4, -3, -2, -1, 0, 1, 2, 3} : std::vector<int>{0}; break;
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 15:
-    case 16:
-      p.a = small_nonzero;
-      p.b = {-2, -1, 0, 1, 2};
-      break;
-    default:
-      p.a = small_nonzero;
-      p.b = small_nonzero;
-      p.c = {-1, 0, 1};
-      break;
-  }
-  return p;
+  const FamilyParameters& ranges = family_parameters(family_of_variant(variant));
+  const bool level_21 = plays_level_21(game_code);
+  return {parameter_values(ranges.a, level_21), parameter_values(ranges.b, level_21),
+          parameter_values(ranges.c, level_21)};
 }
 
 }  // namespace

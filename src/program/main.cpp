@@ -13,22 +13,22 @@
 
 namespace {
 
-void* game_module_symbol(const char* symbol) {
+const zenquo::GameModuleEntries* game_module() {
   std::string error;
-  void* address = zenquo::program_module_symbol(ZENQUO_GAME_MODULE_FROM_PROGRAM, symbol, &error);
-  if (address == nullptr) {
+  const auto* module =
+      zenquo::load_program_module<zenquo::GameModuleEntries>(ZENQUO_GAME_MODULE_FROM_PROGRAM, &error);
+  if (module == nullptr) {
     std::fprintf(stderr, "zenquo: cannot load the game: %s\n", error.c_str());
     // Started from the desktop, nobody reads the error stream; the player would see nothing.
     zenquo::notify_desktop("Zenquo cannot start", "Cannot load the game: " + error);
   }
-  return address;
+  return module;
 }
 
 bool write_pdf(const std::string& path, const std::vector<zenquo::ReportRow>& rows,
                const std::string& subtitle, int argc, char** argv) {
-  const auto write =
-      reinterpret_cast<zenquo::ReportPdfWriter>(game_module_symbol(zenquo::write_report_pdf_symbol));
-  if (write == nullptr) return false;
+  const zenquo::GameModuleEntries* module = game_module();
+  if (module == nullptr) return false;
   // Qt wants a runtime folder and warns on standard error without one, as under cron or su. A
   // report's standard error is for the report's own messages: a private folder stands in.
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -40,7 +40,7 @@ bool write_pdf(const std::string& path, const std::vector<zenquo::ReportRow>& ro
       ::setenv("XDG_RUNTIME_DIR", pattern, 1);
     }
   }
-  const bool written = write(path, rows, subtitle, argc, argv);
+  const bool written = module->write_report_pdf(path, rows, subtitle, argc, argv);
   if (!private_runtime.empty()) {
     ::unsetenv("XDG_RUNTIME_DIR");
     ::rmdir(private_runtime.c_str());
@@ -58,6 +58,6 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   // A report or the help from the command line opens no window and never starts the game.
   if (const int status = zenquo::run_report_command_line(argc, argv, write_pdf); status >= 0) return status;
-  const auto run_game = reinterpret_cast<zenquo::RunGame>(game_module_symbol(zenquo::run_game_symbol));
-  return run_game != nullptr ? run_game(argc, argv) : 1;
+  const zenquo::GameModuleEntries* module = game_module();
+  return module != nullptr ? module->run_game(argc, argv) : 1;
 }

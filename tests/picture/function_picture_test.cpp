@@ -282,6 +282,36 @@ TEST(GeneratedProblems, EveryPointLiesOnTheRightFormula) {
   }
 }
 
+// A wrongly chosen formula is drawn with the parameters the generator could have given it. Asked
+// about the formula that really made the table, that search must find parameters that give every
+// z of the table, at every game code: the search and the generator read the same ranges.
+TEST(GeneratedProblems, TheParameterSearchFindsEveryDrawOfTheGenerator) {
+  GameSettings settings;
+  settings.new_player = false;
+  settings.figure_tutorial_seen = true;
+  settings.way_to_play = choose_formula;
+  GameRandom random(221);
+  RecordingSound sound;
+  for (int code : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
+                   115, 116, 117, 118, 119, 120, 121, 202, 203, 204, 205, 206, 207, 208,
+                   209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222}) {
+    settings.game_code = static_cast<std::int16_t>(code);
+    for (int n = 0; n < (code == 222 ? 400 : 40); ++n) {
+      ProblemFields problem;
+      SquareCaptions squares;
+      generate_problem(settings, problem, squares, random, sound);
+      const std::vector<PicturePoint> points = table_points(choose_formula, problem, squares);
+      const Parameters found = closest_parameters(problem.variant_number, code, points);
+      for (const PicturePoint& p : points) {
+        ASSERT_EQ(picture_z(problem.variant_number, found.a, found.b, found.c, p.x, p.y), p.z)
+            << "code " << code << " variant " << problem.variant_number << ": drawn a=" << problem.param_a
+            << " b=" << problem.param_b << " c=" << problem.param_c << ", found a=" << found.a
+            << " b=" << found.b << " c=" << found.c << ", column " << p.column;
+      }
+    }
+  }
+}
+
 // The table as the generator drew it, every column under its own number: the same draws laid out
 // for Figure Formula, where each column keeps its own squares and only the asked z is behind "?".
 struct DrawnTable {

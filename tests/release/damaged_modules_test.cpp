@@ -19,6 +19,8 @@
 #include <string>
 #include <thread>
 
+#include "app/program_module.h"
+#include "app/version.h"
 #include "records/history_fixture.h"
 #include "release/child_game.h"
 #include "release/private_x_server.h"
@@ -40,6 +42,7 @@ constexpr const char* module_dir = ZENQUO_MODULE_DIR;  // relative to the build 
 const std::string game_module = "libzenquo_game_ui.so";
 const std::string chart_module = "libzenquo_progress_chart.so";
 const std::string surface_module = "libzenquo_surface.so";
+const std::string cue_module = "libzenquo_cues_ui.so";
 
 // The program on the X server `display`. Mesa and the X libraries keep some of their memory to the
 // end of the process, which is no fault of the program's and not what these cases are about.
@@ -110,13 +113,43 @@ class DamagedModules : public ::testing::Test {
     std::string path_;
   };
 
+  // The module at `path` gone, or in its place the bytes of another file with a check file that
+  // matches them (so that only what comes after the check can refuse it), for the length of a case.
+  class Replaced {
+   public:
+    Replaced(const std::string& path, const std::optional<std::string>& bytes) : path_(path) {
+      std::error_code error;
+      fs::rename(path_, path_ + ".whole", error);
+      EXPECT_FALSE(error) << error.message();
+      fs::rename(path_ + ".sum", path_ + ".sum.whole", error);
+      EXPECT_FALSE(error) << error.message();
+      if (!bytes) return;
+      write_file(path_, *bytes);
+      write_file(path_ + ".sum", module_check_line(path_));
+    }
+    ~Replaced() {
+      std::error_code error;
+      fs::remove(path_, error);
+      fs::remove(path_ + ".sum", error);
+      fs::rename(path_ + ".whole", path_, error);
+      fs::rename(path_ + ".sum.whole", path_ + ".sum", error);
+    }
+    Replaced(const Replaced&) = delete;
+    Replaced& operator=(const Replaced&) = delete;
+
+   private:
+    std::string path_;
+  };
+
   static TempFolder* installed_;
 };
 
 TempFolder* DamagedModules::installed_ = nullptr;
 
-// Started from a desktop entry, the error stream leads nowhere: the reason must reach the desktop's
-// notifications. A stand-in notify-send on the PATH writes what it was asked to show.
+// Whatever stops the game's module from serving, the program says which module and why and ends
+// with status 1 before any window, never with a crash. Started from a desktop entry, the error
+// stream leads nowhere: the reason must reach the desktop's notifications. A stand-in notify-send
+// on the PATH writes what it was asked to show.
 TEST_F(DamagedModules, TheGameModuleIsRefusedWithItsReasonAndNoCrash) {
   TempFolder folder;
   const std::string tools = folder.file("tools");
@@ -126,26 +159,41 @@ TEST_F(DamagedModules, TheGameModuleIsRefusedWithItsReasonAndNoCrash) {
                                          ".part\" \"" + shown + "\"\n");
   ASSERT_EQ(::chmod((tools + "/notify-send").c_str(), 0755), 0);
 
+  enum class Fault { cut_short, no_check_file, replaced };
   const struct {
     const char* why;
-    std::string damage;  // what the error stream must name
-    bool cut;            // else: the check file is gone
+    Fault fault;
+    std::optional<std::string> bytes;  // replaced: what stands in the module's place; none: nothing
+    std::string damage;                // what the error stream and the notification must say
   } cases[] = {
-      {"cut short", game_module + " is damaged", true},
-      {"without its check file", game_module + " cannot be checked", false},
+      {"cut short", Fault::cut_short, std::nullopt, game_module + " is damaged"},
+      {"without its check file", Fault::no_check_file, std::nullopt, game_module + " cannot be checked"},
+      {"missing", Fault::replaced, std::nullopt, game_module + " is missing ("},
+      {"no shared object", Fault::replaced, std::string("not a module\n"),
+       game_module + " cannot be loaded: "},
+      {"no table", Fault::replaced, read_file(ZENQUO_NO_TABLE_MODULE),
+       game_module + " has no zenquo_module_table"},
+      {"another version", Fault::replaced, read_file(ZENQUO_OLD_GAME_MODULE),
+       game_module + " belongs to Zenquo 0.0.1, and this is Zenquo " ZENQUO_VERSION},
+      {"another module", Fault::replaced, read_file(module(chart_module)),
+       game_module + " is not the module of the game windows: it holds the progress chart"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     fs::remove(shown);
     std::optional<CutShort> cut;
-    if (c.cut) cut.emplace(module(game_module));
-    if (!c.cut) fs::rename(module(game_module) + ".sum", module(game_module) + ".sum.away");
+    std::optional<Replaced> replaced;
+    if (c.fault == Fault::cut_short) cut.emplace(module(game_module));
+    if (c.fault == Fault::no_check_file)
+      fs::rename(module(game_module) + ".sum", module(game_module) + ".sum.away");
+    if (c.fault == Fault::replaced) replaced.emplace(module(game_module), c.bytes);
     ChildGame game;
     game.program = program();
     game.folder = folder.path();
     game.env = {{"PATH", tools + ":" + std::string(::getenv("PATH") != nullptr ? ::getenv("PATH") : "/usr/bin:/bin")}};
     const ChildOutcome outcome = testing::run_child_game(game);
-    if (!c.cut) fs::rename(module(game_module) + ".sum.away", module(game_module) + ".sum");
+    if (c.fault == Fault::no_check_file)
+      fs::rename(module(game_module) + ".sum.away", module(game_module) + ".sum");
     EXPECT_FALSE(outcome.gave_up);
     EXPECT_EQ(outcome.signal, 0) << "the program was killed by " << ::strsignal(outcome.signal) << "\n" << outcome.errors;
     EXPECT_EQ(outcome.exit_status, 1) << outcome.errors;
@@ -155,6 +203,51 @@ TEST_F(DamagedModules, TheGameModuleIsRefusedWithItsReasonAndNoCrash) {
     EXPECT_NE(read_file(shown).find(c.damage), std::string::npos) << read_file(shown);
   }
 }
+
+// A module loaded during the game missing from the installation: the game plays to its end, and
+// says which module is missing where its part would be (the sound cues, on the error stream).
+struct MissingModuleCase {
+  const char* name;
+  const std::string* module;
+  const char* looks;     // what the player looks at (ZENQUO_PLAYER_LOOKS)
+  const char* reported;  // what the player reports, or else the error stream says
+  bool on_error_stream;
+};
+
+class MissingModule : public DamagedModules, public ::testing::WithParamInterface<MissingModuleCase> {};
+
+TEST_P(MissingModule, IsNamedAsMissingAndTheGameGoesOn) {
+  const MissingModuleCase& c = GetParam();
+  TempFolder folder;
+  Replaced gone(module(*c.module), std::nullopt);
+  ChildGame game;
+  game.program = program();
+  game.folder = folder.path();
+  game.player_plugins = player_plugins;
+  game.env.emplace_back("ZENQUO_PLAYER_LOOKS", c.looks);
+  const ChildOutcome outcome = testing::run_child_game(game);
+  EXPECT_FALSE(outcome.gave_up) << outcome.said << outcome.errors;
+  EXPECT_EQ(outcome.signal, 0) << "the program was killed by " << ::strsignal(outcome.signal) << "\n"
+                               << outcome.said << outcome.errors;
+  EXPECT_EQ(outcome.exit_status, 0) << outcome.errors;
+  const std::string expected = std::string(c.reported) + " " + *c.module + " is missing (";
+  const std::string& where = c.on_error_stream ? outcome.errors : outcome.said;
+  EXPECT_NE(where.find(expected), std::string::npos) << outcome.said << outcome.errors;
+  EXPECT_NE(outcome.said.find("summary\n"), std::string::npos) << outcome.said;
+  EXPECT_TRUE(outcome.said.ends_with("box Quit?\n")) << outcome.said;
+}
+
+// Offscreen, where no surface could be shown anyway, the picture names the missing module rather
+// than blaming the display.
+INSTANTIATE_TEST_SUITE_P(
+    Modules, MissingModule,
+    ::testing::Values(
+        MissingModuleCase{"ProgressChart", &chart_module, "progress",
+                          "progress The chart cannot be shown:", false},
+        MissingModuleCase{"Surface", &surface_module, "picture",
+                          "box Picture of the Function\npicture The 3D surface cannot be shown:", false},
+        MissingModuleCase{"SoundCues", &cue_module, "", "zenquo: the sound cues cannot be played:", true}),
+    [](const ::testing::TestParamInfo<MissingModuleCase>& row) { return std::string(row.param.name); });
 
 struct LaterModuleCase {
   const char* name;

@@ -53,10 +53,13 @@ class CuePlayer final : public QObject, public SoundSink {
   QSoundEffect* current_cue_ = nullptr;
 };
 
-// The name by which the cue player's module (the only code of the game that uses Qt Multimedia)
-// hands out a new CuePlayer, as a SoundSink the caller owns.
-using MakeCuePlayer = SoundSink* (*)();
-inline constexpr const char* make_cue_player_symbol = "zenquo_make_cue_player";
+// The entry points of the cue player's module (the only code of the game that uses Qt
+// Multimedia), in its table (app/program_module.h).
+struct CuePlayerEntries {
+  static constexpr const char* interface_name = "sound cues";
+  // A new CuePlayer, as a SoundSink the caller owns.
+  SoundSink* (*make_cue_player)();
+};
 
 // A CuePlayer from its module, loaded by load() or else at the first cue. Qt Multimedia brings
 // PulseAudio, a dozen codecs and the network library with it, which the first screen can be
@@ -72,6 +75,8 @@ class DeferredCuePlayer final : public SoundSink {
   void load();
   // Whether a player from the module plays the cues (false before load() and without the module).
   bool loaded() const { return player_ != nullptr; }
+  // Why the module could not be loaded; empty while it is loaded or not yet tried.
+  const std::string& why_not_loaded() const { return why_not_loaded_; }
 
   void play(Cue cue) override;
   void beep() override;
@@ -80,6 +85,7 @@ class DeferredCuePlayer final : public SoundSink {
   std::string module_path_;
   bool tried_ = false;
   std::unique_ptr<SoundSink> player_;
+  std::string why_not_loaded_;
 };
 
 }  // namespace zenquo

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The entry point of the cue player's module, found by name by DeferredCuePlayer.
-#include <type_traits>
-
+// The cue player's module: its table of entry points, which DeferredCuePlayer loads.
+#include "app/program_module.h"
 #include "app/ui/cue_player.h"
 
-extern "C" __attribute__((visibility("default"))) zenquo::SoundSink* zenquo_make_cue_player() {
-  return new zenquo::CuePlayer();
-}
+namespace {
 
-static_assert(std::is_same_v<decltype(&zenquo_make_cue_player), zenquo::MakeCuePlayer>);
+zenquo::SoundSink* make_cue_player() { return new zenquo::CuePlayer(); }
+
+}  // namespace
+
+ZENQUO_MODULE_TABLE(zenquo::CuePlayerEntries, make_cue_player)

@@ -3,6 +3,7 @@
 // Kept apart from the CuePlayer itself: whatever links this file must not link Qt Multimedia.
 #include <QApplication>
 #include <QCoreApplication>
+#include <cstdio>
 
 #include "app/program_module.h"
 #include "app/ui/cue_player.h"
@@ -16,9 +17,14 @@ DeferredCuePlayer::~DeferredCuePlayer() = default;
 void DeferredCuePlayer::load() {
   if (tried_) return;
   tried_ = true;
-  const auto make = reinterpret_cast<MakeCuePlayer>(
-      program_module_symbol(module_path_.c_str(), make_cue_player_symbol, nullptr));
-  if (make != nullptr) player_.reset(make());
+  const CuePlayerEntries* module =
+      load_program_module<CuePlayerEntries>(module_path_.c_str(), &why_not_loaded_);
+  if (module != nullptr) {
+    player_.reset(module->make_cue_player());
+    return;
+  }
+  // The game goes on with the alert beep; whoever reads the error stream learns why.
+  std::fprintf(stderr, "zenquo: the sound cues cannot be played: %s\n", why_not_loaded_.c_str());
 }
 
 void DeferredCuePlayer::play(Cue cue) {

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/ui/look.h"
+
 namespace zenquo {
 
 namespace {
@@ -67,7 +69,7 @@ class FocusRing final : public QWidget {
     QPainter painter(this);
     const QRect outer = rect();
     painter.fillRect(outer, Qt::black);
-    painter.fillRect(outer.adjusted(ring_width, ring_width, -ring_width, -ring_width), QColor(255, 255, 0));
+    painter.fillRect(outer.adjusted(ring_width, ring_width, -ring_width, -ring_width), house_yellow);
   }
 
  private:

@@ -37,6 +37,12 @@ QCursor hand_cursor();
 // True when `cursor` is that hand.
 bool is_hand_cursor(const QCursor& cursor);
 
+// The house colours: the dark blue ground of the score summary, the progress and the class report,
+// and the yellow of their headings and of every mark that must stand out (the focus ring, the
+// asked column of the picture).
+inline const QColor house_blue(0, 0, 192);
+inline const QColor house_yellow(255, 255, 0);
+
 inline const QColor screen_blue(0, 0, 255);
 inline const QColor screen_cyan(0, 255, 255);
 inline const QColor caption_dark_blue(0, 0, 128);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "app/ui/language.h"
+#include "app/ui/look.h"
 #include "app/ui/qt_values.h"
 #include "picture/picture_texts.h"
 
@@ -17,7 +18,7 @@ namespace zenquo {
 
 namespace {
 
-const QColor game_yellow(255, 255, 0);
+const QColor& game_yellow = house_yellow;
 constexpr int left_margin = 30, bottom_margin = 30, top_margin = 8, right_margin = 8;
 
 QFont small_font() {

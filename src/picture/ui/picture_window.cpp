@@ -33,18 +33,17 @@ namespace {
 namespace texts = picture_texts;
 
 struct SurfaceModule {
-  MakeSurface make = nullptr;
-  std::string why;  // when `make` is missing
+  const SurfaceEntries* entries = nullptr;
+  std::string why;  // when `entries` is missing
   bool told = false;
 };
 
-// The surface module, loaded once; without `make` when it cannot be found, is damaged or cannot
-// be loaded.
+// The surface module, loaded once; without `entries` when it is missing, damaged, from another
+// build or cannot be loaded.
 SurfaceModule& surface_module() {
   static SurfaceModule module = [] {
     SurfaceModule m;
-    m.make = reinterpret_cast<MakeSurface>(
-        program_module_symbol(ZENQUO_SURFACE_MODULE_FROM_PROGRAM, make_surface_symbol, &m.why));
+    m.entries = load_program_module<SurfaceEntries>(ZENQUO_SURFACE_MODULE_FROM_PROGRAM, &m.why);
     return m;
   }();
   return module;
@@ -140,9 +139,9 @@ PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent)
   fit_text(close_);
   // Enter would close the window under the keys that turn the surface.
   close_->setAutoDefault(false);
-  if (surfaces_wanted)
-    connect(this, &PictureWindow::first_paint, this,
-            [this] { QTimer::singleShot(0, this, &PictureWindow::make_surfaces); });
+  // Without OpenGL the module is still looked at: when it is missing, that is what the note says.
+  connect(this, &PictureWindow::first_paint, this,
+          [this] { QTimer::singleShot(0, this, &PictureWindow::make_surfaces); });
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
   layout->addWidget(close_, 0, Qt::AlignRight);
 
@@ -152,18 +151,21 @@ PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent)
 }
 
 void PictureWindow::make_surfaces() {
-  SurfaceModule* module = surface_possible() ? &surface_module() : nullptr;
-  const MakeSurface make_surface = module != nullptr ? module->make : nullptr;
-  if (module != nullptr && make_surface == nullptr) {
+  SurfaceModule& module = surface_module();
+  if (module.entries == nullptr) {
     // The game goes on with the heat map; the player learns why the surface is missing, once.
-    const QString why = screen_text(picture_words::surface_module_missing).arg(QString::fromStdString(module->why));
+    const QString why =
+        screen_text(picture_words::surface_module_missing).arg(QString::fromStdString(module.why));
     note_->setText(why);
-    if (!module->told) {
-      module->told = true;
+    if (!module.told) {
+      module.told = true;
       QMessageBox::warning(this, screen_text(picture_words::window_caption), why);
     }
     return;
   }
+  // The note already says that this display offers no OpenGL.
+  if (surface_places_.empty()) return;
+  const auto make_surface = surface_possible() ? module.entries->make_surface : nullptr;
   for (std::size_t i = 0; i < surface_places_.size(); ++i) {
     QWidget* place = surface_places_[i];
     QWidget* surface = nullptr;

@@ -19,6 +19,8 @@
 #include <QtDataVisualization/QTouch3DInputHandler>
 #include <QtDataVisualization/QValue3DAxis>
 
+#include "app/program_module.h"
+#include "app/ui/look.h"
 #include "app/ui/qt_values.h"
 
 namespace zenquo {
@@ -111,12 +113,7 @@ QValue3DAxis* axis(const char* title, float from, float to) {
   return a;
 }
 
-}  // namespace
-}  // namespace zenquo
-
-extern "C" Q_DECL_EXPORT QWidget* zenquo_make_surface(const zenquo::SurfaceRequest& request,
-                                                      QWidget* parent) {
-  using namespace zenquo;
+QWidget* make_surface(const SurfaceRequest& request, QWidget* parent) {
   const FunctionPicture& f = *request.formula;
   const FunctionGrid& grid = f.grid;
 
@@ -166,7 +163,7 @@ extern "C" Q_DECL_EXPORT QWidget* zenquo_make_surface(const zenquo::SurfaceReque
     label->setBorderEnabled(true);
     label->setBackgroundEnabled(true);
     // The asked column in the game's yellow, like its frames on the board.
-    label->setBackgroundColor(p.asked ? QColor(255, 255, 0) : QColor(255, 255, 255));
+    label->setBackgroundColor(p.asked ? house_yellow : QColor(255, 255, 255));
     label->setTextColor(QColor(0, 0, 0));
     surface->addCustomItem(label);
   }
@@ -185,3 +182,8 @@ extern "C" Q_DECL_EXPORT QWidget* zenquo_make_surface(const zenquo::SurfaceReque
   container->setAccessibleDescription(request.accessible_description);
   return container;
 }
+
+}  // namespace
+}  // namespace zenquo
+
+ZENQUO_MODULE_TABLE(zenquo::SurfaceEntries, zenquo::make_surface)

@@ -22,9 +22,11 @@ struct SurfaceRequest {
   QString accessible_description;
 };
 
-// The surface widget, or nullptr when no OpenGL context can be made.
-using MakeSurface = QWidget* (*)(const SurfaceRequest& request, QWidget* parent);
-
-inline constexpr const char* make_surface_symbol = "zenquo_make_surface";
+// The entry points of the surface module, in its table (app/program_module.h).
+struct SurfaceEntries {
+  static constexpr const char* interface_name = "3D surface";
+  // The surface widget, or nullptr when no OpenGL context can be made.
+  QWidget* (*make_surface)(const SurfaceRequest& request, QWidget* parent);
+};
 
 }  // namespace zenquo

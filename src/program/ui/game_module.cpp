@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The entry points of the game's module, found by name by the program.
+// The game's module: its table of entry points, which the program loads.
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
+#include "app/program_module.h"
 #include "app/ui/cue_player.h"
 #include "app/ui/language.h"
 #include "app/ui/scaled_screen.h"
@@ -52,9 +52,7 @@ class AfterFirstPaint final : public QObject {
   std::function<void()> work_;
 };
 
-}  // namespace
-
-extern "C" __attribute__((visibility("default"))) int zenquo_run_game(int argc, char** argv) {
+int run_game(int argc, char** argv) {
   // The desktop's own scale, fractional ones included (150 % stays 1.5, not 2); the player's zoom
   // comes on top of it.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -79,9 +77,8 @@ extern "C" __attribute__((visibility("default"))) int zenquo_run_game(int argc, 
   return app.exec();
 }
 
-extern "C" __attribute__((visibility("default"))) bool zenquo_write_report_pdf(
-    const std::string& path, const std::vector<zenquo::ReportRow>& rows, const std::string& subtitle,
-    int argc, char** argv) {
+bool write_report_pdf(const std::string& path, const std::vector<zenquo::ReportRow>& rows,
+                      const std::string& subtitle, int argc, char** argv) {
   // The PDF needs fonts and a painter, not a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
@@ -95,6 +92,6 @@ extern "C" __attribute__((visibility("default"))) bool zenquo_write_report_pdf(
   return false;
 }
 
-// The program calls these through the types it knows them by.
-static_assert(std::is_same_v<decltype(&zenquo_run_game), zenquo::RunGame>);
-static_assert(std::is_same_v<decltype(&zenquo_write_report_pdf), zenquo::ReportPdfWriter>);
+}  // namespace
+
+ZENQUO_MODULE_TABLE(zenquo::GameModuleEntries, run_game, write_report_pdf)

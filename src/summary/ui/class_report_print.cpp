@@ -16,6 +16,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "app/ui/look.h"
 #include "app/ui/qt_values.h"
 
 namespace zenquo {
@@ -320,7 +321,7 @@ void ReportSheet::paint(QPainter& painter, int page) const {
     if (printed.column == 0) {
       const QRectF band(0, printed.box.top(), table_width, printed.box.height());
       if (heading)
-        painter.fillRect(band, QColor(0, 0, 192));
+        painter.fillRect(band, house_blue);
       else if (printed.row % 2 == 1)
         painter.fillRect(band, QColor(230, 233, 255));
     }
@@ -328,7 +329,7 @@ void ReportSheet::paint(QPainter& painter, int page) const {
     // Nothing of a cell reaches into its neighbours, whatever its text holds.
     painter.setClipRect(printed.box);
     painter.setFont(heading ? bold_ : body_);
-    painter.setPen(heading ? QColor(255, 255, 0) : QColor(Qt::black));
+    painter.setPen(heading ? house_yellow : QColor(Qt::black));
     for (const PrintedText& line : printed.lines)
       painter.drawText(line.area, line.alignment | Qt::AlignVCenter | Qt::TextSingleLine, line.text);
     if (printed.sparkline) {

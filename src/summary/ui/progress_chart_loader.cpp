@@ -9,13 +9,12 @@ namespace zenquo {
 
 ProgressChartView* make_progress_chart_view(QWidget* parent, QString* error) {
   std::string why;
-  const auto make = reinterpret_cast<MakeProgressChartView>(
-      program_module_symbol(ZENQUO_CHART_MODULE_FROM_PROGRAM, make_progress_chart_view_symbol, &why));
-  if (make == nullptr) {
+  const auto* module = load_program_module<ProgressChartEntries>(ZENQUO_CHART_MODULE_FROM_PROGRAM, &why);
+  if (module == nullptr) {
     if (error != nullptr) *error = QString::fromLocal8Bit(why.c_str());
     return nullptr;
   }
-  return make(parent);
+  return module->make_view(parent);
 }
 
 }  // namespace zenquo

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <vector>
 
+#include "app/program_module.h"
+#include "app/ui/look.h"
 #include "app/ui/qt_values.h"
 #include "summary/line_thinning.h"
 #include "summary/ui/progress_chart_view.h"
@@ -26,9 +28,9 @@ namespace zenquo {
 
 namespace {
 
-const QColor background(0, 0, 192);
+const QColor& background = house_blue;
 const QColor plot_background(0, 0, 150);
-const QColor yellow(255, 255, 0);
+const QColor& yellow = house_yellow;
 const QColor white(255, 255, 255);
 const QColor grid(90, 100, 230);
 const QColor best_mark(255, 120, 40);
@@ -233,10 +235,10 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
   }
 };
 
+ProgressChartView* make_view(QWidget* parent) { return new ChartsProgressView(parent); }
+
 }  // namespace
 
 }  // namespace zenquo
 
-extern "C" Q_DECL_EXPORT zenquo::ProgressChartView* zenquo_make_progress_chart_view(QWidget* parent) {
-  return new zenquo::ChartsProgressView(parent);
-}
+ZENQUO_MODULE_TABLE(zenquo::ProgressChartEntries, zenquo::make_view)

@@ -20,9 +20,11 @@ class ProgressChartView {
   virtual void show_chart(const ProgressChart& chart) = 0;
 };
 
-// The module's one entry point.
-using MakeProgressChartView = ProgressChartView* (*)(QWidget* parent);
-inline constexpr const char* make_progress_chart_view_symbol = "zenquo_make_progress_chart_view";
+// The entry points of the chart's module, in its table (app/program_module.h).
+struct ProgressChartEntries {
+  static constexpr const char* interface_name = "progress chart";
+  ProgressChartView* (*make_view)(QWidget* parent);
+};
 
 // A chart for `parent`, or null when the module cannot be loaded; `error` then says why. The
 // module is looked for where it is installed relative to the program's folder.

@@ -8,14 +8,16 @@
 #include <QFont>
 #include <QString>
 
+#include "app/ui/look.h"
+
 class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace zenquo::report_look {
 
-inline const QColor background(0, 0, 192);
-inline const QColor yellow(255, 255, 0);
+inline const QColor& background = house_blue;
+inline const QColor& yellow = house_yellow;
 inline const QColor white(255, 255, 255);
 
 QFont font(int points, bool bold);

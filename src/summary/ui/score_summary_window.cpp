@@ -35,8 +35,8 @@ constexpr int status_bar_height = 28;
 constexpr int animation_interval_ms = 500;
 constexpr int promotion_pause_ms = 10000;
 
-const QColor background(0, 0, 192);
-const QColor yellow(255, 255, 0);
+const QColor& background = house_blue;
+const QColor& yellow = house_yellow;
 const QColor white(255, 255, 255);
 const QColor panel_edge(96, 112, 255);
 
