@@ -86,7 +86,7 @@ std::vector<PicturePoint> table_points(int way_to_play, const ProblemFields& pro
 
 // The variant whose formula text (plain or scaled) the caption is, in the language of `texts` or,
 // for a caption made before a change of language, in English; 0 when none is.
-int variant_of_formula_text(const std::string& text, const TextCatalogue& texts = english_texts());
+int variant_of_formula_text(const std::string& text, const TextCatalogue& texts);
 
 // The parameters a wrongly chosen variant is drawn with: of all the generator could give it at
 // this game code, those whose z come closest to the table's (least total distance; the first
@@ -101,7 +101,7 @@ Parameters closest_parameters(int variant, int game_code, const std::vector<Pict
 // caption of a wrong Choose Formula answer, empty otherwise.
 ProblemPicture picture_of_problem(const GameSettings& settings, const ProblemFields& problem,
                                   const SquareCaptions& squares, const std::string& wrong_formula_text,
-                                  const TextCatalogue& texts = english_texts());
+                                  const TextCatalogue& texts);
 
 }  // namespace zenquo
 

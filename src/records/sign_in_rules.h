@@ -65,7 +65,7 @@ std::string typed_name_form(const std::string& typed);
 // Blanks are not trimmed: "Ann " is not "Ann".
 std::optional<NameRefusal> check_typed_name(const std::string& typed,
                                             const std::vector<std::string>& known_players,
-                                            const TextCatalogue& texts = english_texts());
+                                            const TextCatalogue& texts);
 
 // Sets player_name to typed_name_form(typed) and first_name from it.
 void sign_in_typed(GameSettings& settings, const std::string& typed);

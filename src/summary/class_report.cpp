@@ -177,12 +177,12 @@ class RowTexts {
   }
   const std::string& game(const GameKind& kind) {
     auto [at, added] = games_.try_emplace({kind.game_code, kind.way_to_play, kind.time_trial});
-    if (added) at->second = kind_description(kind);
+    if (added) at->second = kind_description(kind, english_texts());
     return at->second;
   }
   const std::string& rank(int index, bool time_trial) {
     auto [at, added] = ranks_.try_emplace({index, time_trial});
-    if (added) at->second = ladder_rank(index, time_trial);
+    if (added) at->second = ladder_rank(index, time_trial, english_texts());
     return at->second;
   }
 
@@ -743,7 +743,7 @@ std::string report_csv(const std::vector<ReportRow>& rows, CsvReader reader) {
 }
 
 std::string filter_description(const ReportFilter& filter) {
-  std::string text = filter.game_code == 0 ? "All games" : short_game_name(filter.game_code);
+  std::string text = filter.game_code == 0 ? "All games" : short_game_name(filter.game_code, english_texts());
   if (filter.from_day != 0 && filter.to_day != 0) {
     text += ", " + iso_date(filter.from_day) + " to " + iso_date(filter.to_day);
   } else if (filter.from_day != 0) {

@@ -50,7 +50,7 @@ TEST(SignInRules, TypedNameChecks) {
       {"\xE6\x9D\x8E \xE5\xA8\x9C", accepted, accepted},
   };
   for (const auto& c : cases) {
-    const auto refusal = check_typed_name(c.typed, known);
+    const auto refusal = check_typed_name(c.typed, known, english_texts());
     EXPECT_EQ(refusal ? refusal->message : accepted, c.message) << "[" << c.typed << "]";
     EXPECT_EQ(refusal ? refusal->title : accepted, c.title) << "[" << c.typed << "]";
   }
@@ -134,7 +134,7 @@ TEST(SignInRules, InvisibleCharactersAndOtherSpellingsOfAKnownName) {
       {"an apostrophe and a hyphen", "Ann O'Neil-Lee", accepted, accepted},
   };
   for (const auto& c : cases) {
-    const auto refusal = check_typed_name(c.typed, known);
+    const auto refusal = check_typed_name(c.typed, known, english_texts());
     EXPECT_EQ(refusal ? refusal->message : accepted, c.message) << c.why;
     EXPECT_EQ(refusal ? refusal->title : accepted, c.title) << c.why;
   }
@@ -278,20 +278,21 @@ TEST(SignInRules, TypingInTheListFindsTheFirstNameStartingWithIt) {
 }
 
 TEST(SignInRules, TheDesignedTexts) {
-  EXPECT_EQ(check_typed_name("", {})->message, "You must enter your name to play!");
-  EXPECT_EQ(check_typed_name("", {})->title, "Name");
+  EXPECT_EQ(check_typed_name("", {}, english_texts())->message, "You must enter your name to play!");
+  EXPECT_EQ(check_typed_name("", {}, english_texts())->title, "Name");
   EXPECT_EQ(
-      check_typed_name("ann", {"Ann"})->message,
+      check_typed_name("ann", {"Ann"}, english_texts())->message,
       "Sorry, your first name is already being used by another player.  Please enter your first and last "
       "name.");
-  EXPECT_EQ(check_typed_name("ann", {"Ann"})->title, "Name Error");
+  EXPECT_EQ(check_typed_name("ann", {"Ann"}, english_texts())->title, "Name Error");
 }
 
 TEST(SignInRules, TheFirstKnownNameIsRefusedLikeAnyOther) {
   const std::vector<std::string> known = {"Ann", "Bob", "Carol"};
-  for (const std::string& name : known) EXPECT_TRUE(check_typed_name(name, known).has_value()) << name;
-  EXPECT_FALSE(check_typed_name("Dora", known).has_value());
-  EXPECT_FALSE(check_typed_name("Ann", {}).has_value());
+  for (const std::string& name : known)
+    EXPECT_TRUE(check_typed_name(name, known, english_texts()).has_value()) << name;
+  EXPECT_FALSE(check_typed_name("Dora", known, english_texts()).has_value());
+  EXPECT_FALSE(check_typed_name("Ann", {}, english_texts()).has_value());
 }
 
 TEST(SignInRules, TypedSignInSetsTheNamesAndNothingElse) {

@@ -19,7 +19,7 @@ TEST(SignInTexts, EveryRefusalComesFromTheCatalogue) {
   for (const std::string typed : {"", "Al \"Ace\" Doe", "Al\xE2\x80\x8B Doe", "ANN"}) {
     const MarkingTexts marking;
     const auto marked = check_typed_name(typed, known, marking);
-    const auto english = check_typed_name(typed, known);
+    const auto english = check_typed_name(typed, known, english_texts());
     ASSERT_TRUE(marked && english) << typed;
     EXPECT_EQ(marked->message, "\u00ab" + english->message + "\u00bb") << typed;
     EXPECT_EQ(marked->title, "\u00ab" + english->title + "\u00bb") << typed;
