@@ -68,11 +68,12 @@ ProblemPicture a_picture(int way, ProblemFields& problem) {
   GameRandom random(7);
   testing::RecordingSound sound;
   SquareCaptions squares;
-  generate_problem(settings, problem, squares, random, sound);
+  generate_problem(settings, problem, squares, random, sound, english_texts());
   const int wrong_variant = problem.variant_number == 1 ? 2 : 1;
   return picture_of_problem(
       settings, problem, squares,
-      way == choose_formula ? variant_formulas()[std::size_t(wrong_variant)] : std::string());
+      way == choose_formula ? variant_formulas()[std::size_t(wrong_variant)] : std::string(),
+      english_texts());
 }
 
 struct Rotation {
