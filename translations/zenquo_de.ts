@@ -1791,6 +1791,14 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
         <source>Full Screen</source>
         <translation>Vollbild</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Desktop language</source>
+        <translation>Systemsprache</translation>
+    </message>
 </context>
 <context>
     <name>NextGame</name>
@@ -1925,6 +1933,7 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
     </message>
     <message>
         <source>From %1 (blue) to %2 (red)</source>
+        <extracomment>The colour legend&apos;s description: %1 is the lowest z, %2 the highest.</extracomment>
         <translation>Von %1 (blau) bis %2 (rot)</translation>
     </message>
 </context>
@@ -3132,17 +3141,6 @@ diesem Wert.  Wenn du richtig liegst, blinkt das Bild „Richtig!“ auf
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
-    </message>
-</context>
-<context>
-    <name>zenquo::GameMenuBar</name>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Desktop language</source>
-        <translation>Systemsprache</translation>
     </message>
 </context>
 </TS>

@@ -1791,6 +1791,14 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
         <source>Full Screen</source>
         <translation>Pantalla completa</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Desktop language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
 </context>
 <context>
     <name>NextGame</name>
@@ -1925,6 +1933,7 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
     </message>
     <message>
         <source>From %1 (blue) to %2 (red)</source>
+        <extracomment>The colour legend&apos;s description: %1 is the lowest z, %2 the highest.</extracomment>
         <translation>De %1 (azul) a %2 (rojo)</translation>
     </message>
 </context>
@@ -3132,17 +3141,6 @@ casilla morada (4.ª fila) con ese valor.  Si aciertas, parpadeará la imagen &q
     <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
-    </message>
-</context>
-<context>
-    <name>zenquo::GameMenuBar</name>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Desktop language</source>
-        <translation>Idioma del sistema</translation>
     </message>
 </context>
 </TS>

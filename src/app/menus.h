@@ -74,8 +74,7 @@ enum class CommandEffect {
 // command but Sound reloads the board; Sound changes only the setting and the check marks.
 CommandEffect apply_menu_command(GameSettings& settings, const MenuCommand& command);
 
-// Captions, exactly as each screen shows them. Each is a text of the catalogue; the names ending
-// in _caption are their English sources, for what shows them before a language is chosen.
+// Captions, exactly as each screen shows them. Each is a text of the catalogue.
 namespace menu_text {
 inline constexpr Text level_menu = ZQ_TEXT("Menus", "Level");
 inline constexpr Text algebra_game_menu = ZQ_TEXT("Menus", "Algebra Game");
@@ -100,46 +99,26 @@ inline constexpr Text zoom_in = ZQ_TEXT("Menus", "Zoom In");
 inline constexpr Text zoom_out = ZQ_TEXT("Menus", "Zoom Out");
 inline constexpr Text actual_size = ZQ_TEXT("Menus", "Actual Size");
 inline constexpr Text full_screen = ZQ_TEXT("Menus", "Full Screen");
+// Last in the Settings menu: the language of the screens, or the desktop's.
+inline constexpr Text language_menu = ZQ_TEXT("Menus", "Language");
+inline constexpr Text desktop_language = ZQ_TEXT("Menus", "Desktop language");
 }  // namespace menu_text
 
-inline constexpr const char* level_menu_caption = menu_text::level_menu.source;
-inline constexpr const char* algebra_game_menu_caption = menu_text::algebra_game_menu.source;
-inline constexpr const char* individual_menu_caption = menu_text::individual_menu.source;
-inline constexpr const char* ways_menu_caption = menu_text::ways_menu.source;
-inline constexpr const char* options_menu_caption = menu_text::options_menu.source;
-inline constexpr const char* settings_menu_caption = menu_text::settings_menu.source;
-inline constexpr const char* sound_menu_caption = menu_text::sound_menu.source;
-inline constexpr const char* hint_delay_menu_caption = menu_text::hint_delay_menu.source;
-inline constexpr const char* help_menu_caption = menu_text::help_menu.source;
-inline constexpr const char* glossary_menu_caption = menu_text::glossary_menu.source;
-inline constexpr const char* exit_menu_caption = menu_text::exit_menu.source;
-
-std::string level_caption(MenuScreen screen, int n,
-                          const TextCatalogue& texts = english_texts());            // n = 1..21
-std::string function_caption(int i, const TextCatalogue& texts = english_texts());  // i = 0..20
-std::string way_caption(int i, const TextCatalogue& texts = english_texts());       // i = 0..2
-std::string hint_delay_caption(MenuScreen screen, int i,
-                               const TextCatalogue& texts = english_texts());    // i = 0..12
-std::string sound_caption(int i, const TextCatalogue& texts = english_texts());  // i = 0 On, 1 Off
-inline constexpr const char* ten_problem_caption = menu_text::ten_problem.source;
-inline constexpr const char* time_trial_caption = menu_text::time_trial.source;
-inline constexpr const char* combat_caption = menu_text::combat.source;
-inline constexpr const char* progress_caption = menu_text::progress.source;
-inline constexpr const char* class_report_caption = menu_text::class_report.source;
-inline constexpr const char* zoom_in_caption = menu_text::zoom_in.source;
-inline constexpr const char* zoom_out_caption = menu_text::zoom_out.source;
-inline constexpr const char* actual_size_caption = menu_text::actual_size.source;
-inline constexpr const char* full_screen_caption = menu_text::full_screen.source;
+std::string level_caption(MenuScreen screen, int n, const TextCatalogue& texts);       // n = 1..21
+std::string function_caption(int i, const TextCatalogue& texts);                       // i = 0..20
+std::string way_caption(int i, const TextCatalogue& texts);                            // i = 0..2
+std::string hint_delay_caption(MenuScreen screen, int i, const TextCatalogue& texts);  // i = 0..12
+std::string sound_caption(int i, const TextCatalogue& texts);                          // i = 0 On, 1 Off
 
 struct HelpEntry {
   std::string caption;
   MenuCommand command;
 };
 // The Help menu, top to bottom; the board's glossary entries come separately.
-std::vector<HelpEntry> help_entries(MenuScreen screen, const TextCatalogue& texts = english_texts());
-std::vector<HelpEntry> glossary_entries(const TextCatalogue& texts = english_texts());  // board only
+std::vector<HelpEntry> help_entries(MenuScreen screen, const TextCatalogue& texts);
+std::vector<HelpEntry> glossary_entries(const TextCatalogue& texts);  // board only
 // Entries added to the game after its design; they stand below the designed Help entries.
-std::vector<HelpEntry> added_help_entries(const TextCatalogue& texts = english_texts());
+std::vector<HelpEntry> added_help_entries(const TextCatalogue& texts);
 // The help topic of the keyboard's keys, opened with F1 on the screens that have this menu bar.
 inline constexpr int keyboard_help_topic = 24;
 

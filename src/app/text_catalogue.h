@@ -11,7 +11,7 @@
 //
 // The rules never pick a language themselves. They are handed a TextCatalogue the way they are
 // handed the clock and the sound: the English one returns every source unchanged, and the windows
-// hand over one that asks Qt's translators (app/ui/qt_text_catalogue.h).
+// hand over screen_texts() (app/ui/language.h), which asks Qt's translators.
 #include <initializer_list>
 #include <string>
 #include <string_view>

@@ -120,7 +120,7 @@ std::string scaled_variant_formula(int variant, const TextCatalogue& texts) {
 const FamilyTexts& family_formulas() {
   static const FamilyTexts table = [] {
     FamilyTexts t;
-    for (int f = 1; f <= function_count; ++f) t[f] = family_formula(f);
+    for (int f = 1; f <= function_count; ++f) t[f] = family_formula(f, english_texts());
     return t;
   }();
   return table;
@@ -129,7 +129,7 @@ const FamilyTexts& family_formulas() {
 const VariantTexts& variant_formulas() {
   static const VariantTexts table = [] {
     VariantTexts t;
-    for (int v = 1; v <= variant_count; ++v) t[v] = variant_formula(v);
+    for (int v = 1; v <= variant_count; ++v) t[v] = variant_formula(v, english_texts());
     return t;
   }();
   return table;
@@ -138,7 +138,7 @@ const VariantTexts& variant_formulas() {
 const VariantTexts& scaled_variant_formulas() {
   static const VariantTexts table = [] {
     VariantTexts t;
-    for (int v = 1; v <= variant_count; ++v) t[v] = scaled_variant_formula(v);
+    for (int v = 1; v <= variant_count; ++v) t[v] = scaled_variant_formula(v, english_texts());
     return t;
   }();
   return table;

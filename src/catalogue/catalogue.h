@@ -23,11 +23,11 @@ using VariantTexts = std::array<std::string, variant_count + 1>;
 using LastVariants = std::array<std::int16_t, function_count + 2>;
 
 // One text per family naming all its variants: the Practice Game title and one hint.
-std::string family_formula(int family, const TextCatalogue& texts = english_texts());
+std::string family_formula(int family, const TextCatalogue& texts);
 // One text per variant: the Choose Formula captions below level 21.
-std::string variant_formula(int variant, const TextCatalogue& texts = english_texts());
+std::string variant_formula(int variant, const TextCatalogue& texts);
 // One text per variant with the multiplier or offset a: the Choose Formula captions at level 21.
-std::string scaled_variant_formula(int variant, const TextCatalogue& texts = english_texts());
+std::string scaled_variant_formula(int variant, const TextCatalogue& texts);
 // The three above for every family or variant, in English; empty outside 1..21 or 1..33.
 const FamilyTexts& family_formulas();
 const VariantTexts& variant_formulas();
@@ -42,8 +42,8 @@ int first_variant_of(int family);
 int last_variant_of(int family);
 
 // "Practice Game" + 15 blanks + the family's formula, or "Algebra Game" + 26 blanks + the level.
-std::string game_title(const GameSettings& settings, const TextCatalogue& texts = english_texts());
+std::string game_title(const GameSettings& settings, const TextCatalogue& texts);
 // "Zenquo" + 14 blanks (practice) or 23 blanks (Algebra) + the title.
-std::string window_caption(const GameSettings& settings, const TextCatalogue& texts = english_texts());
+std::string window_caption(const GameSettings& settings, const TextCatalogue& texts);
 
 }  // namespace zenquo

@@ -27,8 +27,7 @@ struct TutorialsShown {
 // settings.figure_tutorial_seen. The caller seeds the random source beforehand. The formula and
 // hint texts are composed with `texts`.
 TutorialsShown generate_problem(GameSettings& settings, ProblemFields& problem, SquareCaptions& squares,
-                                RandomSource& random, SoundSink& sound,
-                                const TextCatalogue& texts = english_texts());
+                                RandomSource& random, SoundSink& sound, const TextCatalogue& texts);
 
 // z of one column for a variant (1..33) and its parameters. The divisor of the quotient
 // variants must not be 0: the generator turns a 0 divisor into 1 before it gets here.
@@ -36,6 +35,6 @@ std::int16_t z_value(int variant, int a, int b, int c, int x, int y);
 
 // The formula as the player reads it under the table, with the parameters written in.
 // Formulas with a word in them come from `texts`; the rest is notation, the same in every language.
-std::string formula_text_for(int variant, int a, int b, int c, const TextCatalogue& texts = english_texts());
+std::string formula_text_for(int variant, int a, int b, int c, const TextCatalogue& texts);
 
 }  // namespace zenquo

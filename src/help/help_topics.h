@@ -32,10 +32,10 @@ const std::vector<HelpTopic>& keys_help_topics();
 std::vector<HelpTopic> keys_help_topics(const TextCatalogue& texts);
 
 // The topic with this number; a number no menu sets gives an empty topic with that number.
-HelpTopic help_topic(int number, const TextCatalogue& texts = english_texts());
+HelpTopic help_topic(int number, const TextCatalogue& texts);
 
 // The glossary entries keep the window's designed caption; the longer topics carry their title.
-std::string help_window_caption(int number, const TextCatalogue& texts = english_texts());
+std::string help_window_caption(int number, const TextCatalogue& texts);
 
 //: The caption of the help window for the glossary's topics.
 inline constexpr Text help_designed = ZQ_TEXT("Help", "Glossary");

@@ -97,7 +97,7 @@ Parameters closest_parameters(int variant, int game_code, const std::vector<Pict
 // a wrong Choose Formula answer, 0 otherwise.
 ProblemPicture picture_of_problem(const GameSettings& settings, const ProblemFields& problem,
                                   const SquareCaptions& squares, int wrong_variant,
-                                  const TextCatalogue& texts = english_texts());
+                                  const TextCatalogue& texts);
 
 }  // namespace zenquo
 

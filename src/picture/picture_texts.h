@@ -15,6 +15,8 @@ inline constexpr Text chosen_formula = ZQ_TEXT("Picture", "Your choice:  ");
 inline constexpr Text heat_map_name = ZQ_TEXT("Picture", "Heat map of z");
 inline constexpr Text surface_name = ZQ_TEXT("Picture", "Surface of z");
 inline constexpr Text legend_name = ZQ_TEXT("Picture", "Colour legend of z");
+//: The colour legend's description: %1 is the lowest z, %2 the highest.
+inline constexpr Text legend_range = ZQ_TEXT("Picture", "From %1 (blue) to %2 (red)");
 inline constexpr Text keys = ZQ_TEXT(
     "Picture",
     "Turn the surface: drag it with the left mouse button or use the arrow keys.  Tab: next control.  Close: Esc.");

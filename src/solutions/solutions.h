@@ -23,22 +23,20 @@ struct Solution {
 // x and y are read from the captions of the explained column, rounded half to even. The lines are
 // worded by `texts`; the formula on line 0 is problem.formula_text as it stands.
 Solution show_solution(int way_to_play, const ProblemFields& problem, const SquareCaptions& squares,
-                       const TextCatalogue& texts = english_texts());
+                       const TextCatalogue& texts);
 
 // The four procedures behind show_solution. Each writes nothing for a function_code outside
 // its own functions, except that the figure-formula ones still name the formula on line 0.
 // The given-formula ones explain column 1, where Calculate Value lays its problem out.
 Solution given_formula_steps_1_11(const ProblemFields& problem, const SquareCaptions& squares,
-                                  const TextCatalogue& texts = english_texts());
+                                  const TextCatalogue& texts);
 Solution given_formula_steps_12_21(const ProblemFields& problem, const SquareCaptions& squares,
-                                   const TextCatalogue& texts = english_texts());
+                                   const TextCatalogue& texts);
 // Choose Formula (way 1) explains column 1 and works toward its z; Figure Formula and Calculate
 // (way 2) explains missing_column.
 Solution figure_formula_steps_1_11(int way_to_play, const ProblemFields& problem,
-                                   const SquareCaptions& squares,
-                                   const TextCatalogue& texts = english_texts());
+                                   const SquareCaptions& squares, const TextCatalogue& texts);
 Solution figure_formula_steps_12_21(int way_to_play, const ProblemFields& problem,
-                                    const SquareCaptions& squares,
-                                    const TextCatalogue& texts = english_texts());
+                                    const SquareCaptions& squares, const TextCatalogue& texts);
 
 }  // namespace zenquo

@@ -171,12 +171,12 @@ class RowTexts {
   }
   const std::string& game(const GameKind& kind) {
     auto [at, added] = games_.try_emplace({kind.game_code, kind.way_to_play, kind.time_trial});
-    if (added) at->second = kind_description(kind);
+    if (added) at->second = kind_description(kind, english_texts());
     return at->second;
   }
   const std::string& rank(int index, bool time_trial) {
     auto [at, added] = ranks_.try_emplace({index, time_trial});
-    if (added) at->second = ladder_rank(index, time_trial);
+    if (added) at->second = ladder_rank(index, time_trial, english_texts());
     return at->second;
   }
 

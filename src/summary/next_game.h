@@ -24,6 +24,6 @@ GameStep recommend_next_game(GameStep current);
 bool is_last_step(GameStep step);
 
 // The confirmation message, with its two carriage returns (code 13) between the sentences.
-std::string advance_message(GameStep current, GameStep next, const TextCatalogue& texts = english_texts());
+std::string advance_message(GameStep current, GameStep next, const TextCatalogue& texts);
 
 }  // namespace zenquo

@@ -32,9 +32,9 @@ GameKind kind_of(const HistoryRecord& record);
 GameKind kind_of(const GameSettings& settings);
 
 // "Practice function 5", "Algebra level 4".
-std::string short_game_name(int game_code, const TextCatalogue& texts = english_texts());
+std::string short_game_name(int game_code, const TextCatalogue& texts);
 // "Algebra level 4, Calculate Value, Ten Problem Game".
-std::string kind_description(const GameKind& kind, const TextCatalogue& texts = english_texts());
+std::string kind_description(const GameKind& kind, const TextCatalogue& texts);
 
 // Days are numbers yyyymmdd, so that they compare in calendar order; 0 is no date.
 // The history's "MM-DD-YYYY"; 0 when the field is not a real date.
@@ -103,8 +103,7 @@ struct ProgressChart {
 // `games` of one kind in the order played. `number_slots` and `date_slots` are how many game
 // numbers and how many dates fit along the axis.
 ProgressChart make_progress_chart(const std::vector<PlayedGame>& games, const GameKind& kind,
-                                  int number_slots, int date_slots,
-                                  const TextCatalogue& texts = english_texts());
+                                  int number_slots, int date_slots, const TextCatalogue& texts);
 
 // The game axis alone: at most `number_slots` labels at round game numbers; dates on at most
 // `date_slots` of them.
@@ -113,12 +112,12 @@ std::vector<GameAxisLabel> game_axis_labels(const std::vector<PlayedGame>& games
 
 // "Average of your last 5 Algebra level 4 games: 1005, up 85 from the 5 before".
 std::string progress_sentence(std::span<const std::int16_t> scores, const GameKind& kind,
-                              const TextCatalogue& texts = english_texts());
+                              const TextCatalogue& texts);
 
 // The ladder row of `index` without its alignment blanks ("800 LEARNER"), and the rank's word on
 // the ladder ("LEARNER"): the score summary's rows are the one definition of both.
-std::string ladder_label(int index, bool time_trial, const TextCatalogue& texts = english_texts());
-std::string ladder_rank(int index, bool time_trial, const TextCatalogue& texts = english_texts());
+std::string ladder_label(int index, bool time_trial, const TextCatalogue& texts);
+std::string ladder_rank(int index, bool time_trial, const TextCatalogue& texts);
 
 // Every game of one player in the history, in file order.
 struct PlayerGames {

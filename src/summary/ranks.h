@@ -19,11 +19,11 @@ int rank_index(double value, bool time_trial);
 int rank_threshold(int index, bool time_trial);
 
 // The ladder row, e.g. "  800   LEARNER", with its leading blanks.
-std::string rank_row_caption(int index, bool time_trial, const TextCatalogue& texts = english_texts());
+std::string rank_row_caption(int index, bool time_trial, const TextCatalogue& texts);
 
 // The name the promotion texts use, e.g. "player" for the row called LEARNER.
-std::string rank_name(int index, const TextCatalogue& texts = english_texts());
+std::string rank_name(int index, const TextCatalogue& texts);
 // The same name as the promotion sentences write it, in capitals: "PLAYER".
-std::string rank_name_in_capitals(int index, const TextCatalogue& texts = english_texts());
+std::string rank_name_in_capitals(int index, const TextCatalogue& texts);
 
 }  // namespace zenquo

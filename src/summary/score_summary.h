@@ -73,14 +73,13 @@ std::vector<std::int16_t> scores_to_count(const GameSettings& settings, std::vec
 // `scores` as collected from the history file for these settings, oldest first. An empty list
 // (no record could be read back) shows like a first game instead of dividing by zero.
 SummaryView make_summary_view(const GameSettings& settings, const std::vector<std::int16_t>& scores,
-                              const TextCatalogue& texts = english_texts());
+                              const TextCatalogue& texts);
 
 // "YOUR LAST " + signed n + " GAME" and "For Your Last " + signed n + " Games".
-std::string your_last_games_caption(int n, const TextCatalogue& texts = english_texts());
-std::string rank_for_last_games_caption(int n, const TextCatalogue& texts = english_texts());
+std::string your_last_games_caption(int n, const TextCatalogue& texts);
+std::string rank_for_last_games_caption(int n, const TextCatalogue& texts);
 
 // "Your Highest Scores:  " and up to ten of the best scores, highest first.
-std::string high_scores_caption(std::vector<std::int16_t> scores,
-                                const TextCatalogue& texts = english_texts());
+std::string high_scores_caption(std::vector<std::int16_t> scores, const TextCatalogue& texts);
 
 }  // namespace zenquo

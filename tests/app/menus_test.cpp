@@ -140,20 +140,20 @@ TEST(MenuCommands, EverySettingsCommandButSoundReloadsTheBoard) {
 }
 
 TEST(MenuCaptions, ScreensDifferWhereTheyShould) {
-  EXPECT_EQ(level_caption(MenuScreen::board, 1), "Level 1  either of two functions");
-  EXPECT_EQ(level_caption(MenuScreen::summary, 1), "Level  1  Either of two functions.");
-  EXPECT_EQ(level_caption(MenuScreen::board, 6), "Level 6-  any of seven functions");
-  EXPECT_EQ(level_caption(MenuScreen::summary, 8), "Level 8 -  any of nine functions");
-  EXPECT_EQ(level_caption(MenuScreen::summary, 21), "Level 21 - Quorvant! More Parameters");
-  EXPECT_EQ(hint_delay_caption(MenuScreen::board, 0), "5  Seconds");
-  EXPECT_EQ(hint_delay_caption(MenuScreen::board, 5), "30 seconds");
-  EXPECT_EQ(hint_delay_caption(MenuScreen::summary, 5), "30 Seconds");
-  EXPECT_EQ(hint_delay_caption(MenuScreen::board, 11), "60 Seconds");
-  EXPECT_EQ(hint_delay_caption(MenuScreen::board, 12), "No Hint");
-  EXPECT_EQ(function_caption(8), "Function 9  z = ax \u00b2 + b  or  z = ay\u00b2  + b");
-  EXPECT_EQ(help_entries(MenuScreen::board)[1].caption, " General Description");
-  EXPECT_EQ(help_entries(MenuScreen::summary)[1].caption, "General Description");
-  EXPECT_EQ(help_entries(MenuScreen::summary)[5].caption, "What Is Algebra?");
+  EXPECT_EQ(level_caption(MenuScreen::board, 1, english_texts()), "Level 1  either of two functions");
+  EXPECT_EQ(level_caption(MenuScreen::summary, 1, english_texts()), "Level  1  Either of two functions.");
+  EXPECT_EQ(level_caption(MenuScreen::board, 6, english_texts()), "Level 6-  any of seven functions");
+  EXPECT_EQ(level_caption(MenuScreen::summary, 8, english_texts()), "Level 8 -  any of nine functions");
+  EXPECT_EQ(level_caption(MenuScreen::summary, 21, english_texts()), "Level 21 - Quorvant! More Parameters");
+  EXPECT_EQ(hint_delay_caption(MenuScreen::board, 0, english_texts()), "5  Seconds");
+  EXPECT_EQ(hint_delay_caption(MenuScreen::board, 5, english_texts()), "30 seconds");
+  EXPECT_EQ(hint_delay_caption(MenuScreen::summary, 5, english_texts()), "30 Seconds");
+  EXPECT_EQ(hint_delay_caption(MenuScreen::board, 11, english_texts()), "60 Seconds");
+  EXPECT_EQ(hint_delay_caption(MenuScreen::board, 12, english_texts()), "No Hint");
+  EXPECT_EQ(function_caption(8, english_texts()), "Function 9  z = ax \u00b2 + b  or  z = ay\u00b2  + b");
+  EXPECT_EQ(help_entries(MenuScreen::board, english_texts())[1].caption, " General Description");
+  EXPECT_EQ(help_entries(MenuScreen::summary, english_texts())[1].caption, "General Description");
+  EXPECT_EQ(help_entries(MenuScreen::summary, english_texts())[5].caption, "What Is Algebra?");
 }
 
 // Every caption of both menu bars, character for character: doubled, missing and leading blanks
@@ -194,8 +194,10 @@ TEST(MenuCaptions, EveryCaptionOfBothScreens) {
       "Level  7  Any of eight functions",
   };
   for (int n = 1; n <= 21; ++n) {
-    EXPECT_EQ(level_caption(MenuScreen::board, n), board_levels[n]) << n;
-    EXPECT_EQ(level_caption(MenuScreen::summary, n), n <= 7 ? summary_levels[n] : board_levels[n]) << n;
+    EXPECT_EQ(level_caption(MenuScreen::board, n, english_texts()), board_levels[n]) << n;
+    EXPECT_EQ(level_caption(MenuScreen::summary, n, english_texts()),
+              n <= 7 ? summary_levels[n] : board_levels[n])
+        << n;
   }
 
   const char* const functions[21] = {
@@ -221,36 +223,37 @@ TEST(MenuCaptions, EveryCaptionOfBothScreens) {
       "Function 20  z = ax \u00b3+ by\u00b3+ c",
       "Function 21  z = a|x| \u00b3+ b|y|\u00b3+ c",
   };
-  for (int i = 0; i <= 20; ++i) EXPECT_EQ(function_caption(i), functions[i]) << i;
+  for (int i = 0; i <= 20; ++i) EXPECT_EQ(function_caption(i, english_texts()), functions[i]) << i;
 
   const char* const delays[13] = {"5  Seconds", "10 Seconds", "15 Seconds", "20 Seconds", "25 Seconds",
                                   "30 seconds", "35 Seconds", "40 Seconds", "45 Seconds", "50 Seconds",
                                   "55 Seconds", "60 Seconds", "No Hint"};
   for (int i = 0; i <= 12; ++i) {
-    EXPECT_EQ(hint_delay_caption(MenuScreen::board, i), delays[i]) << i;
-    EXPECT_EQ(hint_delay_caption(MenuScreen::summary, i), i == 5 ? "30 Seconds" : delays[i]) << i;
+    EXPECT_EQ(hint_delay_caption(MenuScreen::board, i, english_texts()), delays[i]) << i;
+    EXPECT_EQ(hint_delay_caption(MenuScreen::summary, i, english_texts()), i == 5 ? "30 Seconds" : delays[i])
+        << i;
   }
 
-  EXPECT_EQ(way_caption(0), "Calculate Value");
-  EXPECT_EQ(way_caption(1), "Choose Formula");
-  EXPECT_EQ(way_caption(2), "Figure Formula and Calculate");
-  EXPECT_EQ(sound_caption(0), "On");
-  EXPECT_EQ(sound_caption(1), "Off");
-  EXPECT_STREQ(ten_problem_caption, "Ten Problem Game");
-  EXPECT_STREQ(time_trial_caption, "Time Trial Game");
-  EXPECT_STREQ(combat_caption, "Combat! Zenquo Game");
+  EXPECT_EQ(way_caption(0, english_texts()), "Calculate Value");
+  EXPECT_EQ(way_caption(1, english_texts()), "Choose Formula");
+  EXPECT_EQ(way_caption(2, english_texts()), "Figure Formula and Calculate");
+  EXPECT_EQ(sound_caption(0, english_texts()), "On");
+  EXPECT_EQ(sound_caption(1, english_texts()), "Off");
+  EXPECT_STREQ(menu_text::ten_problem.source, "Ten Problem Game");
+  EXPECT_STREQ(menu_text::time_trial.source, "Time Trial Game");
+  EXPECT_STREQ(menu_text::combat.source, "Combat! Zenquo Game");
 
-  EXPECT_STREQ(level_menu_caption, "Level");
-  EXPECT_STREQ(algebra_game_menu_caption, "Algebra Game");
-  EXPECT_STREQ(individual_menu_caption, "Individual Function Practice Game");
-  EXPECT_STREQ(ways_menu_caption, "Ways To Play");
-  EXPECT_STREQ(options_menu_caption, "Options");
-  EXPECT_STREQ(settings_menu_caption, "Settings");
-  EXPECT_STREQ(sound_menu_caption, "Sound");
-  EXPECT_STREQ(hint_delay_menu_caption, "Hint Delay");
-  EXPECT_STREQ(help_menu_caption, "Help");
-  EXPECT_STREQ(glossary_menu_caption, "Glossary");
-  EXPECT_STREQ(exit_menu_caption, "Exit");
+  EXPECT_STREQ(menu_text::level_menu.source, "Level");
+  EXPECT_STREQ(menu_text::algebra_game_menu.source, "Algebra Game");
+  EXPECT_STREQ(menu_text::individual_menu.source, "Individual Function Practice Game");
+  EXPECT_STREQ(menu_text::ways_menu.source, "Ways To Play");
+  EXPECT_STREQ(menu_text::options_menu.source, "Options");
+  EXPECT_STREQ(menu_text::settings_menu.source, "Settings");
+  EXPECT_STREQ(menu_text::sound_menu.source, "Sound");
+  EXPECT_STREQ(menu_text::hint_delay_menu.source, "Hint Delay");
+  EXPECT_STREQ(menu_text::help_menu.source, "Help");
+  EXPECT_STREQ(menu_text::glossary_menu.source, "Glossary");
+  EXPECT_STREQ(menu_text::exit_menu.source, "Exit");
 
   struct Help {
     const char* board;
@@ -268,8 +271,8 @@ TEST(MenuCaptions, EveryCaptionOfBothScreens) {
       {"Game Tips and Strategies", "Game Tips and Strategies", {MenuCommand::help, 20}},
       {"About Zenquo", "About Zenquo", {MenuCommand::about, 0}},
   };
-  const auto board_help = help_entries(MenuScreen::board);
-  const auto summary_help = help_entries(MenuScreen::summary);
+  const auto board_help = help_entries(MenuScreen::board, english_texts());
+  const auto summary_help = help_entries(MenuScreen::summary, english_texts());
   ASSERT_EQ(board_help.size(), std::size(help));
   ASSERT_EQ(summary_help.size(), std::size(help));
   for (std::size_t i = 0; i < std::size(help); ++i) {
@@ -279,7 +282,7 @@ TEST(MenuCaptions, EveryCaptionOfBothScreens) {
     EXPECT_EQ(board_help[i].command.index, help[i].command.index) << i;
     EXPECT_EQ(summary_help[i].command.index, help[i].command.index) << i;
   }
-  const auto glossary = glossary_entries();
+  const auto glossary = glossary_entries(english_texts());
   ASSERT_EQ(glossary.size(), 2u);
   EXPECT_EQ(glossary[0].caption, "Absolute Value");
   EXPECT_EQ(glossary[0].command.index, 2);

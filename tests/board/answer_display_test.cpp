@@ -93,8 +93,9 @@ TEST_P(SquareAnswers, SolutionFollowsTheCorrectPictureAfterElevenTicks) {
   EXPECT_EQ(shown_step_lines(), 0);
   tick();
   EXPECT_FALSE(view().correct_image.visible);
-  expect_solution_shown(view(),
-                        show_solution(settings.way_to_play, state().problem, captions_of(view())).lines);
+  expect_solution_shown(
+      view(),
+      show_solution(settings.way_to_play, state().problem, captions_of(view()), english_texts()).lines);
   start();
   EXPECT_EQ(shown_step_lines(), 0);
 }
@@ -109,8 +110,9 @@ TEST_P(SquareAnswers, SolutionFollowsTheIncorrectPictureAfterTwentyOneTicks) {
   EXPECT_EQ(shown_step_lines(), 0);
   tick();
   EXPECT_FALSE(view().incorrect_image.visible);
-  expect_solution_shown(view(),
-                        show_solution(settings.way_to_play, state().problem, captions_of(view())).lines);
+  expect_solution_shown(
+      view(),
+      show_solution(settings.way_to_play, state().problem, captions_of(view()), english_texts()).lines);
   start();
   EXPECT_EQ(shown_step_lines(), 0);
 }
@@ -194,7 +196,8 @@ TEST_F(BoardTest, WrongFormulaIsGreyedThenReplacedByTheRightOneInRed) {
   EXPECT_EQ(view().function_choice_label[0].caption, state().problem.correct_formula_text);
   EXPECT_EQ(view().function_choice_label[0].fore, red);
   EXPECT_FALSE(view().function_choice_command[0].visible);
-  expect_solution_shown(view(), show_solution(choose_formula, state().problem, captions_of(view())).lines);
+  expect_solution_shown(
+      view(), show_solution(choose_formula, state().problem, captions_of(view()), english_texts()).lines);
   tick();
   EXPECT_EQ(state().total_score, -20);
 }
@@ -212,7 +215,8 @@ TEST_F(BoardTest, RightFormulaStaysAloneInTheFirstLine) {
   tick();
   EXPECT_EQ(state().total_score, 100 + 27);  // 1.6 x (20 - 3.0) = 27.2
   tick(10);
-  expect_solution_shown(view(), show_solution(choose_formula, state().problem, captions_of(view())).lines);
+  expect_solution_shown(
+      view(), show_solution(choose_formula, state().problem, captions_of(view()), english_texts()).lines);
 }
 
 }  // namespace

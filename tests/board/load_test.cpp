@@ -21,8 +21,8 @@ TEST_F(BoardTest, FreshBoardWaitsAtProblemZeroWithStart) {
   EXPECT_FALSE(view().Problem_number_label.visible);
   EXPECT_FALSE(view().score_label.visible);
   EXPECT_EQ(view().advanced_well_done_label.caption, "Well Done, Alex!!!");
-  EXPECT_EQ(view().caption, window_caption(settings));
-  EXPECT_EQ(settings.game_title, game_title(settings));
+  EXPECT_EQ(view().caption, window_caption(settings, english_texts()));
+  EXPECT_EQ(settings.game_title, game_title(settings, english_texts()));
 }
 
 struct TrialLengthCase {

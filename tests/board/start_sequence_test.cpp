@@ -165,7 +165,7 @@ TEST_F(BoardTest, NewPlayerGetsTheWelcomeTutorialOnAMaximumProblem) {
   load({101, calculate_value, ten_problem_game});
   start();
   EXPECT_TRUE(view().initial_instructions_textbox[0].visible);
-  EXPECT_EQ(view().initial_instructions_textbox[0].caption, welcome_tutorial_text());
+  EXPECT_EQ(view().initial_instructions_textbox[0].caption, welcome_tutorial_text(english_texts()));
   EXPECT_EQ(state().problem.variant_number, 1);
   EXPECT_FALSE(settings.new_player);
   tick();
@@ -178,7 +178,7 @@ TEST_F(BoardTest, FirstFigureFormulaProblemGetsItsTutorial) {
   load({101, figure_formula, ten_problem_game});
   start();
   EXPECT_TRUE(view().initial_instructions_textbox[1].visible);
-  EXPECT_EQ(view().initial_instructions_textbox[1].caption, figure_tutorial_text());
+  EXPECT_EQ(view().initial_instructions_textbox[1].caption, figure_tutorial_text(english_texts()));
   EXPECT_TRUE(settings.figure_tutorial_seen);
   tick();
   answer_wrong();

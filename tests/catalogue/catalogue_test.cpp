@@ -152,8 +152,8 @@ TEST(GameTitle, TitlesAndCaptionsKeepTheirBlanks) {
   };
   for (const auto& c : cases) {
     s.game_code = static_cast<std::int16_t>(c.code);
-    EXPECT_EQ(game_title(s), c.title) << c.code;
-    EXPECT_EQ(window_caption(s), c.caption) << c.code;
+    EXPECT_EQ(game_title(s, english_texts()), c.title) << c.code;
+    EXPECT_EQ(window_caption(s, english_texts()), c.caption) << c.code;
   }
 }
 

@@ -150,7 +150,7 @@ Generated generate(GameSettings settings, RandomSource& random, ProblemFields pr
   Generated g;
   g.settings = settings;
   g.problem = problem;
-  g.tutorials = generate_problem(g.settings, g.problem, g.squares, random, g.sound);
+  g.tutorials = generate_problem(g.settings, g.problem, g.squares, random, g.sound, english_texts());
   return g;
 }
 
@@ -338,8 +338,8 @@ void check_full_table(const Generated& g, Tally& tally) {
     EXPECT_LT(std::abs(z[k]), 1000);
   }
 
-  EXPECT_EQ(p.formula_text, formula_text_for(variant, a, b, c));
-  EXPECT_EQ(p.hint_text, compose_hints(s, p));
+  EXPECT_EQ(p.formula_text, formula_text_for(variant, a, b, c, english_texts()));
+  EXPECT_EQ(p.hint_text, compose_hints(s, p, english_texts()));
   EXPECT_EQ(g.sound.count(Cue::new_problem), 1);
   EXPECT_EQ(g.sound.events.size(), 1u);
   EXPECT_FALSE(g.tutorials.welcome_box || g.tutorials.figure_box);
@@ -775,7 +775,8 @@ TEST(FormulaText, MultiplierFamiliesShowAOnlyWhenItIsNotOne) {
       {24, -2, "z = -2(|y³|/x, drop remainder)"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(formula_text_for(c.variant, c.a, 0, 0), c.text) << "variant " << c.variant << " a " << c.a;
+    EXPECT_EQ(formula_text_for(c.variant, c.a, 0, 0, english_texts()), c.text)
+        << "variant " << c.variant << " a " << c.a;
 }
 
 TEST(FormulaText, TwoParameterVariantsJoinAnAPartAndABPart) {
@@ -801,14 +802,16 @@ TEST(FormulaText, TwoParameterVariantsJoinAnAPartAndABPart) {
   const int values[] = {-2, -1, 1, 2};
   for (const auto& c : cases) {
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(formula_text_for(c.variant, values[i], 0, 0), c.a_parts[i]) << "variant " << c.variant;
+      EXPECT_EQ(formula_text_for(c.variant, values[i], 0, 0, english_texts()), c.a_parts[i])
+          << "variant " << c.variant;
       for (int j = 0; j < 4; ++j) {
-        EXPECT_EQ(formula_text_for(c.variant, values[i], values[j], 0), c.a_parts[i] + c.b_parts[j])
+        EXPECT_EQ(formula_text_for(c.variant, values[i], values[j], 0, english_texts()),
+                  c.a_parts[i] + c.b_parts[j])
             << "variant " << c.variant << " a " << values[i] << " b " << values[j];
       }
     }
   }
-  EXPECT_EQ(formula_text_for(11, 2, -1, 0), "z = 2x  - 1");
+  EXPECT_EQ(formula_text_for(11, 2, -1, 0, english_texts()), "z = 2x  - 1");
 }
 
 TEST(FormulaText, ThreeParameterVariantsJoinAnAPartABPartAndACPart) {
@@ -833,14 +836,14 @@ TEST(FormulaText, ThreeParameterVariantsJoinAnAPartABPartAndACPart) {
     for (int i = 0; i < 4; ++i) {
       for (int j = 0; j < 4; ++j) {
         for (const auto& [cv, c_part] : c_parts) {
-          EXPECT_EQ(formula_text_for(c.variant, values[i], values[j], cv),
+          EXPECT_EQ(formula_text_for(c.variant, values[i], values[j], cv, english_texts()),
                     c.a_parts[i] + c.b_parts[j] + c_part)
               << "variant " << c.variant << " a " << values[i] << " b " << values[j] << " c " << cv;
         }
       }
     }
   }
-  EXPECT_EQ(formula_text_for(29, 1, -2, 1), "z = x  - 2y  +  1 ");
+  EXPECT_EQ(formula_text_for(29, 1, -2, 1, english_texts()), "z = x  - 2y  +  1 ");
 }
 
 }  // namespace

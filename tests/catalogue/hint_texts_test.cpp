@@ -27,7 +27,7 @@ std::array<std::string, 4> hints_for(const HintCase& hc) {
   p.param_a = static_cast<std::int16_t>(hc.a);
   p.param_b = static_cast<std::int16_t>(hc.b);
   p.param_c = static_cast<std::int16_t>(hc.c);
-  const std::array<std::string, 5> all = compose_hints(s, p);
+  const std::array<std::string, 5> all = compose_hints(s, p, english_texts());
   EXPECT_EQ(all[0], "") << "entry 0 is unused";
   return {all[1], all[2], all[3], all[4]};
 }
@@ -405,7 +405,7 @@ TEST(Hints, ThreeParameters) {
 }
 
 TEST(TutorialTexts, WelcomeBox) {
-  EXPECT_EQ(welcome_tutorial_text(),
+  EXPECT_EQ(welcome_tutorial_text(english_texts()),
             "You are in Function One of the Individual Function Practice Game, using the Calculate Value way "
             "to play."
             "  To play, determine which is larger, x or y?  That value is called the maximum(x,y).  Now "
@@ -427,7 +427,7 @@ TEST(TutorialTexts, FigureBoxIsNineLinesWithTheirTrailingBlanks) {
   };
   std::string expected;
   for (const std::string& line : lines) expected += line + "\n";
-  EXPECT_EQ(figure_tutorial_text(), expected);
+  EXPECT_EQ(figure_tutorial_text(english_texts()), expected);
 }
 
 }  // namespace

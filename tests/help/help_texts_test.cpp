@@ -29,7 +29,7 @@ TEST(HelpTexts, EveryTopicIsTwoWholeMessagesOfTheCatalogue) {
   for (int number : every_topic_number()) {
     const MarkingTexts marking;
     const HelpTopic marked = help_topic(number, marking);
-    const HelpTopic english = help_topic(number);
+    const HelpTopic english = help_topic(number, english_texts());
     // Title and text each come back as one marked message, byte for byte the English.
     EXPECT_EQ(marked.title, "\u00ab" + english.title + "\u00bb") << number;
     EXPECT_EQ(marked.text, "\u00ab" + english.text + "\u00bb") << number;
@@ -38,7 +38,7 @@ TEST(HelpTexts, EveryTopicIsTwoWholeMessagesOfTheCatalogue) {
 
     const std::string caption = help_window_caption(number, marking);
     EXPECT_TRUE(only_blanks_digits_signs(unmarked(caption))) << caption;
-    EXPECT_EQ(without_marks(caption), help_window_caption(number)) << number;
+    EXPECT_EQ(without_marks(caption), help_window_caption(number, english_texts())) << number;
   }
   // The lists the menus walk are the same topics in the catalogue's words.
   const MarkingTexts marking;
@@ -61,7 +61,7 @@ TEST(HelpTexts, TheWindowsOwnCaptionsAreTexts) {
 }
 
 TEST(HelpTexts, ATranslatedTopicKeepsItsFormulasWhole) {
-  const std::string source = help_topic(2).text;
+  const std::string source = help_topic(2, english_texts()).text;
   const OneTranslation german(source, "Bei z = a|x| + b multipliziert a den Betrag.");
   const HelpTopic topic = help_topic(2, german);
   EXPECT_EQ(topic.title, "Absolute Value");

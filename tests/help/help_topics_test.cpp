@@ -24,10 +24,10 @@ class Topic : public ::testing::TestWithParam<TopicCase> {};
 
 TEST_P(Topic, HasItsTitleCaptionAndOpening) {
   const TopicCase& c = GetParam();
-  const HelpTopic topic = help_topic(c.number);
+  const HelpTopic topic = help_topic(c.number, english_texts());
   EXPECT_EQ(topic.number, c.number);
   EXPECT_EQ(topic.title, c.title);
-  EXPECT_EQ(help_window_caption(c.number), c.caption);
+  EXPECT_EQ(help_window_caption(c.number, english_texts()), c.caption);
   EXPECT_EQ(topic.text.substr(0, std::string(c.opening).size()), c.opening);
   // Every topic explains something: more than its opening line.
   EXPECT_GT(topic.text.size(), std::string(c.opening).size() + 200) << c.number;
@@ -58,7 +58,7 @@ TEST(HelpTopics, TheMenusReachTenTopicsInNumberOrder) {
 }
 
 TEST(HelpTopics, TipsAreSevenNumberedParagraphs) {
-  const std::string text = help_topic(20).text;
+  const std::string text = help_topic(20, english_texts()).text;
   for (int tip = 1; tip <= 7; ++tip) {
     const std::string mark = std::to_string(tip) + ".  ";
     const bool starts_a_line = text.rfind(mark, 0) == 0 || text.find("\n" + mark) != std::string::npos;
@@ -68,7 +68,7 @@ TEST(HelpTopics, TipsAreSevenNumberedParagraphs) {
 }
 
 TEST(HelpTopics, BeginnersAreSentToTheScoreSummaryToAdvance) {
-  const std::string text = help_topic(1).text;
+  const std::string text = help_topic(1, english_texts()).text;
   const auto at = text.rfind("\"Advance To Next Suggested Game\"");
   ASSERT_NE(at, std::string::npos);
   // It is the closing advice.
@@ -76,7 +76,7 @@ TEST(HelpTopics, BeginnersAreSentToTheScoreSummaryToAdvance) {
 }
 
 TEST(HelpTopics, ScoringStatesTheBonusRules) {
-  const std::string text = help_topic(17).text;
+  const std::string text = help_topic(17, english_texts()).text;
   for (const char* fact :
        {"1.6 times (20 minus", "0.45 times (60 minus", "costs 20 points", "1230", "1250"}) {
     EXPECT_NE(text.find(fact), std::string::npos) << fact;
@@ -84,7 +84,7 @@ TEST(HelpTopics, ScoringStatesTheBonusRules) {
 }
 
 TEST(HelpTopics, CombatStatesKeysStealAndTarget) {
-  const std::string text = help_topic(21).text;
+  const std::string text = help_topic(21, english_texts()).text;
   for (const char* fact : {"Q key", "P key", "7 seconds", "steal", "\"Skip Problem\"", "5 points"}) {
     EXPECT_NE(text.find(fact), std::string::npos) << fact;
   }
@@ -93,9 +93,10 @@ TEST(HelpTopics, CombatStatesKeysStealAndTarget) {
 // A help text that sends the player to a menu names one the menu bar has ("the Level menu", "the
 // Level and Ways To Play menus"), never one it lacks.
 TEST(HelpTopics, NameOnlyMenusTheMenuBarHas) {
-  const std::set<std::string> menus = {level_menu_caption,    ways_menu_caption,      options_menu_caption,
-                                       settings_menu_caption, help_menu_caption,      glossary_menu_caption,
-                                       sound_menu_caption,    hint_delay_menu_caption};
+  const std::set<std::string> menus = {menu_text::level_menu.source,   menu_text::ways_menu.source,
+                                       menu_text::options_menu.source, menu_text::settings_menu.source,
+                                       menu_text::help_menu.source,    menu_text::glossary_menu.source,
+                                       menu_text::sound_menu.source,   menu_text::hint_delay_menu.source};
   // One or more capitalised names joined by "and", then "menu" or "menus".
   const std::regex named(
       R"(((?:[A-Z][\w!]*(?: [A-Z][\w!]*)*)(?: and (?:[A-Z][\w!]*(?: [A-Z][\w!]*)*))*) menus?\b)");
@@ -123,10 +124,10 @@ TEST(HelpTopics, SayRemainderWhereTheyMeanIt) {
 
 TEST(HelpTopics, UnknownNumberIsEmptyUnderTheDesignedCaption) {
   for (int number : {0, 4, 17 + 2, 22, -1}) {
-    const HelpTopic topic = help_topic(number);
+    const HelpTopic topic = help_topic(number, english_texts());
     EXPECT_EQ(topic.title, "") << number;
     EXPECT_EQ(topic.text, "") << number;
-    EXPECT_EQ(help_window_caption(number), "Glossary") << number;
+    EXPECT_EQ(help_window_caption(number, english_texts()), "Glossary") << number;
   }
 }
 
@@ -139,9 +140,9 @@ namespace {
 // The picture's topic came after the designed ones: it has its own menu entry below them and
 // leaves the designed list as it was.
 TEST(HelpTopics, PicturesOfFunctionsIsAnAddedTopicWithItsKeys) {
-  const HelpTopic topic = help_topic(23);
+  const HelpTopic topic = help_topic(23, english_texts());
   EXPECT_EQ(topic.title, "Pictures of functions");
-  EXPECT_EQ(help_window_caption(23), "Pictures of functions");
+  EXPECT_EQ(help_window_caption(23, english_texts()), "Pictures of functions");
   ASSERT_EQ(added_help_topics().size(), 1u);
   EXPECT_EQ(added_help_topics().front().number, 23);
   for (const auto& designed : help_topics()) EXPECT_NE(designed.number, 23);

@@ -13,10 +13,10 @@ namespace zenquo {
 namespace {
 
 TEST(KeysHelp, ListsEveryKey) {
-  const HelpTopic topic = help_topic(keyboard_help_topic);
+  const HelpTopic topic = help_topic(keyboard_help_topic, english_texts());
   EXPECT_EQ(topic.number, 24);
   EXPECT_EQ(topic.title, "Playing with the keyboard");
-  EXPECT_EQ(help_window_caption(keyboard_help_topic), "Playing with the keyboard");
+  EXPECT_EQ(help_window_caption(keyboard_help_topic, english_texts()), "Playing with the keyboard");
   for (const char* key : {"Enter or Space",
                           "1 to 5:",
                           "1 to 5 in Choose Formula",
@@ -50,7 +50,7 @@ TEST(KeysHelp, StandsApartFromTheMenusTopics) {
     for (const HelpTopic& t : *topics) EXPECT_NE(t.number, keyboard_help_topic) << t.title;
   ASSERT_EQ(keys_help_topics().size(), 1u);
   EXPECT_EQ(keys_help_topics().front().number, keyboard_help_topic);
-  EXPECT_EQ(help_topic(22).title, "");
+  EXPECT_EQ(help_topic(22, english_texts()).title, "");
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ Board hand_made_problem(int way) {
   b.problem.variant_number = 14;
   b.problem.param_a = 2;
   b.problem.param_b = -1;
-  b.problem.formula_text = formula_text_for(14, 2, -1, 0);
+  b.problem.formula_text = formula_text_for(14, 2, -1, 0, english_texts());
   const int xs[8] = {-8, -6, -2, 0, 3, 4, 6, 9};
   const int ys[8] = {5, -7, 3, -4, -1, 8, 2, -9};
   for (int column = 1; column <= 8; ++column) {
@@ -168,7 +168,7 @@ TEST(TablePoints, StandAtTheirColumnsXYZWithTheAskedColumnMarked) {
       b.problem.missing_column = static_cast<std::int16_t>(c.hidden);
       b.squares[static_cast<std::size_t>(z_square(c.hidden))] = "?";
     }
-    const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, 0);
+    const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, 0, english_texts());
     ASSERT_EQ(picture.points.size(), 8u);
     for (int column = 1; column <= 8; ++column) {
       const PicturePoint& p = picture.points[static_cast<std::size_t>(column - 1)];
@@ -198,7 +198,8 @@ TEST(TwoFormulas, OnlyAfterAWrongChooseFormulaAnswer) {
   for (const Case& c : cases) {
     EXPECT_EQ(shows_two_formulas(c.way, c.wrong), c.two) << c.way << " " << c.wrong;
     const Board b = hand_made_problem(c.way);
-    const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, c.wrong);
+    const ProblemPicture picture =
+        picture_of_problem(b.settings, b.problem, b.squares, c.wrong, english_texts());
     EXPECT_EQ(picture.side_by_side(), c.two);
     EXPECT_EQ(picture.formulas.size(), c.two ? 2u : 1u);
   }
@@ -206,7 +207,7 @@ TEST(TwoFormulas, OnlyAfterAWrongChooseFormulaAnswer) {
 
 TEST(TwoFormulas, TheChosenOneIsDrawnOnTheSameGridAndShowsWhereItMisses) {
   const Board b = hand_made_problem(choose_formula);
-  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, 3);
+  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, 3, english_texts());
   ASSERT_EQ(picture.formulas.size(), 2u);
   const FunctionPicture& right = picture.formulas[0];
   const FunctionPicture& chosen = picture.formulas[1];
@@ -226,7 +227,7 @@ TEST(TwoFormulas, TheChosenOneIsDrawnOnTheSameGridAndShowsWhereItMisses) {
 
 TEST(ClosestParameters, FindTheTablesOwnWhenTheFormulaIsRight) {
   const Board b = hand_made_problem(choose_formula);
-  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, 0);
+  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, 0, english_texts());
   EXPECT_EQ(closest_parameters(14, 209, picture.points), (Parameters{2, -1, 0}));
   // Maximum outside level 21 has no parameter to choose.
   EXPECT_EQ(closest_parameters(1, 209, picture.points), (Parameters{1, 0, 0}));
@@ -238,7 +239,7 @@ TEST(TextAlternative, SpeaksTheFormulaTheRangeOfZAndTheEightPoints) {
   b.problem.correct_answer =
       static_cast<std::int16_t>(std::stoi(b.squares[static_cast<std::size_t>(z_square(6))]));
   b.squares[static_cast<std::size_t>(z_square(6))] = "?";
-  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, 0);
+  const ProblemPicture picture = picture_of_problem(b.settings, b.problem, b.squares, 0, english_texts());
   const std::string& text = picture.text_alternative;
   EXPECT_NE(text.find(b.problem.formula_text), std::string::npos) << text;
   const FunctionGrid& g = picture.formulas.front().grid;
@@ -271,8 +272,8 @@ TEST(GeneratedProblems, EveryPointLiesOnTheRightFormula) {
       for (int n = 0; n < 20; ++n) {
         ProblemFields problem;
         SquareCaptions squares;
-        generate_problem(settings, problem, squares, random, sound);
-        const ProblemPicture picture = picture_of_problem(settings, problem, squares, 0);
+        generate_problem(settings, problem, squares, random, sound, english_texts());
+        const ProblemPicture picture = picture_of_problem(settings, problem, squares, 0, english_texts());
         ASSERT_EQ(picture.formulas.size(), 1u);
         EXPECT_TRUE(picture.formulas.front().missed_columns.empty())
             << "code " << code << " way " << way << " variant " << problem.variant_number << " "
@@ -299,7 +300,7 @@ TEST(GeneratedProblems, TheParameterSearchFindsEveryDrawOfTheGenerator) {
     for (int n = 0; n < (code == 222 ? 400 : 40); ++n) {
       ProblemFields problem;
       SquareCaptions squares;
-      generate_problem(settings, problem, squares, random, sound);
+      generate_problem(settings, problem, squares, random, sound, english_texts());
       const std::vector<PicturePoint> points = table_points(choose_formula, problem, squares);
       const Parameters found = closest_parameters(problem.variant_number, code, points);
       for (const PicturePoint& p : points) {
@@ -328,7 +329,7 @@ DrawnTable draw_table(int game_code, int way, std::uint64_t seed) {
   GameRandom random(seed);
   RecordingSound sound;
   DrawnTable t;
-  generate_problem(settings, t.problem, t.squares, random, sound);
+  generate_problem(settings, t.problem, t.squares, random, sound, english_texts());
   return t;
 }
 
@@ -353,7 +354,7 @@ TEST_P(EachWayToPlay, MarksEachColumnOnceUnderItsOwnNumber) {
       GameSettings settings;
       settings.game_code = static_cast<std::int16_t>(game_code);
       settings.way_to_play = static_cast<WayToPlay>(c.way);
-      const ProblemPicture picture = picture_of_problem(settings, shown.problem, shown.squares, 0);
+      const ProblemPicture picture = picture_of_problem(settings, shown.problem, shown.squares, 0, english_texts());
       const std::string where = std::string(c.name) + " code " + std::to_string(game_code) + " seed " +
                                 std::to_string(seed) + "\n" + picture.text_alternative;
       ASSERT_EQ(picture.points.size(), 8u) << where;

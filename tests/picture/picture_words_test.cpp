@@ -44,7 +44,7 @@ TEST(PictureWords, TextAlternativeOfEveryKindOfProblemIsWordedByTheCatalogue) {
       for (int n = 0; n < 6; ++n) {
         ProblemFields problem;
         SquareCaptions squares;
-        generate_problem(settings, problem, squares, random, sound);
+        generate_problem(settings, problem, squares, random, sound, english_texts());
         // In Choose Formula, half the problems were answered with another variant's formula.
         const int wrong = way == choose_formula && n % 2 ? problem.variant_number % variant_count + 1 : 0;
         const ProblemPicture picture = picture_of_problem(settings, problem, squares, wrong, marking);
@@ -53,7 +53,7 @@ TEST(PictureWords, TextAlternativeOfEveryKindOfProblemIsWordedByTheCatalogue) {
         EXPECT_EQ(stray_words(picture), "") << "code " << code << " way " << way << "\n"
                                             << picture.text_alternative;
         // The English words are the catalogue's sources, as they always were.
-        const ProblemPicture english = picture_of_problem(settings, problem, squares, wrong);
+        const ProblemPicture english = picture_of_problem(settings, problem, squares, wrong, english_texts());
         EXPECT_NE(english.text_alternative.find("The table's points:"), std::string::npos);
       }
     }
@@ -83,7 +83,7 @@ TEST(PictureWords, TemplatesMayPutTheNumbersWhereTheLanguageWants) {
   testing::RecordingSound sound;
   ProblemFields problem;
   SquareCaptions squares;
-  generate_problem(settings, problem, squares, random, sound);
+  generate_problem(settings, problem, squares, random, sound, english_texts());
   ReorderingTexts reordering;
   const ProblemPicture picture = picture_of_problem(settings, problem, squares, 0, reordering);
   const FunctionGrid& g = picture.formulas.front().grid;

@@ -21,11 +21,11 @@ TEST(ProgramTexts, TheGoodbyeComesFromTheCatalogueForEveryName) {
     const std::string shown = goodbye_text(name, marking);
     EXPECT_EQ(shown, "\u00abGoodbye, " + name + "!!!\u00bb");
     EXPECT_TRUE(only_blanks_digits_signs(unmarked(shown))) << shown;
-    EXPECT_EQ(without_marks(shown), goodbye_text(name));
+    EXPECT_EQ(without_marks(shown), goodbye_text(name, english_texts()));
     ASSERT_EQ(marking.asked.size(), 1u);
     EXPECT_EQ(marking.asked.front(), "Program|Goodbye, %1!!!");
   }
-  EXPECT_EQ(goodbye_text(""), "Goodbye, !!!");
+  EXPECT_EQ(goodbye_text("", english_texts()), "Goodbye, !!!");
 }
 
 TEST(ProgramTexts, ATranslationMayPutTheNameFirst) {

@@ -85,13 +85,14 @@ TEST(FigureFormulaSteps, NameTheFormulaThenCalculateOneStepLower) {
     problem.formula_text = c.formula_text;
 
     problem.missing_column = 5;
-    const Solution figured = show_solution(figure_formula, problem, squares_of(c.setup, 5, "?"));
+    const Solution figured =
+        show_solution(figure_formula, problem, squares_of(c.setup, 5, "?"), english_texts());
     EXPECT_EQ(figured.lines, c.lines);
     EXPECT_EQ(figured.correct_answer, c.setup.z);
 
     problem.correct_answer = 555;  // left over from an earlier problem
-    const Solution chosen =
-        show_solution(choose_formula, problem, squares_of(c.setup, 1, plain_number(c.setup.z)));
+    const Solution chosen = show_solution(choose_formula, problem,
+                                          squares_of(c.setup, 1, plain_number(c.setup.z)), english_texts());
     EXPECT_EQ(chosen.lines, c.lines);
     EXPECT_EQ(chosen.correct_answer, c.setup.z);
   }
@@ -140,8 +141,11 @@ TEST(FigureFormulaSteps, AreTheGivenFormulaStepsOneLowerForEveryShape) {
     }();
     const std::vector<std::string> expected = expected_figure_lines(c, problem.formula_text);
     EXPECT_LE(expected.size(), 6u);
-    EXPECT_EQ(show_solution(figure_formula, problem, squares_of(c.setup, 8)).lines, expected);
-    EXPECT_EQ(show_solution(choose_formula, problem, squares_of(c.setup, 1, plain_number(c.setup.z))).lines,
+    EXPECT_EQ(show_solution(figure_formula, problem, squares_of(c.setup, 8), english_texts()).lines,
+              expected);
+    EXPECT_EQ(show_solution(choose_formula, problem, squares_of(c.setup, 1, plain_number(c.setup.z)),
+                            english_texts())
+                  .lines,
               expected);
   }
 }
@@ -152,7 +156,7 @@ TEST(FigureFormulaSteps, ChooseFormulaWorksTowardTheZOfColumnOne) {
   problem.missing_column = 6;   // stale: Choose Formula hides no column
   problem.correct_answer = 77;  // stale as well
   SquareCaptions squares = squares_of(s, 1, "-12");
-  const Solution solution = show_solution(choose_formula, problem, squares);
+  const Solution solution = show_solution(choose_formula, problem, squares, english_texts());
   EXPECT_EQ(solution.correct_answer, -12);
   EXPECT_EQ(solution.lines,
             (std::vector<std::string>{"Step 1.  determine the correct formula: " + problem.formula_text,
@@ -164,7 +168,8 @@ TEST(FigureFormulaSteps, FigureFormulaExplainsTheHiddenColumnAndKeepsTheAnswer) 
     const ProblemSetup s{.function = 17, .x = 2, .y = -3, .z = -1, .b = 1};
     ProblemFields problem = problem_of(s);
     problem.missing_column = static_cast<std::int16_t>(column);
-    const Solution solution = show_solution(figure_formula, problem, squares_of(s, column, "?"));
+    const Solution solution =
+        show_solution(figure_formula, problem, squares_of(s, column, "?"), english_texts());
     EXPECT_EQ(solution.correct_answer, -1) << column;
     EXPECT_EQ(solution.lines,
               (std::vector<std::string>{"Step 1.  determine the correct formula: " + problem.formula_text,
@@ -178,16 +183,20 @@ TEST(FigureFormulaSteps, AnUnknownFunctionStillNamesTheFormulaAndSetsTheAnswer) 
     const ProblemSetup s{.function = function, .x = 2, .y = 3, .z = 9};
     ProblemFields problem = problem_of(s);
     problem.correct_answer = 1;
-    const Solution chosen = show_solution(choose_formula, problem, squares_of(s, 1, "9"));
+    const Solution chosen = show_solution(choose_formula, problem, squares_of(s, 1, "9"), english_texts());
     EXPECT_EQ(chosen.lines,
               std::vector<std::string>{"Step 1.  determine the correct formula: " + problem.formula_text});
     EXPECT_EQ(chosen.correct_answer, 9);
   }
   // Each procedure leaves the other half's functions to the other.
   const ProblemSetup low{.function = 3, .x = 2, .y = 6, .z = 4, .a = 0};
-  EXPECT_EQ(figure_formula_steps_12_21(figure_formula, problem_of(low), squares_of(low)).lines.size(), 1u);
+  EXPECT_EQ(figure_formula_steps_12_21(figure_formula, problem_of(low), squares_of(low), english_texts())
+                .lines.size(),
+            1u);
   const ProblemSetup high{.function = 17, .x = 2, .y = 6, .z = 8, .b = 1};
-  EXPECT_EQ(figure_formula_steps_1_11(figure_formula, problem_of(high), squares_of(high)).lines.size(), 1u);
+  EXPECT_EQ(figure_formula_steps_1_11(figure_formula, problem_of(high), squares_of(high), english_texts())
+                .lines.size(),
+            1u);
 }
 
 // The generator always sets missing_column in this way to play; should it ever be outside the
@@ -197,7 +206,7 @@ TEST(FigureFormulaSteps, AMissingColumnOutsideTheTableShowsNothing) {
     const ProblemSetup s{.function = 10, .x = -3, .y = 4, .z = -12};
     ProblemFields problem = problem_of(s);
     problem.missing_column = static_cast<std::int16_t>(column);
-    const Solution solution = show_solution(figure_formula, problem, squares_of(s));
+    const Solution solution = show_solution(figure_formula, problem, squares_of(s), english_texts());
     EXPECT_TRUE(solution.lines.empty()) << column;
     EXPECT_EQ(solution.correct_answer, -12) << column;
   }

@@ -24,7 +24,7 @@ void expect_given_lines(const std::vector<LinesCase>& cases) {
                  std::to_string(s.y) + ", a " + std::to_string(s.a) + ", b " + std::to_string(s.b) + ", c " +
                  std::to_string(s.c) + ", second variant " + std::to_string(s.second_variant) + ", in x " +
                  std::to_string(s.in_x));
-    const Solution solution = show_solution(calculate_value, problem_of(s), squares_of(s));
+    const Solution solution = show_solution(calculate_value, problem_of(s), squares_of(s), english_texts());
     EXPECT_EQ(solution.lines, c.lines);
     EXPECT_EQ(solution.correct_answer, s.z);
   }
@@ -66,7 +66,7 @@ TEST(GivenFormulaSteps, ReadsColumnOneOnly) {
   squares[static_cast<std::size_t>(x_square(4))] = "0";
   ProblemFields problem = problem_of(s);
   problem.missing_column = 4;
-  EXPECT_EQ(show_solution(calculate_value, problem, squares).lines,
+  EXPECT_EQ(show_solution(calculate_value, problem, squares, english_texts()).lines,
             std::vector<std::string>{"Step 1.  compute the value of xy:    -3 times  4 = -12"});
 }
 
@@ -83,7 +83,7 @@ TEST(GivenFormulaSteps, CaptionsAreRoundedHalfToEven) {
   for (const auto& c : cases) {
     ProblemFields problem = problem_of({.function = 10, .z = -8});
     const Solution solution =
-        show_solution(calculate_value, problem, testing::squares_with(1, c.x, c.y, "?"));
+        show_solution(calculate_value, problem, testing::squares_with(1, c.x, c.y, "?"), english_texts());
     ASSERT_EQ(solution.lines.size(), 1u) << c.x << ' ' << c.y;
     EXPECT_EQ(solution.lines[0], c.line);
   }
@@ -92,17 +92,21 @@ TEST(GivenFormulaSteps, CaptionsAreRoundedHalfToEven) {
 TEST(GivenFormulaSteps, EachProcedureIgnoresTheOtherHalfOfTheFunctions) {
   for (int function : {1, 11}) {
     const ProblemSetup s{.function = function, .x = 2, .y = 3, .z = 3};
-    EXPECT_TRUE(given_formula_steps_12_21(problem_of(s), squares_of(s)).lines.empty()) << function;
-    EXPECT_FALSE(given_formula_steps_1_11(problem_of(s), squares_of(s)).lines.empty()) << function;
+    EXPECT_TRUE(given_formula_steps_12_21(problem_of(s), squares_of(s), english_texts()).lines.empty())
+        << function;
+    EXPECT_FALSE(given_formula_steps_1_11(problem_of(s), squares_of(s), english_texts()).lines.empty())
+        << function;
   }
   for (int function : {12, 21}) {
     const ProblemSetup s{.function = function, .x = 2, .y = 3, .z = 3, .b = 1};
-    EXPECT_TRUE(given_formula_steps_1_11(problem_of(s), squares_of(s)).lines.empty()) << function;
-    EXPECT_FALSE(given_formula_steps_12_21(problem_of(s), squares_of(s)).lines.empty()) << function;
+    EXPECT_TRUE(given_formula_steps_1_11(problem_of(s), squares_of(s), english_texts()).lines.empty())
+        << function;
+    EXPECT_FALSE(given_formula_steps_12_21(problem_of(s), squares_of(s), english_texts()).lines.empty())
+        << function;
   }
   for (int function : {0, 22}) {
     const ProblemSetup s{.function = function, .x = 2, .y = 3, .z = 7};
-    const Solution solution = show_solution(calculate_value, problem_of(s), squares_of(s));
+    const Solution solution = show_solution(calculate_value, problem_of(s), squares_of(s), english_texts());
     EXPECT_TRUE(solution.lines.empty()) << function;
     EXPECT_EQ(solution.correct_answer, 7);
   }
@@ -111,7 +115,7 @@ TEST(GivenFormulaSteps, EachProcedureIgnoresTheOtherHalfOfTheFunctions) {
 TEST(GivenFormulaSteps, AWayToPlayBeyondTheThreeShowsNothing) {
   const ProblemSetup s{.function = 10, .x = -3, .y = 4, .z = -12};
   for (int way : {-1, 3}) {
-    const Solution solution = show_solution(way, problem_of(s), squares_of(s, 1, "-12"));
+    const Solution solution = show_solution(way, problem_of(s), squares_of(s, 1, "-12"), english_texts());
     EXPECT_TRUE(solution.lines.empty()) << way;
     EXPECT_EQ(solution.correct_answer, -12) << way;
   }
@@ -132,13 +136,15 @@ TEST(GivenFormulaSteps, ADivisorOfZeroStopsBeforeTheDivision) {
         "Step 2.  compute the absolute value of x³ :   |-8| = 8"}},
   };
   for (const LinesCase& c : cases) {
-    EXPECT_EQ(show_solution(calculate_value, problem_of(c.setup), squares_of(c.setup)).lines, c.lines)
+    EXPECT_EQ(show_solution(calculate_value, problem_of(c.setup), squares_of(c.setup), english_texts()).lines,
+              c.lines)
         << "function " << c.setup.function;
     // The formula step still comes first when the formula had to be found.
     std::vector<std::string> figured{"Step 1.  determine the correct formula: " +
                                      problem_of(c.setup).formula_text};
     for (const std::string& line : c.lines) figured.push_back(testing::renumbered(line));
-    EXPECT_EQ(show_solution(figure_formula, problem_of(c.setup), squares_of(c.setup)).lines, figured)
+    EXPECT_EQ(show_solution(figure_formula, problem_of(c.setup), squares_of(c.setup), english_texts()).lines,
+              figured)
         << "function " << c.setup.function;
   }
 }

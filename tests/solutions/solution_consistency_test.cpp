@@ -219,7 +219,7 @@ TEST_P(GeneratedSolutions, EveryLineIsTrueAndTheLastReachesTheAnswer) {
     ProblemFields problem;  // carried from problem to problem, as on the board
     SquareCaptions squares;
     for (int i = 0; i < problems_per_game; ++i) {
-      generate_problem(settings, problem, squares, random, sound);
+      generate_problem(settings, problem, squares, random, sound, english_texts());
       const int column = way == figure_formula ? problem.missing_column : 1;
       ASSERT_GE(column, 1);
       ASSERT_LE(column, 8);
@@ -234,7 +234,7 @@ TEST_P(GeneratedSolutions, EveryLineIsTrueAndTheLastReachesTheAnswer) {
                                      ? std::string()
                                      : "Step 1.  determine the correct formula: " + problem.formula_text};
 
-      const Solution solution = show_solution(way, problem, squares);
+      const Solution solution = show_solution(way, problem, squares, english_texts());
       EXPECT_EQ(solution.correct_answer, z) << "game " << code << ": " << describe(problem, squares);
       const std::string faults = faults_of(solution.lines, expected);
       EXPECT_EQ(faults, "") << "game " << code << ": " << describe(problem, squares);

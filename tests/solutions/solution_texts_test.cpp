@@ -46,7 +46,8 @@ TEST_P(SolutionTexts, EveryWordOfEveryLineComesFromTheCatalogue) {
       generate_problem(settings, problem, squares, random, sound, texts);
       const Solution solution = show_solution(way, problem, squares, texts);
       // The same problem in English has as many lines: the catalogue changes the words only.
-      ASSERT_EQ(solution.lines.size(), show_solution(way, problem, squares).lines.size()) << "game " << code;
+      ASSERT_EQ(solution.lines.size(), show_solution(way, problem, squares, english_texts()).lines.size())
+          << "game " << code;
       ASSERT_FALSE(solution.lines.empty()) << "game " << code << ", function " << problem.function_code - 100;
       for (const std::string& line : solution.lines) {
         EXPECT_EQ(first_word(unmarked(line)), "") << "game " << code << ": " << line;

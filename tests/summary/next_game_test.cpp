@@ -87,7 +87,7 @@ class AdvanceMessage : public ::testing::TestWithParam<MessageCase> {};
 
 TEST_P(AdvanceMessage, NamesTheGamePlayedAndTheNextOne) {
   const MessageCase& c = GetParam();
-  EXPECT_EQ(advance_message(c.current, recommend_next_game(c.current)), c.message);
+  EXPECT_EQ(advance_message(c.current, recommend_next_game(c.current), english_texts()), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -189,7 +189,7 @@ TEST_F(ClassFixture, ReportRowsOfTheWholeHistory) {
     EXPECT_EQ(row.games_played, e.games);
     EXPECT_EQ(row.last_date, e.last_date);
     EXPECT_EQ(row.last_kind, e.kind);
-    EXPECT_EQ(row.last_game, kind_description(e.kind));
+    EXPECT_EQ(row.last_game, kind_description(e.kind, english_texts()));
     EXPECT_EQ(row.best_score, e.best);
     EXPECT_DOUBLE_EQ(row.recent.average, e.average);
     EXPECT_EQ(row.recent.shown(), e.shown);
@@ -450,7 +450,7 @@ TEST_F(ClassFixture, ChartSeriesOfAPlayersGamesOfOneKind) {
   const PlayerGames ann = read_player_games(FileHistoryStore(path_), "Ann Lee");
   EXPECT_EQ(ann.games.size(), 13u);
   EXPECT_EQ(ann.game_codes(), (std::vector<std::int16_t>{101, 205}));
-  const ProgressChart chart = make_progress_chart(ann.of_kind(ann_kind), ann_kind, 20, 4);
+  const ProgressChart chart = make_progress_chart(ann.of_kind(ann_kind), ann_kind, 20, 4, english_texts());
 
   const double scores[] = {850, 870, 910, 905, 940, 960, 990, 1010, 1005, 1040, 1060, 1100};
   const double averages[] = {850, 860, 2630.0 / 3, 883.75, 895, 917, 941, 961, 981, 1001, 1021, 1043};
@@ -544,8 +544,8 @@ TEST(LineThinning, TheThinnedLineTouchesTheSamePixelsOfEveryColumn) {
 
 TEST(ProgressChart, TheFirstGameWithTheBestScoreIsMarked) {
   const std::vector<PlayedGame> games = {{900, 0}, {1000, 0}, {950, 0}, {1000, 0}};
-  EXPECT_EQ(*make_progress_chart(games, ann_kind, 10, 0).best, (ChartPoint{2, 1000}));
-  EXPECT_FALSE(make_progress_chart({}, ann_kind, 10, 0).best.has_value());
+  EXPECT_EQ(*make_progress_chart(games, ann_kind, 10, 0, english_texts()).best, (ChartPoint{2, 1000}));
+  EXPECT_FALSE(make_progress_chart({}, ann_kind, 10, 0, english_texts()).best.has_value());
 }
 
 TEST(ProgressChart, BandsAreTheSummarysLadderOfTheKind) {
@@ -565,7 +565,7 @@ TEST(ProgressChart, BandsAreTheSummarysLadderOfTheKind) {
   const std::vector<PlayedGame> tia = {{300, 0}, {620, 0}};
   for (const auto& [games, kind, bands] : {std::tuple{ann, ann_kind, std::span<const Band>(ten_problem)},
                                            std::tuple{tia, tia_kind, std::span<const Band>(time_trial)}}) {
-    const ProgressChart chart = make_progress_chart(games, kind, 10, 0);
+    const ProgressChart chart = make_progress_chart(games, kind, 10, 0, english_texts());
     ASSERT_EQ(chart.bands.size(), bands.size());
     EXPECT_EQ(chart.y_low, bands.front().low);
     EXPECT_EQ(chart.y_high, bands.back().high);
@@ -579,7 +579,7 @@ TEST(ProgressChart, BandsAreTheSummarysLadderOfTheKind) {
 }
 
 TEST(ProgressChart, TheRangeGrowsToHoldEveryScore) {
-  const ProgressChart chart = make_progress_chart({{-120, 0}, {1320, 0}}, ann_kind, 10, 0);
+  const ProgressChart chart = make_progress_chart({{-120, 0}, {1320, 0}}, ann_kind, 10, 0, english_texts());
   EXPECT_EQ(chart.y_low, -200);
   EXPECT_EQ(chart.y_high, 1400);
   EXPECT_EQ(chart.bands.front().low, -200);
@@ -652,15 +652,15 @@ TEST(ProgressSentence, SaysWhatChanged) {
        {101, calculate_value, false},
        "Average of your last 5 Practice function 1 games: -7, down 2 from the game before"},
   };
-  for (const Case& c : cases) EXPECT_EQ(progress_sentence(c.scores, c.kind), c.sentence);
+  for (const Case& c : cases) EXPECT_EQ(progress_sentence(c.scores, c.kind, english_texts()), c.sentence);
 }
 
 TEST(LadderNames, ComeFromTheSummarysRows) {
-  EXPECT_EQ(ladder_label(0, false), "0 NOVICE");
-  EXPECT_EQ(ladder_label(3, true), "450 CALCULATOR");
-  EXPECT_EQ(ladder_rank(4, false), "MATH PRO");
-  EXPECT_EQ(ladder_rank(7, true), "QUORVANT");
-  EXPECT_EQ(ladder_rank(1, false), "LEARNER");
+  EXPECT_EQ(ladder_label(0, false, english_texts()), "0 NOVICE");
+  EXPECT_EQ(ladder_label(3, true, english_texts()), "450 CALCULATOR");
+  EXPECT_EQ(ladder_rank(4, false, english_texts()), "MATH PRO");
+  EXPECT_EQ(ladder_rank(7, true, english_texts()), "QUORVANT");
+  EXPECT_EQ(ladder_rank(1, false, english_texts()), "LEARNER");
 }
 
 // The command line

@@ -29,7 +29,7 @@ TEST_P(ProgressTexts, EverySentenceComesFromTheCatalogue) {
     const MarkingTexts marking;
     const std::string sentence = progress_sentence(c.scores, kind, marking);
     EXPECT_TRUE(only_blanks_digits_signs(unmarked(sentence))) << sentence;
-    EXPECT_EQ(without_marks(sentence), progress_sentence(c.scores, kind));
+    EXPECT_EQ(without_marks(sentence), progress_sentence(c.scores, kind, english_texts()));
     // The game's name inside the sentence is a text of its own.
     const std::string hidden = progress_sentence(c.scores, kind, LetterHidingTexts());
     EXPECT_TRUE(letters_all_hidden(hidden)) << hidden;

@@ -44,7 +44,8 @@ TEST(RankRows, TenProblemCaptionsKeepTheirBlanks) {
       "   0   NOVICE",     "  800   LEARNER",    "  900   VETERAN",      "  1000   CALCULATOR",
       "  1100   MATH PRO", "  1150   MATH WHIZ", "  1200   MATH GENIUS", "  1230   QUORVANT",
   };
-  for (int i = 0; i < rank_count; ++i) EXPECT_EQ(rank_row_caption(i, false), expected[i]) << i;
+  for (int i = 0; i < rank_count; ++i)
+    EXPECT_EQ(rank_row_caption(i, false, english_texts()), expected[i]) << i;
 }
 
 TEST(RankRows, TimeTrialCaptionsKeepTheirBlanks) {
@@ -52,7 +53,8 @@ TEST(RankRows, TimeTrialCaptionsKeepTheirBlanks) {
       "   0   NOVICE",      "  150   LEARNER",     "  300   VETERAN",      "    450   CALCULATOR",
       "    600   MATH PRO", "    750   MATH WHIZ", "  1000   MATH GENIUS", "  1250   QUORVANT",
   };
-  for (int i = 0; i < rank_count; ++i) EXPECT_EQ(rank_row_caption(i, true), expected[i]) << i;
+  for (int i = 0; i < rank_count; ++i)
+    EXPECT_EQ(rank_row_caption(i, true, english_texts()), expected[i]) << i;
 }
 
 TEST(RankRows, EveryRowStartsAtItsOwnThreshold) {
@@ -67,9 +69,9 @@ TEST(RankRows, EveryRowStartsAtItsOwnThreshold) {
 TEST(RankNames, TheSecondStepIsCalledPlayer) {
   const char* expected[rank_count] = {"novice",   "player",    "veteran",     "calculator",
                                       "math pro", "math whiz", "math genius", "Quorvant"};
-  for (int i = 0; i < rank_count; ++i) EXPECT_EQ(rank_name(i), expected[i]) << i;
-  EXPECT_EQ(rank_name(8), "");
-  EXPECT_EQ(rank_row_caption(-1, false), "");
+  for (int i = 0; i < rank_count; ++i) EXPECT_EQ(rank_name(i, english_texts()), expected[i]) << i;
+  EXPECT_EQ(rank_name(8, english_texts()), "");
+  EXPECT_EQ(rank_row_caption(-1, false, english_texts()), "");
 }
 
 }  // namespace

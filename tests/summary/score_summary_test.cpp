@@ -71,23 +71,24 @@ INSTANTIATE_TEST_SUITE_P(
 // Captions
 
 TEST(HighScores, BestTenHighestFirstEachWithItsBlanks) {
-  EXPECT_EQ(high_scores_caption({985, 1240, 1190}),
+  EXPECT_EQ(high_scores_caption({985, 1240, 1190}, english_texts()),
             "Your Highest Scores:" + blanks(3) + "1240" + blanks(4) + "1190" + blanks(4) + "985" + blanks(3));
-  EXPECT_EQ(high_scores_caption({-20}), "Your Highest Scores:" + blanks(3) + "-20" + blanks(3));
-  EXPECT_EQ(high_scores_caption({}), "Your Highest Scores:  ");
+  EXPECT_EQ(high_scores_caption({-20}, english_texts()),
+            "Your Highest Scores:" + blanks(3) + "-20" + blanks(3));
+  EXPECT_EQ(high_scores_caption({}, english_texts()), "Your Highest Scores:  ");
 
   Scores twelve;
   for (int i = 1; i <= 12; ++i) twelve.push_back(static_cast<std::int16_t>(i * 10));
   std::string expected = "Your Highest Scores:  ";
   for (int i = 12; i >= 3; --i) expected += " " + std::to_string(i * 10) + "   ";
-  EXPECT_EQ(high_scores_caption(twelve), expected);
+  EXPECT_EQ(high_scores_caption(twelve, english_texts()), expected);
 }
 
 TEST(LastGamesCaptions, UseTheSignedCount) {
-  EXPECT_EQ(your_last_games_caption(1), "YOUR LAST  1 GAME");
-  EXPECT_EQ(your_last_games_caption(10), "YOUR LAST  10 GAME");
-  EXPECT_EQ(rank_for_last_games_caption(6), "For Your Last  6 Games");
-  EXPECT_EQ(rank_for_last_games_caption(10), "For Your Last  10 Games");
+  EXPECT_EQ(your_last_games_caption(1, english_texts()), "YOUR LAST  1 GAME");
+  EXPECT_EQ(your_last_games_caption(10, english_texts()), "YOUR LAST  10 GAME");
+  EXPECT_EQ(rank_for_last_games_caption(6, english_texts()), "For Your Last  6 Games");
+  EXPECT_EQ(rank_for_last_games_caption(10, english_texts()), "For Your Last  10 Games");
 }
 
 struct LeftCase {
@@ -116,7 +117,7 @@ GameSettings settings_for(int game_code, int way, bool time_trial, int last_scor
 }
 
 TEST(SummaryView, FirstGameHidesTheAverageAndPromotesNobody) {
-  const SummaryView v = make_summary_view(settings_for(105, 0, false, 985), {985});
+  const SummaryView v = make_summary_view(settings_for(105, 0, false, 985), {985}, english_texts());
   EXPECT_FALSE(v.average_shown);
   EXPECT_FALSE(v.promotion);
   EXPECT_EQ(v.statistics.best_score, 985);
@@ -136,7 +137,7 @@ TEST(SummaryView, FirstGameHidesTheAverageAndPromotesNobody) {
 }
 
 TEST(SummaryView, NoRecordReadBackShowsLikeAFirstGame) {
-  const SummaryView v = make_summary_view(settings_for(105, 0, false, 1100), {});
+  const SummaryView v = make_summary_view(settings_for(105, 0, false, 1100), {}, english_texts());
   EXPECT_FALSE(v.average_shown);
   EXPECT_FALSE(v.promotion);
   EXPECT_EQ(v.player_score.text, " 1100");
@@ -147,7 +148,7 @@ TEST(SummaryView, NoRecordReadBackShowsLikeAFirstGame) {
 TEST(SummaryView, TenGamesAverageAllTenWithoutPromotion) {
   // A steep climb, but there is no old average to climb from yet.
   const Scores scores = join(repeat(700, 9), {1300});
-  const SummaryView v = make_summary_view(settings_for(210, 2, false, 1300), scores);
+  const SummaryView v = make_summary_view(settings_for(210, 2, false, 1300), scores, english_texts());
   EXPECT_TRUE(v.average_shown);
   EXPECT_EQ(v.your_last_10_game, "YOUR LAST  10 GAME");
   EXPECT_EQ(v.rank_for_10, "For Your Last  10 Games");
@@ -172,7 +173,8 @@ class Promotion : public ::testing::TestWithParam<PromotionCase> {};
 
 TEST_P(Promotion, NeedsAHigherAverageInADifferentRank) {
   const PromotionCase& c = GetParam();
-  const SummaryView v = make_summary_view(settings_for(203, 1, c.time_trial, c.scores.back()), c.scores);
+  const SummaryView v =
+      make_summary_view(settings_for(203, 1, c.time_trial, c.scores.back()), c.scores, english_texts());
   EXPECT_EQ(v.promotion, c.promotion);
   if (c.promotion) {
     EXPECT_EQ(v.congratulations, "Congratulations, Alex!!!!");
@@ -220,7 +222,7 @@ class ThisGameRank : public ::testing::TestWithParam<RankCaseView> {};
 TEST_P(ThisGameRank, PicksTheRowThatBlinks) {
   const RankCaseView& c = GetParam();
   const SummaryView v = make_summary_view(settings_for(101, 0, c.time_trial, c.last_score),
-                                          {static_cast<std::int16_t>(c.last_score)});
+                                          {static_cast<std::int16_t>(c.last_score)}, english_texts());
   EXPECT_EQ(v.this_game_rank, c.this_game_rank);
   EXPECT_EQ(v.rank_rows[static_cast<std::size_t>(v.this_game_rank)], c.blinking_row);
 }
@@ -234,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThisGameRank,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SummaryView, NegativeValuesAreNoviceAtTheNarrowLeft) {
-  const SummaryView v = make_summary_view(settings_for(101, 0, false, -40), {-100, -40});
+  const SummaryView v = make_summary_view(settings_for(101, 0, false, -40), {-100, -40}, english_texts());
   EXPECT_EQ(v.player_score.text, "-40");
   EXPECT_EQ(v.player_score.left, 127);
   EXPECT_EQ(v.player_highest_score.text, "-40");
@@ -248,7 +250,7 @@ TEST(SummaryView, NegativeValuesAreNoviceAtTheNarrowLeft) {
 TEST(SummaryView, AverageShowsItsIntegerPart) {
   // Ten games averaging 1123.9.
   const Scores scores = join(repeat(1124, 9), {1123});
-  const SummaryView v = make_summary_view(settings_for(222, 0, false, 1123), scores);
+  const SummaryView v = make_summary_view(settings_for(222, 0, false, 1123), scores, english_texts());
   EXPECT_DOUBLE_EQ(v.statistics.recent_average, 1123.9);
   EXPECT_EQ(v.player_average_score.text, " 1123");
   EXPECT_EQ(v.player_average_score.left, 119);
@@ -257,7 +259,7 @@ TEST(SummaryView, AverageShowsItsIntegerPart) {
   EXPECT_EQ(v.level_number_label, " LEVEL 21");
 
   // A negative average goes down, not towards zero.
-  const SummaryView negative = make_summary_view(settings_for(101, 0, false, -5), {-10, -5});
+  const SummaryView negative = make_summary_view(settings_for(101, 0, false, -5), {-10, -5}, english_texts());
   EXPECT_EQ(negative.player_average_score.text, "-8");
 }
 
@@ -271,7 +273,8 @@ class NegativeAverages : public ::testing::TestWithParam<NegativeAverage> {};
 
 TEST_P(NegativeAverages, RoundDown) {
   const NegativeAverage& c = GetParam();
-  const SummaryView v = make_summary_view(settings_for(101, 0, false, c.scores.back()), c.scores);
+  const SummaryView v =
+      make_summary_view(settings_for(101, 0, false, c.scores.back()), c.scores, english_texts());
   EXPECT_EQ(v.player_average_score.text, c.shown);
 }
 
@@ -312,12 +315,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SummaryView, UnsavedGameCountsInTheBestTheAverageAndTheRank) {
   GameSettings s = settings_for(105, 0, false, 1100);
   s.last_game_saved = false;
-  const SummaryView first = make_summary_view(s, scores_to_count(s, {}));
+  const SummaryView first = make_summary_view(s, scores_to_count(s, {}), english_texts());
   EXPECT_EQ(first.player_score.text, " 1100");
   EXPECT_EQ(first.player_highest_score.text, " 1100");
   EXPECT_EQ(first.your_last_10_game, "YOUR LAST  1 GAME");
 
-  const SummaryView later = make_summary_view(s, scores_to_count(s, {800, 900}));
+  const SummaryView later = make_summary_view(s, scores_to_count(s, {800, 900}), english_texts());
   EXPECT_EQ(later.player_highest_score.text, " 1100");
   EXPECT_EQ(later.player_average_score.text, " 933");
   EXPECT_EQ(later.statistics.game_count, 3);
@@ -326,13 +329,13 @@ TEST(SummaryView, UnsavedGameCountsInTheBestTheAverageAndTheRank) {
 }
 
 TEST(SummaryView, LadderFollowsTheGameType) {
-  const SummaryView ten = make_summary_view(settings_for(101, 0, false, 500), {500});
-  const SummaryView trial = make_summary_view(settings_for(101, 0, true, 500), {500});
+  const SummaryView ten = make_summary_view(settings_for(101, 0, false, 500), {500}, english_texts());
+  const SummaryView trial = make_summary_view(settings_for(101, 0, true, 500), {500}, english_texts());
   EXPECT_EQ(ten.level_label, "Ten Problem Game");
   EXPECT_EQ(trial.level_label, "Time Trial Game");
   for (int i = 0; i < rank_count; ++i) {
-    EXPECT_EQ(ten.rank_rows[static_cast<std::size_t>(i)], rank_row_caption(i, false)) << i;
-    EXPECT_EQ(trial.rank_rows[static_cast<std::size_t>(i)], rank_row_caption(i, true)) << i;
+    EXPECT_EQ(ten.rank_rows[static_cast<std::size_t>(i)], rank_row_caption(i, false, english_texts())) << i;
+    EXPECT_EQ(trial.rank_rows[static_cast<std::size_t>(i)], rank_row_caption(i, true, english_texts())) << i;
   }
   EXPECT_EQ(ten.this_game_rank, 0);
   EXPECT_EQ(trial.this_game_rank, 3);
@@ -347,7 +350,7 @@ TEST(SummaryView, TitlesOfAlgebraLevels) {
                {205, algebra + "Any 1 of  5 functions"},
                {222, algebra + "Quorvant Level"}};
   for (const auto& c : cases) {
-    const SummaryView v = make_summary_view(settings_for(c.code, 0, false, 900), {900});
+    const SummaryView v = make_summary_view(settings_for(c.code, 0, false, 900), {900}, english_texts());
     EXPECT_EQ(v.summary_title, c.title) << c.code;
     EXPECT_EQ(v.window_caption, "Zenquo" + blanks(23) + c.title) << c.code;
   }
@@ -356,7 +359,7 @@ TEST(SummaryView, TitlesOfAlgebraLevels) {
 TEST(SummaryView, AdvanceIsOffOnlyAtTheEndOfThePath) {
   for (int code : {101, 121, 202, 221, 222}) {
     for (int way = 0; way <= 2; ++way) {
-      const SummaryView v = make_summary_view(settings_for(code, way, false, 900), {900});
+      const SummaryView v = make_summary_view(settings_for(code, way, false, 900), {900}, english_texts());
       EXPECT_EQ(v.advance_enabled, !(code == 222 && way == 2)) << code << " way " << way;
     }
   }

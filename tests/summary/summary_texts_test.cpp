@@ -65,7 +65,7 @@ TEST_P(SummaryTexts, ComeFromTheCatalogue) {
   const GameSettings settings = settings_for(c.game_code, c.time_trial, c.scores.back());
   const MarkingTexts marking;
   const SummaryView marked = make_summary_view(settings, c.scores, marking);
-  const SummaryView english = make_summary_view(settings, c.scores);
+  const SummaryView english = make_summary_view(settings, c.scores, english_texts());
   ASSERT_EQ(marked.promotion, c.promotion);
   const std::vector<std::string> shown = composed_texts(marked);
   const std::vector<std::string> designed = composed_texts(english);
@@ -132,7 +132,8 @@ TEST(NextGameTexts, EveryConfirmationComesFromTheCatalogue) {
         const GameStep next = recommend_next_game(current);
         const std::string message = advance_message(current, next, marking);
         EXPECT_TRUE(only_blanks_digits_signs(unmarked(message))) << message;
-        EXPECT_EQ(without_marks(message), advance_message(current, next)) << code << "/" << way;
+        EXPECT_EQ(without_marks(message), advance_message(current, next, english_texts()))
+            << code << "/" << way;
         const std::string hidden = advance_message(current, next, LetterHidingTexts());
         EXPECT_TRUE(letters_all_hidden(hidden)) << hidden;
         ++steps;

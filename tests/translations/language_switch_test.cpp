@@ -57,6 +57,43 @@ class LanguageSwitchTest : public QObject {
     QCOMPARE(desktop_language(desktop), chosen);
   }
 
+  // The Language menu is worded by the catalogue like the rest of the bar: its own title and the
+  // desktop's entry come in the language in use, from a menu made before or after the choice.
+  void the_language_menu_speaks_the_language_in_use_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("desktop");
+    QTest::newRow("English") << "en"
+                             << "Language"
+                             << "Desktop language";
+    QTest::newRow("German") << "de"
+                            << "Sprache"
+                            << "Systemsprache";
+    QTest::newRow("Spanish") << "es"
+                             << "Idioma"
+                             << "Idioma del sistema";
+  }
+
+  void the_language_menu_speaks_the_language_in_use() {
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    QFETCH(QString, desktop);
+    QTemporaryDir folder;
+    keep_language_preference(folder.filePath(QStringLiteral("zenquo.ini")),
+                             {QStringLiteral(ZENQUO_TRANSLATIONS_DIR)});
+    QMenuBar made_before;
+    GameMenuBar before(&made_before, MenuScreen::board, [](const MenuCommand&) {});
+    choose_language(code);
+    QCOMPARE(language_in_use(), code);
+    QMenuBar made_after;
+    GameMenuBar after(&made_after, MenuScreen::summary, [](const MenuCommand&) {});
+    // The menu made before hears of the change through the event loop.
+    QTRY_COMPARE(before.language_menu()->menuAction()->text(), title);
+    QCOMPARE(after.language_menu()->menuAction()->text(), title);
+    for (GameMenuBar* bar : {&before, &after}) QCOMPARE(choice(*bar, "desktop")->text(), desktop);
+    choose_language(QString());
+  }
+
   void a_choice_in_the_menu_rewords_the_open_board_and_is_kept() {
     QTemporaryDir folder;
     const QString store = folder.filePath(QStringLiteral("zenquo.ini"));

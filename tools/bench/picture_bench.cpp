@@ -88,10 +88,10 @@ int main(int argc, char** argv) {
     {
       ProblemFields problem;
       SquareCaptions squares;
-      generate_problem(settings, problem, squares, random, sound);
+      generate_problem(settings, problem, squares, random, sound, context.texts);
       QElapsedTimer timer;
       timer.start();
-      auto* picture = new PictureWindow(picture_of_problem(settings, problem, squares, 0));
+      auto* picture = new PictureWindow(picture_of_problem(settings, problem, squares, 0, context.texts));
       picture->show();
       while (!picture->heat_maps().front()->painted())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);

@@ -89,7 +89,7 @@ void picture_shot(World& w, int code, int way, int variant, int a, int b, int c,
   problem.param_a = static_cast<std::int16_t>(a);
   problem.param_b = static_cast<std::int16_t>(b);
   problem.param_c = static_cast<std::int16_t>(c);
-  problem.formula_text = formula_text_for(variant, a, b, c);
+  problem.formula_text = formula_text_for(variant, a, b, c, w.context.texts);
   problem.missing_column = 6;
   SquareCaptions squares;
   for (int column = 1; column <= 8; ++column) {
@@ -101,7 +101,7 @@ void picture_shot(World& w, int code, int way, int variant, int a, int b, int c,
     problem.correct_answer = z_value(variant, a, b, c, xs[5], ys[5]);
     squares[z_square(6)] = "?";
   }
-  PictureWindow window(picture_of_problem(w.settings, problem, squares, wrong_variant));
+  PictureWindow window(picture_of_problem(w.settings, problem, squares, wrong_variant, w.context.texts));
   save_from_screen(window, name);
 }
 

@@ -77,9 +77,7 @@ QString wanted(const QString& chosen) {
 
 class ScreenTexts final : public TextCatalogue {
  public:
-  std::string text(const Text& text) const override {
-    return QCoreApplication::translate(text.context, text.source).toStdString();
-  }
+  std::string text(const Text& text) const override { return screen_text(text).toStdString(); }
   bool brackets_negative_operands() const override {
     return zenquo::brackets_negative_operands(language_in_use().toStdString());
   }
@@ -134,8 +132,6 @@ void choose_language(const QString& code) {
 }
 
 QString language_in_use() { return state().in_use; }
-
-QString screen_text(const Text& text) { return QCoreApplication::translate(text.context, text.source); }
 
 const TextCatalogue& screen_texts() {
   static const ScreenTexts texts;

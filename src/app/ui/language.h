@@ -5,6 +5,7 @@
 // (zenquo_<code>.qm), the buttons of Qt's own dialogs from Qt's (qtbase_<code>.qm). The desktop's
 // locale chooses, unless the player picked a language in the Settings menu: that choice belongs
 // to this computer, like the screen size, and is kept beside it, never in the history file.
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,8 +52,11 @@ void choose_language(const QString& code);
 // The language the screens speak now.
 QString language_in_use();
 
-// A text in the language in use.
-QString screen_text(const Text& text);
+// A text in the language in use. Defined here, so that a module that links nothing of the game
+// (the Progress chart) words its texts the same way.
+inline QString screen_text(const Text& text) {
+  return QCoreApplication::translate(text.context, text.source);
+}
 
 // The catalogue the rules are handed: the texts of the language in use, asked of Qt's translators
 // each time, so that texts composed after a change of language come in the new one.

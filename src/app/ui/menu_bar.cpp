@@ -175,13 +175,13 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
   QMenu* help = add_menu(bar, title(menu_text::help_menu));
   help->setObjectName(board ? QStringLiteral("help_menu") : QStringLiteral("Help_menu"));
   // Each entry's caption is looked up again by its place in the list, in the language in use.
-  const std::vector<HelpEntry> entries = help_entries(screen);
+  const std::vector<HelpEntry> entries = help_entries(screen, screen_texts());
   for (std::size_t k = 0; k < entries.size(); ++k) {
     const HelpEntry& entry = entries[k];
     if (entry.command.kind == MenuCommand::about && board) {
       QMenu* glossary = add_menu(help, worded(menu_text::glossary_menu));
       glossary->setObjectName(QStringLiteral("glossary_menu"));
-      const std::vector<HelpEntry> glossary_list = glossary_entries();
+      const std::vector<HelpEntry> glossary_list = glossary_entries(screen_texts());
       for (std::size_t g = 0; g < glossary_list.size(); ++g)
         add(
             glossary, [g] { return to_qstring(glossary_entries(screen_texts())[g].caption); },
@@ -191,7 +191,7 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
         help, [screen, k] { return to_qstring(help_entries(screen, screen_texts())[k].caption); },
         entry.command, false);
   }
-  const std::vector<HelpEntry> added = added_help_entries();
+  const std::vector<HelpEntry> added = added_help_entries(screen_texts());
   for (std::size_t k = 0; k < added.size(); ++k) {
     QAction* action = add(
         help, [k] { return to_qstring(added_help_entries(screen_texts())[k].caption); }, added[k].command,
@@ -240,7 +240,7 @@ QMenu* GameMenuBar::add_menu(QMenuBar* bar, Caption caption) {
 }
 
 void GameMenuBar::add_language_menu(QMenu* settings) {
-  language_menu_ = add_menu(settings, [] { return tr("Language"); });
+  language_menu_ = add_menu(settings, worded(menu_text::language_menu));
   language_menu_->setObjectName(QStringLiteral("language_menu"));
   languages_ = new QActionGroup(language_menu_);
   auto add_choice = [this](const QString& code, Caption caption) {
@@ -252,7 +252,7 @@ void GameMenuBar::add_language_menu(QMenu* settings) {
     languages_->addAction(choice);
     connect(choice, &QAction::triggered, this, [code] { choose_language(code); });
   };
-  add_choice(QString(), [] { return tr("Desktop language"); });
+  add_choice(QString(), worded(menu_text::desktop_language));
   language_menu_->addSeparator();
   for (const SpokenLanguage& language : spoken_languages()) add_choice(language.code, fixed(language.name));
   show_language_choice();

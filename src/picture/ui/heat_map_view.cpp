@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/ui/heat_map_view.h"
 
-#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -174,8 +173,7 @@ ColourLegend::ColourLegend(int z_min, int z_max, std::vector<int> levels, int he
     : QWidget(parent), z_min_(z_min), z_max_(z_max), levels_(std::move(levels)) {
   setFixedSize(70, height);
   setAccessibleName(screen_text(picture_words::legend_name));
-  setAccessibleDescription(
-      QCoreApplication::translate("Picture", "From %1 (blue) to %2 (red)").arg(z_min).arg(z_max));
+  setAccessibleDescription(screen_text(picture_words::legend_range).arg(z_min).arg(z_max));
 }
 
 void ColourLegend::paintEvent(QPaintEvent*) {

@@ -3,14 +3,15 @@
 #include "program/ui/program.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "app/ui/keyboard_access.h"
+#include "app/ui/language.h"
 #include "app/ui/window_zoom.h"
 #include "app/version.h"
 #include "board/ui/board_window.h"
 #include "help/ui/help_window.h"
+#include "program/program_texts.h"
 #include "program/startup.h"
 #include "program/ui/goodbye_window.h"
 #include "program/ui/splash_window.h"
@@ -104,11 +105,8 @@ void Program::show_help() {
 }
 
 void Program::show_about(QWidget* parent) {
-  QMessageBox box(
-      QMessageBox::Information, QCoreApplication::translate("About", "About Zenquo"),
-      QCoreApplication::translate("About", "Zenquo\nVersion %1\n\nA game of functions of two variables.")
-          .arg(QStringLiteral(ZENQUO_VERSION)),
-      QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Information, screen_text(about_text::title),
+                  screen_text(about_text::body).arg(QStringLiteral(ZENQUO_VERSION)), QMessageBox::Ok, parent);
   show_focus_ring(box);
   zoom_box(box, parent);
   box.exec();

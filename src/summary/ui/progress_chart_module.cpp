@@ -7,7 +7,6 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -19,6 +18,8 @@
 #include <vector>
 
 #include "app/program_module.h"
+#include "app/text_catalogue.h"
+#include "app/ui/language.h"
 #include "app/ui/look.h"
 #include "app/ui/qt_values.h"
 #include "summary/line_thinning.h"
@@ -27,6 +28,14 @@
 namespace zenquo {
 
 namespace {
+
+namespace chart_words {
+inline constexpr Text name = ZQ_TEXT("ProgressChart", "Chart of your scores");
+inline constexpr Text game_axis = ZQ_TEXT("ProgressChart", "Game");
+inline constexpr Text scores = ZQ_TEXT("ProgressChart", "Scores");
+inline constexpr Text average = ZQ_TEXT("ProgressChart", "Average of last 5");
+inline constexpr Text best = ZQ_TEXT("ProgressChart", "Best: %1");
+}  // namespace chart_words
 
 const QColor& background = house_blue;
 const QColor plot_background(0, 0, 150);
@@ -50,7 +59,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     setObjectName(QStringLiteral("progress_chart"));
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QCoreApplication::translate("ProgressChart", "Chart of your scores"));
+    setAccessibleName(screen_text(chart_words::name));
     setBackgroundBrush(background);
   }
 
@@ -89,7 +98,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
       x_axis->append(caption, label.x);
     }
     style_axis(x_axis);
-    x_axis->setTitleText(QCoreApplication::translate("ProgressChart", "Game"));
+    x_axis->setTitleText(screen_text(chart_words::game_axis));
     c->addAxis(x_axis, Qt::AlignBottom);
 
     // The ladder's names, each in the middle of its band.
@@ -117,7 +126,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     }
 
     auto* scores = new QLineSeries(c);
-    scores->setName(QCoreApplication::translate("ProgressChart", "Scores"));
+    scores->setName(screen_text(chart_words::scores));
     scores->setObjectName(QStringLiteral("scores"));
     scores->setPen(QPen(yellow, 2));
     // Markers help while there are few games; among hundreds they only blot the line.
@@ -125,7 +134,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     add(c, scores, x_axis, y_axis);
 
     auto* average = new QLineSeries(c);
-    average->setName(QCoreApplication::translate("ProgressChart", "Average of last 5"));
+    average->setName(screen_text(chart_words::average));
     average->setObjectName(QStringLiteral("moving_average"));
     // Solid: a dash pattern along thousands of points costs the first paint many times over.
     average->setPen(QPen(QColor(255, 150, 220), 2));
@@ -139,7 +148,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
 
     if (shown.best) {
       auto* best = new QScatterSeries(c);
-      best->setName(QCoreApplication::translate("ProgressChart", "Best: %1").arg(shown.best->y));
+      best->setName(screen_text(chart_words::best).arg(shown.best->y));
       best->setObjectName(QStringLiteral("best"));
       best->setMarkerShape(QScatterSeries::MarkerShapeStar);
       best->setMarkerSize(18);

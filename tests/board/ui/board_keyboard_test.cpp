@@ -318,10 +318,11 @@ void BoardKeyboardTest::menu_bar_from_the_keyboard() {
   // plain captions.
   QMenuBar plain;
   plain.setFont(bar->font());
-  for (const char* caption : {level_menu_caption, ways_menu_caption, options_menu_caption,
-                              settings_menu_caption, help_menu_caption})
+  for (const char* caption :
+       {menu_text::level_menu.source, menu_text::ways_menu.source, menu_text::options_menu.source,
+        menu_text::settings_menu.source, menu_text::help_menu.source})
     plain.addMenu(QString::fromLatin1(caption));
-  plain.addAction(QString::fromLatin1(exit_menu_caption));
+  plain.addAction(QString::fromLatin1(menu_text::exit_menu.source));
   plain.resize(bar->size());
   QCOMPARE(plain.grab().toImage().convertToFormat(QImage::Format_RGB32),
            bar->grab().toImage().convertToFormat(QImage::Format_RGB32));

@@ -91,7 +91,7 @@ void HelpWindowTest::each_topic_opens_with_its_title_and_caption() {
   QCOMPARE(w->title_label()->text(), title);
   QCOMPARE(w->title_label()->font().pointSize(), 18);
   QVERIFY(w->title_label()->font().bold());
-  QCOMPARE(w->text_box()->toPlainText(), QString::fromStdString(help_topic(topic).text));
+  QCOMPARE(w->text_box()->toPlainText(), QString::fromStdString(help_topic(topic, english_texts()).text));
   QCOMPARE(w->text_box()->geometry(), QRect(32, 47, 337, 251));
   QCOMPARE(w->text_box()->font().pointSize(), 12);
   QVERIFY(w->text_box()->isReadOnly());

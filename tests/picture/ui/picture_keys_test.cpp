@@ -68,9 +68,9 @@ ProblemPicture a_picture(int way, ProblemFields& problem) {
   GameRandom random(7);
   testing::RecordingSound sound;
   SquareCaptions squares;
-  generate_problem(settings, problem, squares, random, sound);
+  generate_problem(settings, problem, squares, random, sound, english_texts());
   const int wrong_variant = problem.variant_number == 1 ? 2 : 1;
-  return picture_of_problem(settings, problem, squares, way == choose_formula ? wrong_variant : 0);
+  return picture_of_problem(settings, problem, squares, way == choose_formula ? wrong_variant : 0, english_texts());
 }
 
 struct Rotation {

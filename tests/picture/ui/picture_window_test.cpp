@@ -37,7 +37,7 @@ ProblemPicture picture_for(GameSettings& settings, int variant, int a, int b, in
   problem.param_a = static_cast<std::int16_t>(a);
   problem.param_b = static_cast<std::int16_t>(b);
   problem.param_c = static_cast<std::int16_t>(c);
-  problem.formula_text = formula_text_for(variant, a, b, c);
+  problem.formula_text = formula_text_for(variant, a, b, c, english_texts());
   problem.missing_column = 3;
   const int xs[8] = {-5, -4, -1, 0, 1, 2, 3, 5};
   const int ys[8] = {2, -3, 4, -1, 3, -5, 1, 5};
@@ -50,7 +50,7 @@ ProblemPicture picture_for(GameSettings& settings, int variant, int a, int b, in
   }
   problem.correct_answer = static_cast<std::int16_t>(std::stoi(squares[std::size_t(z_square(3))]));
   squares[std::size_t(z_square(3))] = "?";
-  return picture_of_problem(settings, problem, squares, 0);
+  return picture_of_problem(settings, problem, squares, 0, english_texts());
 }
 
 // Figure Formula's table with these x and y rows, column 3 asked.
@@ -64,7 +64,7 @@ ProblemPicture picture_at(GameSettings& settings, int variant, int a, int b, int
   problem.param_a = static_cast<std::int16_t>(a);
   problem.param_b = static_cast<std::int16_t>(b);
   problem.param_c = static_cast<std::int16_t>(c);
-  problem.formula_text = formula_text_for(variant, a, b, c);
+  problem.formula_text = formula_text_for(variant, a, b, c, english_texts());
   problem.missing_column = 3;
   SquareCaptions squares;
   for (int column = 1; column <= 8; ++column) {
@@ -75,7 +75,7 @@ ProblemPicture picture_at(GameSettings& settings, int variant, int a, int b, int
   }
   problem.correct_answer = static_cast<std::int16_t>(std::stoi(squares[std::size_t(z_square(3))]));
   squares[std::size_t(z_square(3))] = "?";
-  return picture_of_problem(settings, problem, squares, 0);
+  return picture_of_problem(settings, problem, squares, 0, english_texts());
 }
 
 PictureWindow* open_picture_window() {

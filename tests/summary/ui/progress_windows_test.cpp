@@ -137,7 +137,7 @@ void ProgressWindowsTest::chart_shows_the_series_of_the_rules() {
   for (int i = 0; i < rank_count; ++i) {
     auto* band = series_named<QAreaSeries>(chart, QStringLiteral("rank_band_%1").arg(i));
     QVERIFY2(band != nullptr, qPrintable(QString::number(i)));
-    QCOMPARE(band->name(), QString::fromStdString(ladder_label(i, false)));
+    QCOMPARE(band->name(), QString::fromStdString(ladder_label(i, false, english_texts())));
     QCOMPARE(band->lowerSeries()->at(0).y(), w.chart().bands[static_cast<std::size_t>(i)].low);
     QCOMPARE(band->upperSeries()->at(0).y(), w.chart().bands[static_cast<std::size_t>(i)].high);
   }
