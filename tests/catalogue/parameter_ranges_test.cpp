@@ -83,7 +83,7 @@ TEST(ParameterRanges, TheGeneratorDrawsExactlyTheListedValues) {
       // Fields a family does not draw keep what they held: a value no range has.
       problem.param_a = problem.param_b = problem.param_c = 99;
       SquareCaptions squares;
-      generate_problem(settings, problem, squares, random, sound);
+      generate_problem(settings, problem, squares, random, sound, english_texts());
       const FamilyParameters& ranges = family_parameters(problem.function_code - practice_code_base);
       const struct {
         const char* name;
