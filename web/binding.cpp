@@ -9,10 +9,17 @@
 #include <utility>
 #include <vector>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 
+#include "app/clock.h"
 #include "app/colour.h"
+#include "app/picture.h"
+#include "app/sound.h"
+#include "board/board_game.h"
+#include "board/board_view.h"
+#include "records/file_history_store.h"
 #include "app/game_settings.h"
 #include "app/random_source.h"
 #include "app/text_catalogue.h"
@@ -98,6 +105,112 @@ class Splash {
   bool hand_over_ = false;
 };
 
+// The page's clock: the page sets it from its own before every event it forwards, so a test can
+// move it tick by tick.
+class PageClock final : public Clock {
+ public:
+  double now() const override { return now_; }
+  LocalDate today() const override { return today_; }
+  void set(double seconds, int year, int month, int day) {
+    now_ = seconds;
+    today_ = {year, month, day};
+  }
+
+ private:
+  double now_ = 0;
+  LocalDate today_{2026, 1, 1};
+};
+
+// The cues the rules asked for since the page last looked: the page plays them.
+class PageSound final : public SoundSink {
+ public:
+  void play(Cue cue) override { cues_.emplace_back(cue_file(cue)); }
+  void beep() override { cues_.emplace_back(beep_file); }
+  std::vector<std::string> take() { return std::exchange(cues_, {}); }
+
+ private:
+  std::vector<std::string> cues_;
+};
+
+void json_string(std::string& out, const std::string& text) {
+  out += '"';
+  for (const char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+          out += escaped;
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+void json_colour(std::string& out, const Rgb& c) {
+  out += '"' + css_colour(c) + '"';
+}
+
+// What a click on the control does, for the page to forward: "square 3", "choice 1", "start",
+// "skip", "player"; empty for a control that takes no click.
+std::string role_of(const BoardView& v, const Control& c) {
+  for (std::size_t i = 0; i < v.puzzle_square.size(); ++i)
+    if (&c == &v.puzzle_square[i]) return "square " + std::to_string(i);
+  for (std::size_t i = 0; i < v.function_choice_command.size(); ++i)
+    if (&c == &v.function_choice_command[i] || &c == &v.function_choice_label[i]) return "choice " + std::to_string(i);
+  if (&c == &v.start_image || &c == &v.start_label || &c == &v.start_background_panel) return "start";
+  if (&c == &v.skip_problem_command) return "skip";
+  for (const Control* player : {&v.q_player_label, &v.p_player_label, &v.q_player_score_label, &v.p_player_score_label,
+                                &v.q_combat_instructions_label, &v.p_combat_instructions_label})
+    if (&c == player) return "player";
+  return {};
+}
+
+// Every control of the board as the desktop's canvas draws it, in its order, as JSON.
+std::string board_json(const BoardView& v) {
+  std::string out = "{\"chalkInFront\":";
+  out += v.chalk_board_in_front ? "true" : "false";
+  out += ",\"controls\":[";
+  bool first = true;
+  for_each_control(v, [&](const Control& c) {
+    if (!first) out += ',';
+    first = false;
+    out += "{\"role\":\"" + role_of(v, c) + "\"";
+    out += ",\"kind\":" + std::to_string(static_cast<int>(c.kind));
+    out += ",\"visible\":" + std::string(c.visible ? "true" : "false");
+    out += ",\"caption\":";
+    json_string(out, c.caption);
+    out += ",\"left\":" + std::to_string(c.left) + ",\"top\":" + std::to_string(c.top);
+    out += ",\"width\":" + std::to_string(c.width) + ",\"height\":" + std::to_string(c.height);
+    out += ",\"fore\":";
+    json_colour(out, c.fore);
+    out += ",\"back\":";
+    json_colour(out, c.back);
+    out += ",\"transparent\":" + std::string(c.transparent ? "true" : "false");
+    out += ",\"enabled\":" + std::string(c.enabled ? "true" : "false");
+    out += ",\"checked\":" + std::string(c.checked ? "true" : "false");
+    out += ",\"hand\":" + std::string(c.pointer == Pointer::hand ? "true" : "false");
+    out += ",\"font\":";
+    json_string(out, c.font_family);
+    out += ",\"size\":" + std::to_string(c.font_size);
+    out += ",\"bold\":" + std::string(c.bold ? "true" : "false");
+    out += ",\"italic\":" + std::string(c.italic ? "true" : "false");
+    out += ",\"centred\":" + std::string(c.centred ? "true" : "false");
+    out += ",\"picture\":";
+    json_string(out, picture_file_name(c.picture));
+    out += '}';
+  });
+  out += "]}";
+  return out;
+}
+
 // One run of the game: its settings, its chance and the sign-in screen's rules. The history file
 // is "vexdata.txt" in the page's file system, which the page fills from the browser's storage
 // before start-up and keeps there after every write.
@@ -148,10 +261,43 @@ class Game {
   }
   bool new_player() const { return settings_.new_player; }
 
+  // The board, after signing in: a fresh game of the player's game.
+  void open_board(double seconds, int year, int month, int day) {
+    clock_.set(seconds, year, month, day);
+    board_ = std::make_unique<BoardGame>(settings_, sound_, clock_, random_, history_, page_texts());
+    board_->load();
+  }
+  std::string board_view() const { return board_ ? board_json(board_->view()) : std::string("{}"); }
+  // What the player does and the board's two 100 ms timers, each at the page clock's reading.
+  void click_start(double seconds) { at(seconds, [this] { board_->click_start(); }); }
+  void click_square(double seconds, int i) { at(seconds, [this, i] { board_->click_square(i); }); }
+  void click_formula_choice(double seconds, int i) { at(seconds, [this, i] { board_->click_formula_choice(i); }); }
+  void click_skip(double seconds) { at(seconds, [this] { board_->click_skip(); }); }
+  void press_key(double seconds, int key) { at(seconds, [this, key] { board_->press_key(static_cast<char32_t>(key)); }); }
+  void tick(double seconds) {
+    at(seconds, [this] {
+      board_->timer1_tick();
+      board_->timer2_tick();
+    });
+  }
+  std::vector<std::string> take_cues() { return sound_.take(); }
+
  private:
+  template <class Event>
+  void at(double seconds, Event&& event) {
+    if (!board_) return;
+    const LocalDate today = clock_.today();
+    clock_.set(seconds, today.year, today.month, today.day);
+    event();
+  }
+
   GameSettings settings_;
   GameRandom random_;
   std::unique_ptr<PlayerList> players_;
+  PageClock clock_;
+  PageSound sound_;
+  FileHistoryStore history_;
+  std::unique_ptr<BoardGame> board_;
 };
 
 }  // namespace
@@ -169,6 +315,15 @@ EMSCRIPTEN_BINDINGS(zenquo) {
       .function("signInListed", &Game::sign_in_listed)
       .function("playerName", &Game::player_name)
       .function("goodbyeText", &Game::goodbye_text)
+      .function("openBoard", &Game::open_board)
+      .function("boardView", &Game::board_view)
+      .function("clickStart", &Game::click_start)
+      .function("clickSquare", &Game::click_square)
+      .function("clickFormulaChoice", &Game::click_formula_choice)
+      .function("clickSkip", &Game::click_skip)
+      .function("pressKey", &Game::press_key)
+      .function("tick", &Game::tick)
+      .function("takeCues", &Game::take_cues)
       .function("newPlayer", &Game::new_player);
   emscripten::register_vector<std::string>("StringList");
   emscripten::function("useLanguage", &use_language);

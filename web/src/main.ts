@@ -4,6 +4,7 @@
 // and draws what they decide.
 import type { CreateRules, Rules, Splash } from "./rules";
 import { element } from "./page";
+import { runBoard } from "./board";
 import { runGoodbye } from "./goodbye";
 import { runSignIn } from "./sign_in";
 import { historyFile, readStored } from "./storage";
@@ -134,9 +135,7 @@ async function start(): Promise<void> {
   runSplash(rules, () =>
     runSignIn(
       game,
-      () => {
-        document.body.dataset.screen = "board";
-      },
+      () => runBoard(game),
       () => runGoodbye(game),
     ),
   );

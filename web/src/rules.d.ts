@@ -36,6 +36,15 @@ export interface Game {
   signInListed(row: number): void;
   playerName(): string;
   goodbyeText(which: "goodbye" | "enjoy" | "exit"): string;
+  openBoard(seconds: number, year: number, month: number, day: number): void;
+  boardView(): string;
+  clickStart(seconds: number): void;
+  clickSquare(seconds: number, square: number): void;
+  clickFormulaChoice(seconds: number, choice: number): void;
+  clickSkip(seconds: number): void;
+  pressKey(seconds: number, key: number): void;
+  tick(seconds: number): void;
+  takeCues(): StringVector;
   newPlayer(): boolean;
   delete(): void;
 }
@@ -64,3 +73,32 @@ export interface Rules {
 }
 
 export type CreateRules = () => Promise<Rules>;
+
+// One control of the board as the rules describe it (web/binding.cpp).
+export interface BoardControl {
+  role: string;
+  kind: number;
+  visible: boolean;
+  caption: string;
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+  fore: string;
+  back: string;
+  transparent: boolean;
+  enabled: boolean;
+  checked: boolean;
+  hand: boolean;
+  font: string;
+  size: number;
+  bold: boolean;
+  italic: boolean;
+  centred: boolean;
+  picture: string;
+}
+
+export interface BoardViewState {
+  chalkInFront: boolean;
+  controls: BoardControl[];
+}
