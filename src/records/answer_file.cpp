@@ -140,12 +140,7 @@ std::string answer_file_path(const std::string& history_path) {
 }
 
 std::optional<AnswerRecord> parse_answer_line(std::string_view line) {
-  if (line.ends_with("\r\n")) {
-    line.remove_suffix(2);
-  } else if (line.ends_with('\n') || line.ends_with('\r')) {
-    line.remove_suffix(1);
-  }
-  if (line.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+  if (!without_line_end(line)) return std::nullopt;
   AnswerRecord record;
   std::string_view player;
   if (!parse_fields(line, record, player)) return std::nullopt;

@@ -296,12 +296,7 @@ std::string history_date_text(const LocalDate& date) {
 
 std::optional<HistoryRecord> parse_history_line(std::string_view line) {
   // One line end at the end is allowed; one anywhere else would make this two lines.
-  if (line.ends_with("\r\n")) {
-    line.remove_suffix(2);
-  } else if (line.ends_with('\n') || line.ends_with('\r')) {
-    line.remove_suffix(1);
-  }
-  if (line.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+  if (!without_line_end(line)) return std::nullopt;
   FieldReader fields(line);
   RecordView view;
   if (!fields.text(view.name) || !parse_after_name(fields, view)) return std::nullopt;

@@ -24,6 +24,17 @@ inline constexpr std::size_t history_line_limit = 128 * 1024;
 // fresh buffer costs a fault on its first touch.
 inline constexpr std::size_t history_block_size = 256 * 1024;
 
+// The line without its one line end (CR LF, LF or CR), or nothing when a line end stands anywhere
+// else in it: then it would be two lines.
+inline bool without_line_end(std::string_view& line) {
+  if (line.ends_with("\r\n")) {
+    line.remove_suffix(2);
+  } else if (line.ends_with('\n') || line.ends_with('\r')) {
+    line.remove_suffix(1);
+  }
+  return line.find_first_of("\r\n") == std::string_view::npos;
+}
+
 // A stretch of the file's bytes, [begin, end); an end of 0 reads on to the end of the file.
 using HistoryByteRange = HistoryStretch;
 
