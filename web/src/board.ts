@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board: every control the rules describe, drawn where and as they say, and every click, key
-// and tick of the page's clock forwarded to them. The page decides nothing itself.
+// The board: every control the rules describe, stacked, placed and worded as they say, and every
+// click, key and tick of the page's clock forwarded to them. The page decides nothing itself.
 import type { BoardControl, BoardViewState, Game } from "./rules";
 import { element } from "./page";
+import { fitText } from "./fit";
+import { pageClock } from "./clock";
 
 const enum Kind {
   label = 0,
@@ -20,41 +22,64 @@ function fontFamily(name: string): string {
   return name === "Times New Roman" ? '"Zenquo Serif", serif' : '"Zenquo Sans", sans-serif';
 }
 
-function seconds(): number {
-  return performance.now() / 1000;
+// The keys of the desktop's board, as the characters the rules take.
+function boardKey(event: KeyboardEvent): number | null {
+  if (event.key === "Enter") return 13;
+  if (event.key === " ") return 32;
+  if (event.key.length === 1 && !event.ctrlKey && !event.altKey && !event.metaKey) return event.key.codePointAt(0) ?? null;
+  return null;
 }
 
-export function runBoard(game: Game): void {
+export interface BoardEnd {
+  // The game-over panel has shown: its history line, if any, is written.
+  gameOver: () => void;
+}
+
+export function runBoard(game: Game, end: BoardEnd): void {
   const screen = element("board");
   const area = element("board-area");
-  const now = new Date();
-  game.openBoard(seconds(), now.getFullYear(), now.getMonth() + 1, now.getDate());
+  const live = element("board-news");
+  area.replaceChildren();
+  const today = pageClock.today();
+  game.openBoard(pageClock.seconds(), today.year, today.month, today.day);
   const shown: HTMLElement[] = [];
+  let over = false;
 
   const forward = (role: string): void => {
     const [what, number] = role.split(" ");
-    const at = seconds();
+    const at = pageClock.seconds();
     if (what === "square") game.clickSquare(at, Number(number));
     else if (what === "choice") game.clickFormulaChoice(at, Number(number));
     else if (what === "start") game.clickStart(at);
     else if (what === "skip") game.clickSkip(at);
+    else if (what === "player") game.clickPlayer(at);
     else return;
     draw();
   };
 
   const make = (control: BoardControl): HTMLElement => {
-    const made =
-      control.kind === Kind.button
-        ? document.createElement("button")
-        : control.kind === Kind.checkBox
-          ? document.createElement("label")
-          : document.createElement("div");
-    made.className = "control";
+    let made: HTMLElement;
+    if (control.kind === Kind.checkBox) {
+      const box = document.createElement("input");
+      box.type = "checkbox";
+      made = box;
+    } else if (control.kind === Kind.button || control.role.startsWith("square ") || control.role === "start") {
+      // What a player presses is a button, so that a tap, the keyboard and a screen reader reach it.
+      made = document.createElement("button");
+      made.setAttribute("type", "button");
+    } else {
+      made = document.createElement("div");
+    }
+    made.className = `control kind-${control.kind}`;
     if (control.role !== "") {
       made.dataset.role = control.role;
-      made.addEventListener("click", () => forward(control.role));
+      made.addEventListener("click", (event) => {
+        event.preventDefault();
+        forward(control.role);
+      });
     }
-    area.append(made);
+    const holder = control.inside >= 0 ? shown[control.inside] : area;
+    holder.append(made);
     return made;
   };
 
@@ -67,14 +92,31 @@ export function runBoard(game: Game): void {
     style.width = `${c.width}px`;
     style.height = `${c.height}px`;
     style.color = c.fore;
-    style.background = c.transparent && c.kind !== Kind.shape ? "transparent" : c.back;
-    style.font = `${c.italic ? "italic " : ""}${c.bold ? "bold " : ""}${(c.size * 96) / 72}px ${fontFamily(c.font)}`;
+    style.backgroundColor = c.transparent && c.kind !== Kind.shape && c.kind !== Kind.checkBox ? "transparent" : c.back;
+    const font = `${c.italic ? "italic " : ""}${c.bold ? "bold " : ""}${(c.size * 96) / 72}px ${fontFamily(c.font)}`;
     style.justifyContent = c.centred ? "center" : "flex-start";
     style.textAlign = c.centred ? "center" : "left";
     style.cursor = c.hand ? "pointer" : "default";
     style.backgroundImage = c.picture !== "" ? `url("art/${c.picture}")` : "";
-    if (made instanceof HTMLButtonElement) made.disabled = !c.enabled;
-    if (made.textContent !== c.caption) made.textContent = c.caption;
+    made.dataset.takes = String(c.takes);
+    if (made instanceof HTMLInputElement) {
+      made.checked = c.checked;
+      made.disabled = !c.enabled;
+      made.setAttribute("aria-label", c.name);
+      return;
+    }
+    if (made instanceof HTMLButtonElement) {
+      made.setAttribute("aria-disabled", String(!c.enabled || (!c.takes && c.role !== "skip")));
+      if (c.name !== c.caption) made.setAttribute("aria-label", c.name);
+      else made.removeAttribute("aria-label");
+    } else if (c.role === "" && c.caption === "") {
+      made.setAttribute("aria-hidden", "true");
+    }
+    if (made.textContent !== c.caption || made.dataset.font !== font) {
+      made.textContent = c.caption;
+      made.dataset.font = font;
+      fitText(made, font, c.size);
+    }
   };
 
   const draw = (): void => {
@@ -83,23 +125,37 @@ export function runBoard(game: Game): void {
       if (shown[k] === undefined) shown[k] = make(control);
       paint(shown[k], control);
     });
-    area.classList.toggle("chalk-in-front", view.chalkInFront);
+    for (const line of view.announcements) {
+      const said = document.createElement("p");
+      said.textContent = line;
+      live.append(said);
+    }
     const cues = game.takeCues();
     for (let k = 0; k < cues.size(); ++k) void new Audio(`sounds/${cues.get(k)}`).play().catch(() => undefined);
     cues.delete();
     document.body.dataset.boardDrawn = String(Number(document.body.dataset.boardDrawn ?? 0) + 1);
+    if (view.gameOver && !over) {
+      over = true;
+      end.gameOver();
+    } else if (!view.gameOver) {
+      over = false;
+    }
   };
 
   screen.hidden = false;
   document.body.dataset.screen = "board";
   draw();
-  window.setInterval(() => {
-    game.tick(seconds());
+  pageClock.every(0.1, () => {
+    game.tick(pageClock.seconds());
     draw();
-  }, 100);
+  });
   window.addEventListener("keydown", (event) => {
-    if (document.body.dataset.screen !== "board" || event.key.length !== 1) return;
-    game.pressKey(seconds(), event.key.codePointAt(0) ?? 0);
+    if (document.body.dataset.screen !== "board") return;
+    const key = boardKey(event);
+    if (key === null) return;
+    // The board's keys are the board's: Space and Enter press no focused button twice.
+    event.preventDefault();
+    game.pressKey(pageClock.seconds(), key);
     draw();
   });
 }

@@ -36,7 +36,10 @@ export interface Game {
   signInListed(row: number): void;
   playerName(): string;
   goodbyeText(which: "goodbye" | "enjoy" | "exit"): string;
+  useSeed(seed: number): void;
+  chooseGame(code: number, way: number, type: number): void;
   openBoard(seconds: number, year: number, month: number, day: number): void;
+  clickPlayer(seconds: number): void;
   boardView(): string;
   clickStart(seconds: number): void;
   clickSquare(seconds: number, square: number): void;
@@ -60,6 +63,8 @@ export interface FileSystem {
   writeFile(path: string, data: Uint8Array): void;
   readFile(path: string): Uint8Array;
   analyzePath(path: string): { exists: boolean };
+  readFile(path: string): Uint8Array;
+  analyzePath(path: string): { exists: boolean };
 }
 
 export interface Rules {
@@ -74,12 +79,15 @@ export interface Rules {
 
 export type CreateRules = () => Promise<Rules>;
 
-// One control of the board as the rules describe it (web/binding.cpp).
+// One control of the board as the rules describe it (web/binding.cpp), in the board's stacking
+// order; `inside` is the place in that order of the control it lies in, or -1.
 export interface BoardControl {
   role: string;
+  inside: number;
   kind: number;
   visible: boolean;
   caption: string;
+  name: string;
   left: number;
   top: number;
   width: number;
@@ -90,6 +98,7 @@ export interface BoardControl {
   enabled: boolean;
   checked: boolean;
   hand: boolean;
+  takes: boolean;
   font: string;
   size: number;
   bold: boolean;
@@ -99,6 +108,8 @@ export interface BoardControl {
 }
 
 export interface BoardViewState {
-  chalkInFront: boolean;
   controls: BoardControl[];
+  // What a screen reader must hear since the last look, in order.
+  announcements: string[];
+  gameOver: boolean;
 }
