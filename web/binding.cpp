@@ -166,7 +166,9 @@ std::string role_of(const BoardView& v, const Control& c) {
     if (&c == &v.puzzle_square[i]) return "square " + std::to_string(i);
   for (std::size_t i = 0; i < v.function_choice_command.size(); ++i)
     if (&c == &v.function_choice_command[i] || &c == &v.function_choice_label[i]) return "choice " + std::to_string(i);
-  if (&c == &v.start_image || &c == &v.start_label || &c == &v.start_background_panel) return "start";
+  if (&c == &v.start_image) return "start";
+  // The start button's caption and panel press it too.
+  if (&c == &v.start_label || &c == &v.start_background_panel) return "start part";
   if (&c == &v.skip_problem_command) return "skip";
   if (&c == &v.picture_command) return "picture";
   for (const Control* player : {&v.q_player_label, &v.p_player_label, &v.q_player_score_label, &v.p_player_score_label,
@@ -264,7 +266,7 @@ std::string board_json(const BoardGame& board, bool hints, const std::vector<std
     json_string(out, announcements[k]);
   }
   out += "]";
-  json_flag(out, "gameOver", board.state().game_over);
+  json_flag(out, "gameOver", board.state().shows.game_over);
   out += "}";
   return out;
 }

@@ -4,7 +4,9 @@
 // leaves. The browser's tests play the same plan through the page, by clicks or keys, on a clock
 // they move themselves, and compare what the browser stored with this, byte for byte.
 //
-//   played_game <seed> <game code> <way to play> <game type> <player> <yyyy-mm-dd> <history file>
+//   played_game <seed> <game code> <way to play> <game type> <player> <yyyy-mm-dd> <folder>
+//
+// It works in <folder>, as the game works in its own, and leaves its history there.
 //
 // The plan: the clock starts at 1000 s and moves in steps of 0.1 s, each step one tick of both
 // timers. At each step, once the start button shows, it is pressed; once the answers are taken,
@@ -16,6 +18,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <unistd.h>
 
 #include "app/clock.h"
 #include "app/game_settings.h"
@@ -56,13 +60,16 @@ class SilentSound final : public SoundSink {
 
 int main(int argc, char** argv) {
   if (argc != 8) {
-    std::fputs("usage: played_game <seed> <game code> <way> <type> <player> <yyyy-mm-dd> <history file>\n", stderr);
+    std::fputs("usage: played_game <seed> <game code> <way> <type> <player> <yyyy-mm-dd> <folder>\n", stderr);
     return 2;
   }
   LocalDate today;
   if (std::sscanf(argv[6], "%d-%d-%d", &today.year, &today.month, &today.day) != 3) return 2;
+  if (chdir(argv[7]) != 0) {
+    std::perror(argv[7]);
+    return 2;
+  }
   GameSettings settings;
-  settings.data_file_path = argv[7];
   SeededRandom random(std::strtoull(argv[1], nullptr, 10));
   start_up(settings, random);
   sign_in_typed(settings, argv[5], qt_unicode());

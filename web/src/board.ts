@@ -30,6 +30,40 @@ function boardKey(event: KeyboardEvent): number | null {
   return null;
 }
 
+const firstAnswerSquare = 24;
+
+function isAnswerSquare(role: string): boolean {
+  return role.startsWith("square ") && Number(role.slice(7)) >= firstAnswerSquare;
+}
+
+// The start button is its picture; its caption and panel ("start part") take its clicks too.
+function isStartButton(control: BoardControl): boolean {
+  return control.role === "start";
+}
+
+// The caption of a control, in a part of its own: a control may hold others (the chalk board
+// holds the solution and the game-over lines), which a caption must not replace. Where it is read
+// by another name ("-8" is heard "x equals minus 8"), the caption is shown and the name is heard.
+function showCaption(made: HTMLElement, caption: string, name: string): void {
+  let part = made.querySelector<HTMLElement>(":scope > .caption");
+  if (part === null) {
+    part = document.createElement("span");
+    part.className = "caption";
+    made.prepend(part);
+  }
+  if (name === caption || name === "") {
+    part.textContent = caption;
+    return;
+  }
+  const shown = document.createElement("span");
+  shown.setAttribute("aria-hidden", "true");
+  shown.textContent = caption;
+  const heard = document.createElement("span");
+  heard.className = "spoken-only";
+  heard.textContent = name;
+  part.replaceChildren(shown, heard);
+}
+
 export interface BoardEnd {
   // The game-over panel has shown: its history line, if any, is written.
   gameOver: () => void;
@@ -63,7 +97,7 @@ export function runBoard(game: Game, end: BoardEnd): void {
       const box = document.createElement("input");
       box.type = "checkbox";
       made = box;
-    } else if (control.kind === Kind.button || control.role.startsWith("square ") || control.role === "start") {
+    } else if (control.kind === Kind.button || isAnswerSquare(control.role) || isStartButton(control)) {
       // What a player presses is a button, so that a tap, the keyboard and a screen reader reach it.
       made = document.createElement("button");
       made.setAttribute("type", "button");
@@ -112,10 +146,16 @@ export function runBoard(game: Game, end: BoardEnd): void {
     } else if (c.role === "" && c.caption === "") {
       made.setAttribute("aria-hidden", "true");
     }
-    if (made.textContent !== c.caption || made.dataset.font !== font) {
-      made.textContent = c.caption;
+    const named = !(made instanceof HTMLButtonElement) && c.name !== c.caption && c.name !== "";
+    const changed = made.dataset.caption !== c.caption || made.dataset.name !== c.name || made.dataset.font !== font;
+    // A caption is fitted once it shows, when its control has a size to fit it in.
+    if (changed || made.dataset.fitted !== "true") {
+      showCaption(made, c.caption, named ? c.name : c.caption);
+      made.dataset.caption = c.caption;
+      made.dataset.name = c.name;
       made.dataset.font = font;
       fitText(made, font, c.size);
+      made.dataset.fitted = String(made.clientWidth > 0);
     }
   };
 
@@ -134,6 +174,7 @@ export function runBoard(game: Game, end: BoardEnd): void {
     for (let k = 0; k < cues.size(); ++k) void new Audio(`sounds/${cues.get(k)}`).play().catch(() => undefined);
     cues.delete();
     document.body.dataset.boardDrawn = String(Number(document.body.dataset.boardDrawn ?? 0) + 1);
+    document.body.dataset.gameOver = String(view.gameOver);
     if (view.gameOver && !over) {
       over = true;
       end.gameOver();
