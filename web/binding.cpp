@@ -9,10 +9,18 @@
 #include <utility>
 #include <vector>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 
+#include "app/clock.h"
 #include "app/colour.h"
+#include "app/picture.h"
+#include "app/sound.h"
+#include "board/board_game.h"
+#include "board/board_speech.h"
+#include "board/board_view.h"
+#include "records/file_history_store.h"
 #include "app/game_settings.h"
 #include "app/random_source.h"
 #include "app/text_catalogue.h"
@@ -98,6 +106,171 @@ class Splash {
   bool hand_over_ = false;
 };
 
+// The page's clock: the page sets it from its own before every event it forwards, so a test can
+// move it tick by tick.
+class PageClock final : public Clock {
+ public:
+  double now() const override { return now_; }
+  LocalDate today() const override { return today_; }
+  void set(double seconds, int year, int month, int day) {
+    now_ = seconds;
+    today_ = {year, month, day};
+  }
+
+ private:
+  double now_ = 0;
+  LocalDate today_{2026, 1, 1};
+};
+
+// The cues the rules asked for since the page last looked: the page plays them.
+class PageSound final : public SoundSink {
+ public:
+  void play(Cue cue) override { cues_.emplace_back(cue_file(cue)); }
+  void beep() override { cues_.emplace_back(beep_file); }
+  std::vector<std::string> take() { return std::exchange(cues_, {}); }
+
+ private:
+  std::vector<std::string> cues_;
+};
+
+void json_string(std::string& out, const std::string& text) {
+  out += '"';
+  for (const char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+          out += escaped;
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+void json_colour(std::string& out, const Rgb& c) {
+  out += '"' + css_colour(c) + '"';
+}
+
+// What a click on the control does, for the page to forward: "square 3", "choice 1", "start",
+// "skip", "player"; empty for a control that takes no click.
+std::string role_of(const BoardView& v, const Control& c) {
+  for (std::size_t i = 0; i < v.puzzle_square.size(); ++i)
+    if (&c == &v.puzzle_square[i]) return "square " + std::to_string(i);
+  for (std::size_t i = 0; i < v.function_choice_command.size(); ++i)
+    if (&c == &v.function_choice_command[i] || &c == &v.function_choice_label[i]) return "choice " + std::to_string(i);
+  if (&c == &v.start_image) return "start";
+  // The start button's caption and panel press it too.
+  if (&c == &v.start_label || &c == &v.start_background_panel) return "start part";
+  if (&c == &v.skip_problem_command) return "skip";
+  if (&c == &v.picture_command) return "picture";
+  for (const Control* player : {&v.q_player_label, &v.p_player_label, &v.q_player_score_label, &v.p_player_score_label,
+                                &v.q_combat_instructions_label, &v.p_combat_instructions_label})
+    if (&c == player) return "player";
+  return {};
+}
+
+// Whether a click on the control would answer or start now, from the board's own state.
+bool takes_click(const BoardGame& board, const std::string& role) {
+  if (role.rfind("square ", 0) == 0) return board.square_takes_answer(std::stoi(role.substr(7)));
+  if (role.rfind("choice ", 0) == 0) return board.choice_takes_answer(std::stoi(role.substr(7)));
+  if (role == "start") return board.start_takes_click();
+  return false;
+}
+
+void json_flag(std::string& out, const char* name, bool value) {
+  out += ",\"";
+  out += name;
+  out += "\":";
+  out += value ? "true" : "false";
+}
+
+void json_number(std::string& out, const char* name, double value) {
+  char number[32];
+  std::snprintf(number, sizeof number, "%.6g", value);
+  out += ",\"";
+  out += name;
+  out += "\":";
+  out += number;
+}
+
+// What a screen reader calls the control: the desktop's names for the squares, the formula line,
+// the formula choices and the start button; any other control is read by its caption.
+std::string spoken_name(const BoardGame& board, bool hints, const Control& c) {
+  const BoardView& v = board.view();
+  const TextCatalogue& texts = page_texts();
+  for (int i = 0; i < static_cast<int>(v.puzzle_square.size()); ++i)
+    if (&c == &v.puzzle_square[static_cast<std::size_t>(i)]) return square_name(board.state(), i, texts);
+  for (int i = 0; i < static_cast<int>(v.function_choice_command.size()); ++i)
+    if (&c == &v.function_choice_command[static_cast<std::size_t>(i)]) return formula_choice_name(board.state(), i, texts);
+  if (&c == &v.formula_label) return formula_line_name(v, hints, texts);
+  if (&c == &v.start_image) return start_button_name(v);
+  return c.caption;
+}
+
+// Every control of the board in the order the board is stacked, each as the desktop's canvas
+// draws it, as JSON; `inside` is the place in the list of the control it lies in, or -1.
+std::string board_json(const BoardGame& board, bool hints, const std::vector<std::string>& announcements) {
+  const BoardView& v = board.view();
+  const std::vector<Stacked> order = stacking_order(v);
+  std::string out = "{\"controls\":[";
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const Control& c = *order[k].control;
+    int inside = -1;
+    for (std::size_t j = 0; j < k; ++j)
+      if (order[j].control == order[k].inside) inside = static_cast<int>(j);
+    if (k > 0) out += ',';
+    const std::string role = role_of(v, c);
+    out += "{\"role\":";
+    json_string(out, role);
+    json_number(out, "inside", inside);
+    json_number(out, "kind", static_cast<int>(c.kind));
+    json_flag(out, "visible", c.visible);
+    out += ",\"caption\":";
+    json_string(out, c.caption);
+    json_number(out, "left", c.left);
+    json_number(out, "top", c.top);
+    json_number(out, "width", c.width);
+    json_number(out, "height", c.height);
+    out += ",\"fore\":";
+    json_colour(out, c.fore);
+    out += ",\"back\":";
+    json_colour(out, c.back);
+    json_flag(out, "transparent", c.transparent);
+    json_flag(out, "enabled", c.enabled);
+    json_flag(out, "checked", c.checked);
+    json_flag(out, "hand", c.pointer == Pointer::hand);
+    json_flag(out, "takes", takes_click(board, role));
+    out += ",\"name\":";
+    json_string(out, spoken_name(board, hints, c));
+    out += ",\"font\":";
+    json_string(out, c.font_family);
+    json_number(out, "size", c.font_size);
+    json_flag(out, "bold", c.bold);
+    json_flag(out, "italic", c.italic);
+    json_flag(out, "centred", c.centred);
+    out += ",\"picture\":";
+    json_string(out, picture_file_name(c.picture));
+    out += '}';
+  }
+  out += "],\"announcements\":[";
+  for (std::size_t k = 0; k < announcements.size(); ++k) {
+    if (k > 0) out += ',';
+    json_string(out, announcements[k]);
+  }
+  out += "]";
+  json_flag(out, "gameOver", board.state().shows.game_over);
+  out += "}";
+  return out;
+}
+
 // One run of the game: its settings, its chance and the sign-in screen's rules. The history file
 // is "vexdata.txt" in the page's file system, which the page fills from the browser's storage
 // before start-up and keeps there after every write.
@@ -105,7 +278,7 @@ class Game {
  public:
   // What the program does before the splash; false when the history could not be opened.
   bool start_up() {
-    const bool opened = zenquo::start_up(settings_, random_);
+    const bool opened = zenquo::start_up(settings_, *random_);
     players_ = std::make_unique<PlayerList>(settings_.known_players, browser_unicode());
     return opened;
   }
@@ -148,10 +321,69 @@ class Game {
   }
   bool new_player() const { return settings_.new_player; }
 
+  // A run whose chance comes out the same on every machine, for the tests that replay a game:
+  // set before start-up, from the page only when a test asks for it.
+  void use_seed(double seed) { random_ = std::make_unique<SeededRandom>(static_cast<std::uint64_t>(seed)); }
+  // The game the next board plays, as the menus choose it.
+  void choose_game(int code, int way, int type) {
+    settings_.game_code = static_cast<std::int16_t>(code);
+    settings_.way_to_play = static_cast<WayToPlay>(way);
+    set_game_type(settings_, static_cast<GameType>(type));
+  }
+
+  // The board, after signing in: a fresh game of the player's game.
+  void open_board(double seconds, int year, int month, int day) {
+    clock_.set(seconds, year, month, day);
+    board_ = std::make_unique<BoardGame>(settings_, sound_, clock_, *random_, history_, page_texts());
+    board_->load();
+    last_ = board_->state();
+    announcements_.clear();
+  }
+  // The board as it is now, and what a screen reader must hear of what changed since the last look.
+  std::string board_view() {
+    if (!board_) return "{}";
+    std::string json = board_json(*board_, settings_.way_to_play == figure_formula, announcements_);
+    announcements_.clear();
+    return json;
+  }
+  // What the player does and the board's two 100 ms timers, each at the page clock's reading.
+  void click_start(double seconds) { at(seconds, [this] { board_->click_start(); }); }
+  void click_square(double seconds, int i) { at(seconds, [this, i] { board_->click_square(i); }); }
+  void click_formula_choice(double seconds, int i) { at(seconds, [this, i] { board_->click_formula_choice(i); }); }
+  void click_skip(double seconds) { at(seconds, [this] { board_->click_skip(); }); }
+  void click_player(double seconds) { at(seconds, [this] { board_->click_player_panel(); }); }
+  void press_key(double seconds, int key) { at(seconds, [this, key] { board_->press_key(static_cast<char32_t>(key)); }); }
+  void tick(double seconds) {
+    at(seconds, [this] {
+      board_->timer1_tick();
+      board_->timer2_tick();
+    });
+  }
+  std::vector<std::string> take_cues() { return sound_.take(); }
+
  private:
+  template <class Event>
+  void at(double seconds, Event&& event) {
+    if (!board_) return;
+    const LocalDate today = clock_.today();
+    clock_.set(seconds, today.year, today.month, today.day);
+    // Each event's announcements in their order, as the desktop says them after each event.
+    const bool hints = settings_.way_to_play == figure_formula;
+    event();
+    for (std::string& line : board_announcements(last_, board_->state(), hints, page_texts()))
+      announcements_.push_back(std::move(line));
+    last_ = board_->state();
+  }
+
   GameSettings settings_;
-  GameRandom random_;
+  std::unique_ptr<RandomSource> random_ = std::make_unique<GameRandom>();
   std::unique_ptr<PlayerList> players_;
+  PageClock clock_;
+  PageSound sound_;
+  FileHistoryStore history_;
+  std::unique_ptr<BoardGame> board_;
+  BoardState last_;
+  std::vector<std::string> announcements_;
 };
 
 }  // namespace
@@ -169,6 +401,18 @@ EMSCRIPTEN_BINDINGS(zenquo) {
       .function("signInListed", &Game::sign_in_listed)
       .function("playerName", &Game::player_name)
       .function("goodbyeText", &Game::goodbye_text)
+      .function("useSeed", &Game::use_seed)
+      .function("chooseGame", &Game::choose_game)
+      .function("clickPlayer", &Game::click_player)
+      .function("openBoard", &Game::open_board)
+      .function("boardView", &Game::board_view)
+      .function("clickStart", &Game::click_start)
+      .function("clickSquare", &Game::click_square)
+      .function("clickFormulaChoice", &Game::click_formula_choice)
+      .function("clickSkip", &Game::click_skip)
+      .function("pressKey", &Game::press_key)
+      .function("tick", &Game::tick)
+      .function("takeCues", &Game::take_cues)
       .function("newPlayer", &Game::new_player);
   emscripten::register_vector<std::string>("StringList");
   emscripten::function("useLanguage", &use_language);

@@ -5,7 +5,7 @@
 //
 //   node build.mjs <rules build folder> <site folder>
 import { build } from "esbuild";
-import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -32,8 +32,9 @@ await build({
 for (const file of ["index.html", "style.css"]) copyFileSync(join(here, "src", file), join(site, file));
 for (const file of ["zenquo.mjs", "zenquo.wasm"]) copyFileSync(join(rules, file), join(site, file));
 // The desktop's own art, drawn by the browser from the same SVG files.
-for (const picture of ["light_bulb", "smiling_face"])
-  copyFileSync(join(here, "..", "src", "app", "ui", "art", `${picture}.svg`), join(site, "art", `${picture}.svg`));
+// The desktop's own art, drawn by the browser from the same SVG files.
+for (const file of readdirSync(join(here, "..", "src", "app", "ui", "art")))
+  if (file.endsWith(".svg")) copyFileSync(join(here, "..", "src", "app", "ui", "art", file), join(site, "art", file));
 copyFileSync(join(here, "..", "packaging", "icon.svg"), join(site, "icon.svg"));
 // The fonts the desktop draws with, from Debian's fonts-liberation.
 const fonts = "/usr/share/fonts/truetype/liberation";

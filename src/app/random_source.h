@@ -35,4 +35,18 @@ class GameRandom final : public RandomSource {
   std::uint64_t s_[4];
 };
 
+// The game's own generator, for a run that must come out the same wherever and whenever it runs
+// (the browser's and the desktop's builds compared, a test's replayed game): a reseeding stirs in
+// a count of reseedings instead of the clock.
+class SeededRandom final : public RandomSource {
+ public:
+  explicit SeededRandom(std::uint64_t seed) : random_(seed) {}
+  double next() override { return random_.next(); }
+  void seed_from_clock() override { random_.stir(++stirs_); }
+
+ private:
+  GameRandom random_;
+  std::uint64_t stirs_ = 0;
+};
+
 }  // namespace zenquo

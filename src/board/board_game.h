@@ -77,6 +77,19 @@ class BoardGame {
   // must ask no quit question.
   void begin_reload() { s_.reloading = true; }
 
+  // Whether a click on it would answer now: an answer square, a formula choice. A front end marks
+  // them so; a replayed game plays by them.
+  bool square_takes_answer(int i) const {
+    return i >= 0 && i <= last_answer_square && s_.shows.square[static_cast<std::size_t>(i)] && takes_answer(i);
+  }
+  bool choice_takes_answer(int i) const {
+    const auto line = static_cast<std::size_t>(i);
+    return i >= 0 && i < 5 && s_.shows.choice_box[line] && s_.shows.choice_takes_answer[line] &&
+           s_.clock_running && !s_.shows.start_button;
+  }
+  // Whether a click on the start button would do something now.
+  bool start_takes_click() const { return s_.shows.start_button && !s_.clock_running; }
+
   const BoardView& view() const { return s_.view; }
   const BoardState& state() const { return s_; }
   const MenuState& menus() const { return s_.menus; }

@@ -335,4 +335,44 @@ BoardView designed_board_view(const TextCatalogue& texts) {
   return v;
 }
 
+std::vector<Stacked> stacking_order(const BoardView& v) {
+  std::vector<Stacked> order;
+  const auto on_board = [&](const Control& c) { order.push_back({&c, nullptr}); };
+  const auto backdrops = [&] {
+    for (const Control& c : v.xy_back_shape) on_board(c);
+  };
+  if (v.backdrops_behind) backdrops();
+  on_board(v.status_bar_image);
+  if (!v.backdrops_behind) backdrops();
+  for (const Control& c : v.puzzle_square_background) on_board(c);
+  on_board(v.Q_background_image);
+  // The problem and the status bar's figures.
+  for (const Control& c : v.puzzle_square) on_board(c);
+  for (const Control* c : {&v.X_label, &v.Y_label, &v.z_label, &v.equal_sign_label, &v.Q_label, &v.formula_label,
+                           &v.instruction_label, &v.game_level_label, &v.Problem_number_label,
+                           &v.average_score_label, &v.time_bonus, &v.score_label, &v.total_game_score_label})
+    on_board(*c);
+  for (std::size_t i = 0; i < v.function_choice_command.size(); ++i) {
+    on_board(v.function_choice_command[i]);
+    on_board(v.function_choice_label[i]);
+  }
+  // The start panel and the worked solution's steps over it.
+  for (const Control* c : {&v.start_background_panel, &v.start_image, &v.start_dark, &v.start_label}) on_board(*c);
+  for (const Control& c : v.correct_step_label) on_board(c);
+  for (const Control* c : {&v.q_player_border_shape, &v.p_player_border_shape, &v.q_player_label, &v.p_player_label,
+                           &v.q_player_score_label, &v.p_player_score_label, &v.q_combat_instructions_label,
+                           &v.p_combat_instructions_label, &v.combat_answer_explanation, &v.skip_problem_command,
+                           &v.picture_command, &v.puzzle_square_yellow, &v.puzzle_square_yellow_combat})
+    on_board(*c);
+  for (std::size_t k = 1; k < v.Big_red_X.size(); ++k) on_board(v.Big_red_X[k]);
+  for (const Control* c : {&v.correct_image, &v.incorrect_image}) on_board(*c);
+  for (const Control& c : v.initial_instructions_textbox) on_board(c);
+  on_board(v.chalk_board);
+  order.push_back({&v.solutions_label, &v.chalk_board});
+  order.push_back({&v.advanced_game_over, &v.chalk_board});
+  for (const Control* c : {&v.advanced_well_done_label, &v.game_over_face, &v.game_over_label})
+    order.push_back({c, &v.advanced_game_over});
+  return order;
+}
+
 }  // namespace zenquo

@@ -172,6 +172,18 @@ void for_each_control(View& v, F f) {
   for (auto& c : v.initial_instructions_textbox) f(c);
 }
 
+// One control in the order the board is stacked: the control it lies in (its place counts from
+// that control's corner), or none for one that lies on the board itself.
+struct Stacked {
+  const Control* control = nullptr;
+  const Control* inside = nullptr;
+};
+
+// Every control of the board from the back to the front, as every front end stacks them: later
+// ones lie over earlier ones. The column backdrops go to the very back once they are sent behind
+// the other controls; the chalk board and what it holds lie over everything.
+std::vector<Stacked> stacking_order(const BoardView& v);
+
 inline constexpr int board_width = 632;  // client area, pixels
 inline constexpr int board_height = 408;
 

@@ -3,6 +3,10 @@
 // Loading the board: a fresh game of the selected kind, whatever happened before.
 #include "board_fixture.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 namespace zenquo::testing {
 namespace {
 
@@ -171,6 +175,42 @@ TEST_F(BoardTest, LoadingAgainInTheMiddleOfAGameStartsAfresh) {
   EXPECT_EQ(view().start_label.caption, "start");
   EXPECT_EQ(shown_squares(), std::set<int>{});
   EXPECT_EQ(shown_step_lines(), 0);
+}
+
+
+// Every front end stacks the board by one list: a control missing from it would never be drawn in
+// the browser, one listed twice would be drawn over what should lie on it.
+TEST_F(BoardTest, EveryControlIsStackedOnceAndLiesWithinWhatHoldsIt) {
+  load({101, calculate_value, ten_problem_game});
+  for (const bool behind : {false, true}) {
+    BoardView v = view();
+    v.backdrops_behind = behind;
+    const std::vector<Stacked> order = stacking_order(v);
+    std::map<const Control*, int> seen;
+    for (const Stacked& s : order) ++seen[s.control];
+    int controls = 0;
+    for_each_control(v, [&](const Control& c) {
+      // The cross list counts from 1; its first element is never shown.
+      if (&c == &v.Big_red_X[0]) return;
+      ++controls;
+      EXPECT_EQ(seen[&c], 1) << "control at " << c.left << "," << c.top << " " << c.width << "x" << c.height;
+    });
+    EXPECT_EQ(static_cast<int>(order.size()), controls);
+    std::set<const Control*> before;
+    for (const Stacked& s : order) {
+      if (s.inside != nullptr) {
+        EXPECT_TRUE(before.contains(s.inside)) << "a holder comes before what it holds";
+        EXPECT_LE(s.control->left + s.control->width, s.inside->width);
+        EXPECT_LE(s.control->top + s.control->height, s.inside->height);
+      }
+      before.insert(s.control);
+    }
+    // The chalk board and what it holds lie over everything else.
+    const auto chalk = std::find_if(order.begin(), order.end(), [&](const Stacked& s) { return s.control == &v.chalk_board; });
+    ASSERT_NE(chalk, order.end());
+    EXPECT_TRUE(std::all_of(chalk + 1, order.end(), [](const Stacked& s) { return s.inside != nullptr; }));
+    EXPECT_EQ(order.front().control == &v.xy_back_shape[0], behind);
+  }
 }
 
 }  // namespace

@@ -32,19 +32,6 @@ namespace {
 
 using namespace zenquo;
 
-// The game's own generator; a reseeding stirs in a counter instead of the clock, so a run is the
-// same wherever it runs.
-class SeededRandom final : public RandomSource {
- public:
-  explicit SeededRandom(std::uint64_t seed) : random_(seed) {}
-  double next() override { return random_.next(); }
-  void seed_from_clock() override { random_.stir(++stirs_); }
-
- private:
-  GameRandom random_;
-  std::uint64_t stirs_ = 0;
-};
-
 class SilentSound final : public SoundSink {
  public:
   void play(Cue) override {}

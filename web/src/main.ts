@@ -4,9 +4,11 @@
 // and draws what they decide.
 import type { CreateRules, Rules, Splash } from "./rules";
 import { element } from "./page";
+import { runBoard } from "./board";
 import { runGoodbye } from "./goodbye";
 import { runSignIn } from "./sign_in";
-import { historyFile, readStored } from "./storage";
+import { historyFile, readStored, writeStored } from "./storage";
+import { testHooks } from "./clock";
 
 const designWidth = 632;
 const designHeight = 423;
@@ -130,13 +132,22 @@ async function start(): Promise<void> {
   const stored = await readStored(historyFile);
   if (stored !== null) rules.FS.writeFile(historyFile, stored);
   const game = new rules.Game();
+  if (testHooks?.seed !== undefined) game.useSeed(testHooks.seed);
   game.startUp();
+  // Each game's line goes back to the browser's storage as soon as the game has written it.
+  const keepHistory = async (): Promise<void> => {
+    const written = rules.FS.analyzePath(historyFile).exists ? rules.FS.readFile(historyFile) : null;
+    if (written !== null) await writeStored(historyFile, written);
+    document.body.dataset.historyKept = String(Number(document.body.dataset.historyKept ?? 0) + 1);
+  };
+  const openBoard = (): void => {
+    if (testHooks?.game !== undefined) game.chooseGame(testHooks.game.code, testHooks.game.way, testHooks.game.type);
+    runBoard(game, { gameOver: () => void keepHistory() });
+  };
   runSplash(rules, () =>
     runSignIn(
       game,
-      () => {
-        document.body.dataset.screen = "board";
-      },
+      openBoard,
       () => runGoodbye(game),
     ),
   );

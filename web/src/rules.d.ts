@@ -36,6 +36,18 @@ export interface Game {
   signInListed(row: number): void;
   playerName(): string;
   goodbyeText(which: "goodbye" | "enjoy" | "exit"): string;
+  useSeed(seed: number): void;
+  chooseGame(code: number, way: number, type: number): void;
+  openBoard(seconds: number, year: number, month: number, day: number): void;
+  clickPlayer(seconds: number): void;
+  boardView(): string;
+  clickStart(seconds: number): void;
+  clickSquare(seconds: number, square: number): void;
+  clickFormulaChoice(seconds: number, choice: number): void;
+  clickSkip(seconds: number): void;
+  pressKey(seconds: number, key: number): void;
+  tick(seconds: number): void;
+  takeCues(): StringVector;
   newPlayer(): boolean;
   delete(): void;
 }
@@ -51,6 +63,8 @@ export interface FileSystem {
   writeFile(path: string, data: Uint8Array): void;
   readFile(path: string): Uint8Array;
   analyzePath(path: string): { exists: boolean };
+  readFile(path: string): Uint8Array;
+  analyzePath(path: string): { exists: boolean };
 }
 
 export interface Rules {
@@ -64,3 +78,38 @@ export interface Rules {
 }
 
 export type CreateRules = () => Promise<Rules>;
+
+// One control of the board as the rules describe it (web/binding.cpp), in the board's stacking
+// order; `inside` is the place in that order of the control it lies in, or -1.
+export interface BoardControl {
+  role: string;
+  inside: number;
+  kind: number;
+  visible: boolean;
+  caption: string;
+  name: string;
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+  fore: string;
+  back: string;
+  transparent: boolean;
+  enabled: boolean;
+  checked: boolean;
+  hand: boolean;
+  takes: boolean;
+  font: string;
+  size: number;
+  bold: boolean;
+  italic: boolean;
+  centred: boolean;
+  picture: string;
+}
+
+export interface BoardViewState {
+  controls: BoardControl[];
+  // What a screen reader must hear since the last look, in order.
+  announcements: string[];
+  gameOver: boolean;
+}

@@ -77,14 +77,21 @@ export async function browser() {
 }
 
 // axe-core's rules run in the page; any violation fails the caller.
-export async function axeViolations(page) {
+// `designedColours`: the board keeps the colours it was designed in, some of which fall short of
+// the contrast the rule asks for; that rule is then left out inside the board's own area.
+export async function axeViolations(page, { designedColours = false } = {}) {
   const source = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
   await page.evaluate(source);
-  const result = await page.evaluate(async () => {
+  const result = await page.evaluate(async (designed) => {
+    const options = { resultTypes: ["violations"] };
     // eslint-disable-next-line no-undef
-    const r = await axe.run(document, { resultTypes: ["violations"] });
+    const r = await axe.run(document, options);
+    if (designed)
+      r.violations = r.violations
+        .map((v) => (v.id === "color-contrast" ? { ...v, nodes: v.nodes.filter((n) => !document.querySelector(n.target.join(" "))?.closest("#board-area")) } : v))
+        .filter((v) => v.nodes.length > 0);
     return r.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
-  });
+  }, designedColours);
   return result;
 }
 

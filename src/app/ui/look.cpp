@@ -72,22 +72,8 @@ QPixmap render_svg(const QByteArray& svg, QSize size, qreal device_pixel_ratio) 
 }  // namespace
 
 QString picture_file(Picture picture) {
-  switch (picture) {
-    case Picture::plain_backing: return art("plain_backing.svg");
-    case Picture::yellow_backing: return art("yellow_backing.svg");
-    case Picture::start_button: return art("start_button.svg");
-    case Picture::start_panel: return art("start_panel.svg");
-    case Picture::correct: return art("correct.svg");
-    case Picture::incorrect: return art("incorrect.svg");
-    case Picture::red_cross: return art("red_cross.svg");
-    case Picture::chalk_board: return art("chalk_board.svg");
-    case Picture::status_bar: return art("status_bar.svg");
-    case Picture::smiling_face: return art("smiling_face.svg");
-    case Picture::question_backing: return art("question_backing.svg");
-    case Picture::light_bulb: return art("light_bulb.svg");
-    case Picture::none: break;
-  }
-  return {};
+  const char* name = picture_file_name(picture);
+  return *name == '\0' ? QString() : art(name);
 }
 
 QByteArray picture_svg(Picture picture) {

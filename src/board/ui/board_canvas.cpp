@@ -376,7 +376,7 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
 
   // Only the designed places and looks are used here; every caption comes with sync().
   const BoardView design = designed_board_view(english_texts());
-  // Created back to front: what comes later lies on top.
+  // Made in groups, then stacked as the board is stacked in every front end.
   build_backdrops(design);
   build_problem(design);
   build_formula_choices(design);
@@ -385,6 +385,7 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
   build_commands(design);
   build_answer_marks(design);
   build_chalk_board(design);
+  restack(design);
 
   sync(design);
   set_layer_cached(true);
@@ -393,9 +394,8 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
 void BoardCanvas::build_backdrops(const BoardView& design) {
   bind(&View::status_bar_image, make(design.status_bar_image, this));
   for (int i = 0; i < column_count; ++i) {
-    backdrops_[i] = make(design.xy_back_shape[i], this);
     bind_element(
-        +[](const View& v, int k) { return &v.xy_back_shape[k]; }, i, backdrops_[i]);
+        +[](const View& v, int k) { return &v.xy_back_shape[k]; }, i, make(design.xy_back_shape[i], this));
   }
   for (int i = 0; i < puzzle_square_count; ++i)
     bind_element(
@@ -602,16 +602,18 @@ void BoardCanvas::sync(const BoardView& view) {
     b.last = c;
     apply(c, b.widget);
   }
-  if (view.backdrops_behind != backdrops_behind_ || !backdrops_behind_) {
+  if (view.backdrops_behind != backdrops_behind_ || view.chalk_board_in_front != chalk_in_front_) {
     backdrops_behind_ = view.backdrops_behind;
-    if (backdrops_behind_)
-      for (auto it = backdrops_.rbegin(); it != backdrops_.rend(); ++it) (*it)->lower();
-  }
-  if (view.chalk_board_in_front != chalk_in_front_) {
     chalk_in_front_ = view.chalk_board_in_front;
-    if (chalk_in_front_) chalk_board_->raise();
+    restack(view);
   }
   setCursor(cursor_of(view.board_pointer));
+}
+
+void BoardCanvas::restack(const BoardView& view) {
+  // Raised one after another, each ends up over all before it.
+  for (const Stacked& entry : stacking_order(view))
+    if (QWidget* w = widget_for(*entry.control, view)) w->raise();
 }
 
 QWidget* BoardCanvas::widget_for(const Control& control, const BoardView& view) const {

@@ -84,13 +84,14 @@ class BoardCanvas : public QWidget {
   void bind_element(const Control* (*element)(const BoardView&, int), int index, QWidget* widget);
   void apply(const Control& control, QWidget* widget);
   void set_font(QWidget* widget, const QFont& designed);
+  // Puts the controls in the board's stacking order.
+  void restack(const BoardView& view);
   struct Layer;
   void update_layer();
   bool paint_from_layer(QWidget* widget, QEvent* event);
 
   std::vector<Binding> bindings_;
   std::array<QWidget*, puzzle_square_count> squares_{};
-  std::array<QWidget*, column_count> backdrops_{};
   std::array<QCheckBox*, 5> choices_{};
   std::array<QWidget*, 5> captions_{};
   QWidget* start_image_ = nullptr;

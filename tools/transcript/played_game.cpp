@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: The Zenquo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Plays one whole game on the desktop's rules by a fixed plan and prints the history file it
+// leaves. The browser's tests play the same plan through the page, by clicks or keys, on a clock
+// they move themselves, and compare what the browser stored with this, byte for byte.
+//
+//   played_game <seed> <game code> <way to play> <game type> <player> <yyyy-mm-dd> <folder>
+//
+// It works in <folder>, as the game works in its own, and leaves its history there.
+//
+// The plan: the clock starts at 1000 s and moves in steps of 0.1 s, each step one tick of both
+// timers. At each step, once the start button shows, it is pressed; once the answers are taken,
+// the n-th answer of the game (from 0) goes to answer square (n mod 5) + 1, or to formula
+// choice n mod 5 where the formulas are the answers. The game ends when the game-over panel shows.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/clock.h"
+#include "app/game_settings.h"
+#include "app/random_source.h"
+#include "app/sound.h"
+#include "app/text_catalogue.h"
+#include "app/ui/qt_unicode.h"
+#include "board/board_game.h"
+#include "board/board_view.h"
+#include "program/startup.h"
+#include "records/file_history_store.h"
+#include "records/sign_in_rules.h"
+
+namespace {
+
+using namespace zenquo;
+
+class MovedClock final : public Clock {
+ public:
+  explicit MovedClock(LocalDate today) : today_(today) {}
+  double now() const override { return now_; }
+  LocalDate today() const override { return today_; }
+  // As the page moves its clock: in tenths, rounded, so that both add up alike.
+  void step() { now_ = std::round((now_ + 0.1) * 10) / 10; }
+
+ private:
+  double now_ = 1000.0;
+  LocalDate today_;
+};
+
+class SilentSound final : public SoundSink {
+ public:
+  void play(Cue) override {}
+  void beep() override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 8) {
+    std::fputs("usage: played_game <seed> <game code> <way> <type> <player> <yyyy-mm-dd> <folder>\n", stderr);
+    return 2;
+  }
+  LocalDate today;
+  if (std::sscanf(argv[6], "%d-%d-%d", &today.year, &today.month, &today.day) != 3) return 2;
+  if (chdir(argv[7]) != 0) {
+    std::perror(argv[7]);
+    return 2;
+  }
+  GameSettings settings;
+  SeededRandom random(std::strtoull(argv[1], nullptr, 10));
+  start_up(settings, random);
+  sign_in_typed(settings, argv[5], qt_unicode());
+  settings.game_code = static_cast<std::int16_t>(std::atoi(argv[2]));
+  settings.way_to_play = static_cast<WayToPlay>(std::atoi(argv[3]));
+  set_game_type(settings, static_cast<GameType>(std::atoi(argv[4])));
+
+  MovedClock clock(today);
+  SilentSound sound;
+  FileHistoryStore history(settings.data_file_path);
+  BoardGame board(settings, sound, clock, random, history, english_texts());
+  board.load();
+  int answers = 0;
+  for (int step = 0; step < 100000 && !board.view().advanced_game_over.visible; ++step) {
+    clock.step();
+    board.timer1_tick();
+    board.timer2_tick();
+    const int k = answers % 5;
+    if (board.square_takes_answer(answer_square(k + 1))) {
+      board.click_square(answer_square(k + 1));
+      ++answers;
+    } else if (board.choice_takes_answer(k)) {
+      board.click_formula_choice(k);
+      ++answers;
+    } else if (board.start_takes_click()) {
+      board.click_start();
+    }
+  }
+  std::ifstream file(settings.data_file_path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  return board.view().advanced_game_over.visible ? 0 : 1;
+}
