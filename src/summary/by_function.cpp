@@ -223,8 +223,8 @@ std::string by_function_csv(const std::vector<ByFunctionRow>& rows, const Roster
   return csv;
 }
 
-std::string with_roster_columns(const std::string& csv, const std::vector<std::string>& names, const Roster& roster,
-                                CsvReader reader) {
+std::string with_roster_columns(const std::string& csv, const std::vector<std::string>& names,
+                                const Roster& roster, CsvReader reader) {
   std::string out;
   out.reserve(csv.size() + 32 * (names.size() + 1));
   std::size_t at = 0;

@@ -124,7 +124,8 @@ class CsvRows {
   void skip_first_line(std::size_t start) {
     at_ = start;
     while (at_ < bytes_.size() && bytes_[at_] != '\r' && bytes_[at_] != '\n') ++at_;
-    if (at_ < bytes_.size()) at_ += (bytes_[at_] == '\r' && at_ + 1 < bytes_.size() && bytes_[at_ + 1] == '\n') ? 2 : 1;
+    if (at_ < bytes_.size())
+      at_ += (bytes_[at_] == '\r' && at_ + 1 < bytes_.size() && bytes_[at_ + 1] == '\n') ? 2 : 1;
   }
 
   std::string_view bytes_;
@@ -189,7 +190,8 @@ RosterReading parse_roster(std::string_view bytes) {
     const auto field = [&fields](std::size_t column) {
       return column < fields.size() ? as_utf8(trimmed(fields[column])) : std::string();
     };
-    if (!reading.roster.add(field(name_column), {field(id_column), field(group_column)})) ++reading.skipped_rows;
+    if (!reading.roster.add(field(name_column), {field(id_column), field(group_column)}))
+      ++reading.skipped_rows;
   }
   return reading;
 }

@@ -4,6 +4,7 @@
 // A small class's answers, each band of the report by function plain from the answers alone: three
 // clean answers in a row make a function sure, only wrong answers leave it at not yet, and only
 // right ones in a way to play leave the pupil learning.
+#include <cstdio>
 #include <string>
 #include <vector>
 

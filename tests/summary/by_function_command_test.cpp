@@ -31,9 +31,10 @@ std::string fixture_rows(bool with_roster) {
   };
   return function_row("\"Ann Lee\"" + ids("A-17", "7b") + ",\"Calculate Value\",13",
                       {{1, "sure"}, {2, "not yet"}, {3, "not yet"}}, true) +
-         function_row("\"Ann Lee\"" + ids("A-17", "7b") + ",\"Figure Formula and Calculate\",3", {{5, "learning"}},
+         function_row("\"Ann Lee\"" + ids("A-17", "7b") + ",\"Figure Formula and Calculate\",3",
+                      {{5, "learning"}}, false) +
+         function_row("\"Bo\"" + ids("", "") + ",\"Calculate Value\",8", {{1, "sure"}, {2, "not yet"}},
                       false) +
-         function_row("\"Bo\"" + ids("", "") + ",\"Calculate Value\",8", {{1, "sure"}, {2, "not yet"}}, false) +
          function_row("\"Doe, Alex\"" + ids("B \"2\"", "7a") + ",\"Choose Formula\",8",
                       {{2, "not yet"}, {3, "not yet"}}, false);
 }
@@ -111,7 +112,8 @@ TEST(ByFunctionCommand, PrintsTheTableOfExpectedRows) {
       {"no PDF by function",
        {"--by-function", "--pdf", "x.pdf"},
        "",
-       std::string("zenquo: --by-function writes CSV, not a PDF\n") + command_line_usage + "Try 'zenquo --help'.\n",
+       std::string("zenquo: --by-function writes CSV, not a PDF\n") + command_line_usage +
+           "Try 'zenquo --help'.\n",
        2},
       {"not both reports at once",
        {"--report", "--by-function"},
@@ -122,7 +124,8 @@ TEST(ByFunctionCommand, PrintsTheTableOfExpectedRows) {
       {"no roster for a PDF",
        {"--report", "--roster", "roster.csv", "--pdf", "x.pdf"},
        "",
-       std::string("zenquo: --roster is for CSV, not for a PDF\n") + command_line_usage + "Try 'zenquo --help'.\n",
+       std::string("zenquo: --roster is for CSV, not for a PDF\n") + command_line_usage +
+           "Try 'zenquo --help'.\n",
        2},
   };
   for (const CommandCase& c : cases) {

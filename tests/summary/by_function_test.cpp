@@ -26,8 +26,11 @@ TEST(ClassAnswers, OneFileGivesTheBandsTheMasteryRulesGive) {
   std::vector<AnswerRecord> records;
   Mastery mastery;
   for (int i = 0; i < 3000; ++i) {
-    const FixtureAnswer a{names[random() % 4], "2026-02-03", static_cast<int>(random() % 86400),
-                          static_cast<int>(random() % 3), 1 + static_cast<int>(random() % 21),
+    const FixtureAnswer a{names[random() % 4],
+                          "2026-02-03",
+                          static_cast<int>(random() % 86400),
+                          static_cast<int>(random() % 3),
+                          1 + static_cast<int>(random() % 21),
                           static_cast<Given>(random() % 3)};
     records.push_back(testing::answer_record(a));
     mastery.learn(records.back());
@@ -59,8 +62,9 @@ TEST(ClassAnswers, TwoFilesAreLearntInTheOrderTheAnswersWereGiven) {
   std::vector<AnswerRecord> first, second, in_order;
   Mastery mastery;
   for (int i = 0; i < 2000; ++i) {
-    const FixtureAnswer a{i % 3 == 0 ? "Ann" : "Bo", "2026-02-03", 30000 + i, 0,
-                          1 + static_cast<int>(random() % 4), static_cast<Given>(random() % 3)};
+    const FixtureAnswer a{
+        i % 3 == 0 ? "Ann" : "Bo",       "2026-02-03", 30000 + i, 0, 1 + static_cast<int>(random() % 4),
+        static_cast<Given>(random() % 3)};
     in_order.push_back(testing::answer_record(a));
     mastery.learn(in_order.back());
     (random() % 2 == 0 ? first : second).push_back(in_order.back());
@@ -86,7 +90,9 @@ TEST(ByFunctionRow, NeedsHelpWithTwoFunctionsAtNotYetAfterFiveAnswersEach) {
       {"two after five each", {{MasteryBand::not_yet, 5}, {MasteryBand::not_yet, 5}}, true},
       {"one of them after four", {{MasteryBand::not_yet, 5}, {MasteryBand::not_yet, 4}}, false},
       {"only one", {{MasteryBand::not_yet, 9}, {MasteryBand::learning, 9}}, false},
-      {"three, one early", {{MasteryBand::not_yet, 4}, {MasteryBand::not_yet, 6}, {MasteryBand::not_yet, 7}}, true},
+      {"three, one early",
+       {{MasteryBand::not_yet, 4}, {MasteryBand::not_yet, 6}, {MasteryBand::not_yet, 7}},
+       true},
       {"sure and learning", {{MasteryBand::sure, 9}, {MasteryBand::learning, 9}}, false},
   };
   for (const Case& c : cases) {
@@ -105,8 +111,10 @@ TEST(Roster, ReadsWhatSpreadsheetsWriteAndSkipsWhatIsNoPupil) {
   };
   const Case cases[] = {
       {"no header, LF", "Ann,1,7a\nBo,2,7b\n", {{"Ann", "1", "7a"}, {"Bo", "2", "7b"}}, 0},
-      {"a header in another order, CR LF, a mark", "\xEF\xBB\xBFid,GROUP,Name\r\n1,7a,Ann\r\n",
-       {{"Ann", "1", "7a"}}, 0},
+      {"a header in another order, CR LF, a mark",
+       "\xEF\xBB\xBFid,GROUP,Name\r\n1,7a,Ann\r\n",
+       {{"Ann", "1", "7a"}},
+       0},
       {"a header without a group", "Name,Id\r\nAnn,1\r\n", {{"Ann", "1", ""}}, 0},
       {"quotes, commas, doubled quotes", "\"Doe, Al\",\"x\"\"y\",\"7a\"\r\n", {{"Doe, Al", "x\"y", "7a"}}, 0},
       {"lone CR", "Ann,1,7a\rBo,2,7b\r", {{"Ann", "1", "7a"}, {"Bo", "2", "7b"}}, 0},
@@ -157,10 +165,12 @@ TEST(Roster, AFileThatIsNoRosterIsNotRead) {
 
 TEST(RosterColumns, GoAfterEachNameOfTheClassReport) {
   const RosterReading reading = parse_roster("\"A \"\"B\"\"\",=1,7a\r\n");
-  const std::string csv = std::string(utf8_byte_order_mark) + "\"Name\",\"Games played\"\r\n\"A \"\"B\"\"\",3\r\n\"C\",4\r\n";
+  const std::string csv =
+      std::string(utf8_byte_order_mark) + "\"Name\",\"Games played\"\r\n\"A \"\"B\"\"\",3\r\n\"C\",4\r\n";
   EXPECT_EQ(with_roster_columns(csv, {"A \"B\"", "C"}, reading.roster),
             std::string(utf8_byte_order_mark) +
-                "\"Name\",\"Id\",\"Group\",\"Games played\"\r\n\"A \"\"B\"\"\",\"'=1\",\"7a\",3\r\n\"C\",\"\",\"\",4\r\n");
+                "\"Name\",\"Id\",\"Group\",\"Games played\"\r\n\"A "
+                "\"\"B\"\"\",\"'=1\",\"7a\",3\r\n\"C\",\"\",\"\",4\r\n");
 }
 
 }  // namespace

@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
     best_grep = std::min(best_grep, timed_run(grep, folder + "/count"));
   }
   std::printf("class_by_function ratio %.2f goal %.0f\n", best_report / best_grep, goal);
-  std::fprintf(stderr, "  class_by_function: %.1f ms, grep -c: %.1f ms\n", best_report * 1e3, best_grep * 1e3);
+  std::fprintf(stderr, "  class_by_function: %.1f ms, grep -c: %.1f ms\n", best_report * 1e3,
+               best_grep * 1e3);
   return 0;
 }

@@ -11,6 +11,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fstream>
+#include <memory>
+#include <string>
 
 #include "summary/answers_fixture.h"
 #include "summary/class_fixture.h"
@@ -24,6 +27,10 @@ QStringList column(const QTableWidget* table, int c) {
   QStringList cells;
   for (int r = 0; r < table->rowCount(); ++r) cells << table->item(r, c)->text();
   return cells;
+}
+
+void write_bytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 QString read_all(const QString& path) {
@@ -47,7 +54,7 @@ class ByFunctionWindowTest : public QObject {
   void initTestCase() {
     dir_ = std::make_unique<QTemporaryDir>();
     answers_ = dir_->filePath(QStringLiteral("vexanswers.txt")).toStdString();
-    testing::write_file(answers_, testing::answers_of(testing::class_answers()));
+    write_bytes(answers_, testing::answers_of(testing::class_answers()));
     history_ = testing::class_store();
   }
 
@@ -56,6 +63,35 @@ class ByFunctionWindowTest : public QObject {
     QVERIFY(w.by_function_switch() == nullptr);
     QVERIFY(w.roster_button() == nullptr);
     QVERIFY(!w.by_function_shown());
+  }
+
+  // The switch and the roster stand beside the designed controls: none of them moves.
+  void the_scores_view_keeps_its_layout_beside_the_switch() {
+    ClassReportWindow plain({&history_});
+    ClassReportWindow with_answers({&history_}, {answers_});
+    plain.show();
+    with_answers.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QVERIFY(QTest::qWaitForWindowExposed(&with_answers));
+    QCOMPARE(with_answers.size(), plain.size());
+    const auto places = [](const ClassReportWindow& w) {
+      QList<QRect> rects;
+      for (const QWidget* child : w.findChildren<QWidget*>()) {
+        if (child->isVisible() && child->parentWidget() == &w &&
+            child->objectName() != QLatin1String("scores_view_command") &&
+            child->objectName() != QLatin1String("by_function_view_command") &&
+            child->objectName() != QLatin1String("roster_command"))
+          rects << child->geometry();
+      }
+      return rects;
+    };
+    QCOMPARE(places(with_answers), places(plain));
+    QVERIFY(with_answers.by_function_switch()->isVisible());
+    // Right of the counts, in the heading's row and no taller than it.
+    QVERIFY(with_answers.by_function_switch()->geometry().left() >
+            with_answers.counts_label()->geometry().right());
+    QVERIFY(with_answers.by_function_switch()->geometry().bottom() <
+            with_answers.game_filter()->geometry().top());
   }
 
   void shows_each_band_by_symbol_and_colour() {
@@ -118,7 +154,8 @@ class ByFunctionWindowTest : public QObject {
                             QString::fromStdString(testing::function_header(false))),
              qPrintable(csv));
     QVERIFY2(csv.indexOf(QStringLiteral("\"Bo\",\"Calculate Value\",8,\"sure\",\"not yet\",\"not seen\"")) <
-                 csv.indexOf(QStringLiteral("\"Ann Lee\",\"Calculate Value\",13,\"sure\",\"not yet\",\"not yet\"")),
+                 csv.indexOf(
+                     QStringLiteral("\"Ann Lee\",\"Calculate Value\",13,\"sure\",\"not yet\",\"not yet\"")),
              qPrintable(csv));
     QVERIFY(csv.indexOf(QStringLiteral("\"Bo\"")) > 0);
   }
@@ -128,12 +165,11 @@ class ByFunctionWindowTest : public QObject {
     w.show();
     QVERIFY(!w.missing_label()->isVisible());
     const QString roster = dir_->filePath(QStringLiteral("roster.csv"));
-    testing::write_file(roster.toStdString(), "Name,Id,Group\r\nAnn Lee,A-17,7b\r\n\"Doe, Alex\",B-2,7a\r\n");
+    write_bytes(roster.toStdString(), "Name,Id,Group\r\nAnn Lee,A-17,7b\r\n\"Doe, Alex\",B-2,7a\r\n");
     QVERIFY(!w.set_roster(dir_->filePath(QStringLiteral("missing.csv"))));
     QVERIFY(w.set_roster(roster));
     // Everyone of either view whom the roster does not know, never dropped from the tables.
-    QCOMPARE(w.missing_names(),
-             (std::vector<std::string>{"Bo", "Sam", "Tia Ng", "Zo\xc3\xab Brandt"}));
+    QCOMPARE(w.missing_names(), (std::vector<std::string>{"Bo", "Sam", "Tia Ng", "Zo\xc3\xab Brandt"}));
     QVERIFY(w.missing_label()->isVisible());
     QCOMPARE(w.missing_label()->text(),
              QString::fromUtf8("Not in the roster: Bo, Sam, Tia Ng, Zo\xc3\xab Brandt"));
@@ -141,8 +177,7 @@ class ByFunctionWindowTest : public QObject {
 
     const QString scores = dir_->filePath(QStringLiteral("scores.csv"));
     QVERIFY(w.export_csv(scores));
-    QVERIFY2(read_all(scores).contains(QStringLiteral(
-                 "\"Name\",\"Id\",\"Group\",\"Games played\"")),
+    QVERIFY2(read_all(scores).contains(QStringLiteral("\"Name\",\"Id\",\"Group\",\"Games played\"")),
              qPrintable(read_all(scores)));
     QVERIFY(read_all(scores).contains(QStringLiteral("\"Ann Lee\",\"A-17\",\"7b\",13,")));
     QVERIFY(read_all(scores).contains(QStringLiteral("\"Sam\",\"\",\"\",1,")));
@@ -155,7 +190,8 @@ class ByFunctionWindowTest : public QObject {
     QCOMPARE(column(table, name_col), (QStringList{"Ann Lee", "Bo"}));
     const QString functions = dir_->filePath(QStringLiteral("functions.csv"));
     QVERIFY(w.export_csv(functions));
-    QVERIFY(read_all(functions).contains(QStringLiteral("\"Ann Lee\",\"A-17\",\"7b\",\"Calculate Value\",13,")));
+    QVERIFY(
+        read_all(functions).contains(QStringLiteral("\"Ann Lee\",\"A-17\",\"7b\",\"Calculate Value\",13,")));
     QVERIFY(read_all(functions).contains(QStringLiteral("\"Bo\",\"\",\"\",\"Calculate Value\",8,")));
   }
 
