@@ -35,7 +35,7 @@ std::string fixture_rows(bool with_roster) {
                       {{5, "learning"}}, false) +
          function_row("\"Bo\"" + ids("", "") + ",\"Calculate Value\",8", {{1, "sure"}, {2, "not yet"}},
                       false) +
-         function_row("\"Doe, Alex\"" + ids("B \"2\"", "7a") + ",\"Choose Formula\",8",
+         function_row("\"Doe, Alex\"" + ids("B \"\"2\"\"", "7a") + ",\"Choose Formula\",8",
                       {{2, "not yet"}, {3, "not yet"}}, false);
 }
 
@@ -90,9 +90,9 @@ TEST(ByFunctionCommand, PrintsTheTableOfExpectedRows) {
        "Game\",620,492,\"CALCULATOR\",+132\r\n"
        "\"Zo\xc3\xab Brandt\",\"\",\"\",2,\"2026-01-14\",\"Practice function 1, Calculate Value, Ten Problem "
        "Game\",950,925,\"VETERAN\",\r\n",
+       "zenquo: roster.csv: 2 rows skipped, not pupils\n"
        "zenquo: vexdata.txt: 4 lines skipped, not history records\n"
        "zenquo: 1 of 1 history file read; 0 unreadable, 0 without records, 4 lines skipped\n"
-       "zenquo: roster.csv: 2 rows skipped, not pupils\n"
        "zenquo: not in the roster roster.csv: Sam\n"
        "zenquo: not in the roster roster.csv: Tia Ng\n"
        "zenquo: not in the roster roster.csv: Zo\xc3\xab Brandt\n",
