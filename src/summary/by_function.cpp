@@ -2,11 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "summary/by_function.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <exception>
 #include <queue>
+#include <thread>
 
 #include "app/menus.h"
 #include "app/number_text.h"
+#include "records/history_lines.h"
 
 namespace zenquo {
 
@@ -63,10 +70,110 @@ void ClassAnswers::take(const AnswerRecord& record) {
   answers_.push_back(answer);
 }
 
+namespace {
+
+// The part of a large answer file one thread reads: its answers in file order, each with the
+// reader's own number for its pupil, and the pupils' names in the order met.
+struct AnswerStretch {
+  std::vector<std::string> names;
+  NameIndex index{names};
+  std::size_t last = 0;
+  long records = 0;
+  long skipped = 0;
+
+  template <class Answer>
+  void read(const std::string& path, const HistoryByteRange& range, std::vector<Answer>& answers) {
+    HistoryLines lines(path, range);
+    AnswerRecord record;
+    std::string_view player;
+    for (std::string_view line; lines.next(line);) {
+      if (!parse_answer_fields(line, record, player)) {
+        ++skipped;
+        continue;
+      }
+      ++records;
+      Answer answer;
+      answer.moment = std::int64_t{day_number(record.date)} * seconds_a_day + record.time_of_day;
+      answer.pupil = static_cast<std::uint32_t>(pupil_of(player));
+      answer.way = static_cast<std::int8_t>(record.way_to_play);
+      answer.function = static_cast<std::int8_t>(record.function);
+      answer.grade = grade_of(record);
+      answers.push_back(answer);
+    }
+    skipped += static_cast<long>(lines.long_lines());
+  }
+
+  // A game's answers come one after the other: most lines are the pupil of the line before.
+  std::size_t pupil_of(std::string_view field) {
+    if (last < names.size() && names[last] == field) return last;
+    const NameIndex::Place place = index.look_up(field);
+    if (place.found) return last = index.position(place);
+    last = names.size();
+    names.emplace_back(field);
+    index.add_last(place);
+    return last;
+  }
+};
+
+bool is_regular_file(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  struct stat info {};
+  const bool regular = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (fd >= 0) ::close(fd);
+  return regular;
+}
+
+}  // namespace
+
 AnswerReadCounts ClassAnswers::add_file(const std::string& path) {
   file_starts_.push_back(answers_.size());
   folded_ = false;
-  return for_each_answer_record(path, [this](const AnswerRecord& record) { take(record); });
+  AnswerReadCounts counts;
+  // The line reader takes a file it cannot open, or one that is not a regular file, for an empty
+  // one; the counts tell them apart.
+  if (!is_regular_file(path)) return counts;
+  counts.readable = true;
+  // A large file is read in stretches at once, one per processor; the answers are then put
+  // together in file order, since the ratings learn from them in the order they were given.
+  const int readers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  const std::vector<HistoryByteRange> ranges = split_history_file(path, readers, 8u << 20);
+  std::vector<AnswerStretch> stretches(ranges.size());
+  std::vector<std::vector<Answer>> read(ranges.size());
+  {
+    std::vector<std::exception_ptr> failed(ranges.size());
+    std::vector<std::thread> helpers;
+    const auto guarded = [&](std::size_t k) {
+      try {
+        stretches[k].read(path, ranges[k], read[k]);
+      } catch (...) {
+        failed[k] = std::current_exception();
+      }
+    };
+    for (std::size_t k = 1; k < ranges.size(); ++k) helpers.emplace_back(guarded, k);
+    guarded(0);
+    for (std::thread& helper : helpers) helper.join();
+    for (const std::exception_ptr& e : failed) {
+      if (e) std::rethrow_exception(e);
+    }
+  }
+  std::size_t total = answers_.size();
+  for (const auto& part : read) total += part.size();
+  answers_.reserve(total);
+  std::vector<std::uint32_t> pupil_of_own;
+  for (std::size_t k = 0; k < ranges.size(); ++k) {
+    AnswerStretch& stretch = stretches[k];
+    counts.records += stretch.records;
+    counts.skipped_lines += stretch.skipped;
+    pupil_of_own.clear();
+    for (const std::string& field : stretch.names)
+      pupil_of_own.push_back(static_cast<std::uint32_t>(pupil_of(answer_player_name(field))));
+    for (Answer answer : read[k]) {
+      answer.pupil = pupil_of_own[answer.pupil];
+      answers_.push_back(answer);
+    }
+    read[k] = {};
+  }
+  return counts;
 }
 
 void ClassAnswers::add(const std::vector<AnswerRecord>& answers) {
