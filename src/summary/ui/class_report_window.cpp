@@ -259,11 +259,16 @@ ClassReportWindow::ClassReportWindow(const std::vector<const HistoryReader*>& hi
     p.setColor(QPalette::WindowText, report_look::yellow);
     needs_help_->setPalette(p);
   }
-  filters->addWidget(way_label_);
-  filters->addWidget(way_filter_);
-  filters->addSpacing(16);
-  filters->addWidget(needs_help_);
-  for (QWidget* w : std::initializer_list<QWidget*>{way_label_, way_filter_, needs_help_}) w->hide();
+  // In a box of their own at the row's start: hidden, it takes no room, its spacing neither.
+  function_filters_ = new QWidget(this);
+  auto* function_filter_row = new QHBoxLayout(function_filters_);
+  function_filter_row->setContentsMargins(0, 0, 0, 0);
+  function_filter_row->addWidget(way_label_);
+  function_filter_row->addWidget(way_filter_);
+  function_filter_row->addSpacing(16);
+  function_filter_row->addWidget(needs_help_);
+  function_filters_->hide();
+  filters->insertWidget(0, function_filters_);
   connect(way_filter_, &QComboBox::currentIndexChanged, this, &ClassReportWindow::refresh_functions);
   connect(needs_help_, &QCheckBox::toggled, this, &ClassReportWindow::refresh_functions);
   filters->addStretch();
@@ -517,11 +522,11 @@ bool ClassReportWindow::by_function_shown() const { return function_table_->isVi
 void ClassReportWindow::show_by_function(bool shown) {
   if (!has_answers_) return;
   if (by_function_button_->isChecked() != shown) (shown ? by_function_button_ : scores_button_)->setChecked(true);
-  for (QWidget* w : std::initializer_list<QWidget*>{game_label_, game_filter_, from_enabled_, from_date_, to_enabled_,
-                                                    to_date_, table_, pdf_})
+  // The scores' counts and filters say nothing of the answers.
+  for (QWidget* w : std::initializer_list<QWidget*>{counts_, game_label_, game_filter_, from_enabled_, from_date_,
+                                                    to_enabled_, to_date_, table_, pdf_})
     w->setVisible(!shown);
-  for (QWidget* w : std::initializer_list<QWidget*>{way_label_, way_filter_, needs_help_, function_table_})
-    w->setVisible(shown);
+  for (QWidget* w : std::initializer_list<QWidget*>{function_filters_, function_table_}) w->setVisible(shown);
   (shown ? function_table_ : table_)->setFocus();
   saved_->clear();
 }

@@ -109,6 +109,7 @@ class ClassReportWindow : public QWidget {
   QAbstractButton* scores_button_ = nullptr;
   QAbstractButton* by_function_button_ = nullptr;
   QAbstractButton* roster_button_ = nullptr;
+  QWidget* function_filters_ = nullptr;
   QLabel* way_label_ = nullptr;
   QComboBox* way_filter_ = nullptr;
   QCheckBox* needs_help_ = nullptr;
