@@ -3142,5 +3142,76 @@ diesem Wert.  Wenn du richtig liegst, blinkt das Bild „Richtig!“ auf
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation>sicher</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>am Lernen</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>not seen</source>
+        <translation>nicht gesehen</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>P&amp;unkte</translation>
+    </message>
+    <message>
+        <source>&amp;By function</source>
+        <translation>Nach &amp;Funktion</translation>
+    </message>
+    <message>
+        <source>&amp;Roster...</source>
+        <translation>&amp;Klassenliste...</translation>
+    </message>
+    <message>
+        <source>Choose a roster</source>
+        <translation>Klassenliste wählen</translation>
+    </message>
+    <message>
+        <source>Could not read the roster %1</source>
+        <translation>Die Klassenliste %1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>&amp;Way to play</source>
+        <translation>Spiel&amp;weise</translation>
+    </message>
+    <message>
+        <source>&amp;Needs help</source>
+        <translation>Braucht &amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Class report by function</source>
+        <translation>Klassenbericht nach Funktion</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Not in the roster: %1</source>
+        <translation>Nicht in der Klassenliste: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

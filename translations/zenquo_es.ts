@@ -3142,5 +3142,76 @@ casilla morada (4.ª fila) con ese valor.  Si aciertas, parpadeará la imagen &q
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
+    <message>
+        <source>sure</source>
+        <translation>seguro</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aprendiendo</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>todavía no</translation>
+    </message>
+    <message>
+        <source>not seen</source>
+        <translation>sin ver</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>P&amp;untos</translation>
+    </message>
+    <message>
+        <source>&amp;By function</source>
+        <translation>Por &amp;función</translation>
+    </message>
+    <message>
+        <source>&amp;Roster...</source>
+        <translation>&amp;Lista de clase...</translation>
+    </message>
+    <message>
+        <source>Choose a roster</source>
+        <translation>Elegir una lista de clase</translation>
+    </message>
+    <message>
+        <source>Could not read the roster %1</source>
+        <translation>No se pudo leer la lista de clase %1</translation>
+    </message>
+    <message>
+        <source>&amp;Way to play</source>
+        <translation>&amp;Modo de juego</translation>
+    </message>
+    <message>
+        <source>&amp;Needs help</source>
+        <translation>Necesita a&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Class report by function</source>
+        <translation>Informe de la clase por función</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Identificador</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Not in the roster: %1</source>
+        <translation>No están en la lista de clase: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n respuesta</numerusform>
+            <numerusform>%n respuestas</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/game_settings.h"
 #include "mastery/answer_record.h"
@@ -59,18 +60,23 @@ struct FunctionMastery {
   MasteryBand band = MasteryBand::not_seen;
 };
 
-class Mastery {
+// What an answer teaches the ratings: right at the first try without a hint, right otherwise, or
+// wrong.
+enum class AnswerGrade : std::int8_t { wrong, right_helped, right_clean };
+AnswerGrade grade_of(const AnswerRecord& answer);
+
+// The ratings of pupils the caller numbers from 0: a class report learns a million answers, and
+// finding each answer's pupil by name in here would cost more than the learning.
+class NumberedMastery {
  public:
-  explicit Mastery(MasteryStep step = mastery_step) : step_(step) {}
+  explicit NumberedMastery(MasteryStep step = mastery_step) : step_(step) {}
 
-  void learn(const AnswerRecord& answer);
+  // An answer of pupil `pupil` to a problem of `function` played in `way`, given on `day`
+  // (day_number). An answer outside the functions or the ways teaches nothing.
+  void learn(std::size_t pupil, int way, int function, AnswerGrade grade, std::int32_t day);
 
-  // An unseen function gets its chance from the player's and the function's ratings alone.
-  FunctionMastery of(const std::string& player, WayToPlay way, int function) const;
-
-  // The chance of a right first answer without a hint that the ratings gave before learning
-  // `answer` would, for a measure of how well they foresee.
-  double foreseen(const AnswerRecord& answer) const;
+  // A pupil never met, or a function the pupil never answered, gets the chance the ratings give.
+  FunctionMastery of(std::size_t pupil, int way, int function) const;
 
  private:
   struct Rating {
@@ -87,9 +93,31 @@ class Mastery {
     std::array<PlayerFunction, function_count + 1> functions{};
   };
 
+  const Player* player(std::size_t pupil, int way) const;
+
   MasteryStep step_;
-  std::map<std::pair<std::string, int>, Player> players_;
+  // Per pupil and way to play, one more than the position in players_; 0 before the first answer.
+  std::vector<std::uint32_t> slots_;
+  std::vector<Player> players_;
   std::array<std::array<Rating, function_count + 1>, way_count> functions_{};
+};
+
+class Mastery {
+ public:
+  explicit Mastery(MasteryStep step = mastery_step) : table_(step) {}
+
+  void learn(const AnswerRecord& answer);
+
+  // An unseen function gets its chance from the player's and the function's ratings alone.
+  FunctionMastery of(const std::string& player, WayToPlay way, int function) const;
+
+  // The chance of a right first answer without a hint that the ratings gave before learning
+  // `answer` would, for a measure of how well they foresee.
+  double foreseen(const AnswerRecord& answer) const;
+
+ private:
+  std::map<std::string, std::size_t, std::less<>> pupils_;
+  NumberedMastery table_;
 };
 
 }  // namespace zenquo

@@ -133,6 +133,16 @@ void set_player(std::string_view name, std::string& out) {
 
 }  // namespace
 
+bool parse_answer_fields(std::string_view line, AnswerRecord& record, std::string_view& player) {
+  return parse_fields(line, record, player);
+}
+
+std::string answer_player_name(std::string_view field) {
+  std::string name;
+  set_player(field, name);
+  return name;
+}
+
 std::string answer_file_path(const std::string& history_path) {
   const std::size_t slash = history_path.rfind('/');
   if (slash == std::string::npos) return answer_file_name;

@@ -47,6 +47,14 @@ std::string answer_file_path(const std::string& history_path);
 // One line, with or without its line end; empty when it is not a record.
 std::optional<AnswerRecord> parse_answer_line(std::string_view line);
 
+// The fields of one line without its line end, for a reader that keeps the player's name as it
+// stands in the line (answer_player_name takes it to UTF-8); false when the line is not a record.
+// record.player is left as it was.
+bool parse_answer_fields(std::string_view line, AnswerRecord& record, std::string_view& player);
+// The player's name from its field in a line: a name that is not UTF-8 was written by an older
+// single-byte writer, as in the history, and is Latin-1.
+std::string answer_player_name(std::string_view field);
+
 // The line as written, ending in CR LF; empty for a record that could not be read back as itself
 // (a name with a line end in it, a field out of its range).
 std::string format_answer_line(const AnswerRecord& record);

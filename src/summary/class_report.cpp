@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "app/number_text.h"
+#include "records/answer_file.h"
 #include "records/file_history_store.h"
 #include "summary/ranks.h"
 
@@ -623,9 +624,9 @@ std::optional<int> iso_day(std::string_view text) {
 bool starts_with_dash(std::string_view text) { return !text.empty() && text.front() == '-'; }
 
 // The options that take a value: "--csv FILE" or "--csv=FILE".
-constexpr std::string_view valued_options[] = {"--from", "--to", "--csv", "--pdf"};
+constexpr std::string_view valued_options[] = {"--from", "--to", "--csv", "--pdf", "--roster"};
 // The ones that take none.
-constexpr std::string_view flag_options[] = {"--report", "--raw", "--help", "-h", "--version"};
+constexpr std::string_view flag_options[] = {"--report", "--by-function", "--raw", "--help", "-h", "--version"};
 
 }  // namespace
 
@@ -658,7 +659,7 @@ ReportCommand parse_report_command(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (options_done || arg == "-" || !starts_with_dash(arg)) {
       command.history_paths.push_back(arg);
-      if (stray.empty() && !command.report) stray = arg.empty() ? "''" : arg;
+      if (stray.empty() && !command.report && !command.by_function) stray = arg.empty() ? "''" : arg;
       continue;
     }
     if (arg == "--") {
@@ -687,6 +688,8 @@ ReportCommand parse_report_command(const std::vector<std::string>& args) {
         command.report = true;
       } else if (name == "--raw") {
         command.raw = true;
+      } else if (name == "--by-function") {
+        command.by_function = true;
       } else if (name == "--version") {
         command.version = true;
       } else {
@@ -714,6 +717,8 @@ ReportCommand parse_report_command(const std::vector<std::string>& args) {
       fail(name + " needs a file");
     } else if (name == "--csv") {
       command.csv_path = value;
+    } else if (name == "--roster") {
+      command.roster_path = value;
     } else {
       command.pdf_path = value;
     }
@@ -724,14 +729,20 @@ ReportCommand parse_report_command(const std::vector<std::string>& args) {
       fail("--version takes no other arguments");
     } else if (command.version) {
       return command;
-    } else if (!command.report && !stray.empty()) {
+    } else if (!command.report && !command.by_function && !stray.empty()) {
       fail("unexpected argument " + stray + " (a report needs --report)");
-    } else if (!command.report && option_count > (command.help ? 1u : 0u)) {
+    } else if (!command.report && !command.by_function && option_count > (command.help ? 1u : 0u)) {
       fail("the options need --report");
     } else if (command.help) {
       return command;
-    } else if (!command.report) {
+    } else if (!command.report && !command.by_function) {
       fail("a report needs --report");
+    } else if (command.report && command.by_function) {
+      fail("give either --report or --by-function, not both");
+    } else if (command.by_function && !command.pdf_path.empty()) {
+      fail("--by-function writes CSV, not a PDF");
+    } else if (command.by_function && (command.filter.from_day != 0 || command.filter.to_day != 0)) {
+      fail("--from and --to are for --report");
     } else if (!command.csv_path.empty() && !command.pdf_path.empty()) {
       fail("give either --csv or --pdf, not both");
     } else if (command.pdf_path == "-") {
@@ -741,9 +752,12 @@ ReportCommand parse_report_command(const std::vector<std::string>& args) {
       fail("--from is after --to");
     } else if (command.raw && !command.pdf_path.empty()) {
       fail("--raw is for CSV, not for a PDF");
+    } else if (!command.roster_path.empty() && !command.pdf_path.empty()) {
+      fail("--roster is for CSV, not for a PDF");
     }
   }
-  if (command.history_paths.empty()) command.history_paths.push_back(history_file_name);
+  if (command.history_paths.empty())
+    command.history_paths.push_back(command.by_function ? answer_file_name : history_file_name);
   return command;
 }
 
@@ -751,17 +765,21 @@ const char* const command_line_usage =
     "Usage: zenquo\n"
     "       zenquo --report [--from DATE] [--to DATE] [--csv FILE | --pdf FILE] [--raw] [--]\n"
     "                       [HISTORY_FILE ...]\n"
+    "       zenquo --by-function [--csv FILE] [--raw] [--] [ANSWER_FILE ...]\n"
     "       zenquo --help\n"
-    "       zenquo --version\n";
+    "       zenquo --version\n"
+    "Both reports in CSV also take --roster FILE.\n";
 
 std::string command_line_help() {
-  // %1 is the history file's name.
+  // %1 is the history file's name, %2 the answer file's.
   static constexpr std::string_view help =
       "Usage: zenquo\n"
       "       zenquo --report [--from DATE] [--to DATE] [--csv FILE | --pdf FILE] [--raw] [--]\n"
       "                       [HISTORY_FILE ...]\n"
+      "       zenquo --by-function [--csv FILE] [--raw] [--] [ANSWER_FILE ...]\n"
       "       zenquo --help\n"
       "       zenquo --version\n"
+      "Both reports in CSV also take --roster FILE.\n"
       "\n"
       "Without arguments, or with only Qt's options -platform NAME, -platformtheme NAME,\n"
       "-display DISPLAY, -style NAME, -qwindowgeometry GEOMETRY, -geometry GEOMETRY and -reverse,\n"
@@ -784,6 +802,17 @@ std::string command_line_help() {
       "                 a text that begins with = + - @ or a tab gets a leading '\n"
       "  --             the arguments after it are history files, even if they begin with -\n"
       "\n"
+      "--by-function writes the class report by function as CSV: one row per pupil and way to\n"
+      "play, with what the pupil knows of each of the 21 functions (sure, learning, not yet or\n"
+      "not seen) and whether the pupil needs help (not yet in 2 or more functions after at\n"
+      "least 5 answers each). It reads answer files (default: %2 in the current folder);\n"
+      "several files merge into one report, the answers in the order they were given.\n"
+      "\n"
+      "  --roster FILE  a class roster, CSV of name, id and group (a header row may name the\n"
+      "                 columns); the CSV gains Id and Group columns after the name, so that a\n"
+      "                 gradebook can match pupils by id. Names missing from the roster keep\n"
+      "                 their rows, with the Id and Group empty, and are listed on standard error\n"
+      "\n"
       "A report never overwrites one of its history files, and a report to FILE replaces it only\n"
       "once the whole report is written; until then FILE stays as it was. On a terminal, control\n"
       "characters in names are shown as \\xHH (\\u00HH for the C1 ones).\n"
@@ -794,8 +823,9 @@ std::string command_line_help() {
       "Exit status: 0 report written; 1 report written, but some files could not be read or held\n"
       "no records; 2 wrong options, or the report could not be written (also when out of memory).\n"
       "\n"
-      "Example: zenquo --report --csv class.csv /home/*/.local/share/zenquo/%1\n";
-  return fill(help, {history_file_name});
+      "Example: zenquo --report --csv class.csv /home/*/.local/share/zenquo/%1\n"
+      "         zenquo --by-function --roster roster.csv /home/*/.local/share/zenquo/%2\n";
+  return fill(help, {history_file_name, answer_file_name});
 }
 
 void ReadTally::add(const std::string& path, const HistoryReadCounts& counts) {
@@ -807,20 +837,20 @@ void ReadTally::add(const std::string& path, const HistoryReadCounts& counts) {
     messages.push_back(path + ": cannot be read");
   } else if (counts.records == 0) {
     ++without_records;
-    messages.push_back(path + ": no history records" +
+    messages.push_back(path + ": no " + kind + " records" +
                        (counts.skipped_lines > 0
                             ? " (" + plural(counts.skipped_lines, "line", "lines") + " skipped)"
                             : std::string()));
   } else if (counts.skipped_lines > 0) {
-    messages.push_back(path + ": " + plural(counts.skipped_lines, "line", "lines") +
-                       " skipped, not history records");
+    messages.push_back(path + ": " + plural(counts.skipped_lines, "line", "lines") + " skipped, not " + kind +
+                       " records");
   }
 }
 
 std::string ReadTally::summary() const {
   if (unreadable == 0 && without_records == 0 && skipped_lines == 0) return {};
   return plain_number(files - unreadable - without_records) + " of " +
-         plural(files, "history file", "history files") + " read; " + plain_number(unreadable) +
+         plural(files, (kind + " file").c_str(), (kind + " files").c_str()) + " read; " + plain_number(unreadable) +
          " unreadable, " + plain_number(without_records) + " without records, " +
          plural(skipped_lines, "line", "lines") + " skipped";
 }

@@ -155,10 +155,12 @@ struct ReportCommand {
   bool version = false;
   bool report = false;
   bool raw = false;  // CSV for programs: names as typed, no byte-order mark
+  bool by_function = false;  // the report by function, from answer files
+  std::string roster_path;   // a roster that adds each pupil's id and group to the CSV
   ReportFilter filter;
   std::string csv_path;  // "-" or empty with no PDF: standard output
   std::string pdf_path;
-  std::vector<std::string> history_paths;  // history_file_name when none is given
+  std::vector<std::string> history_paths;  // history_file_name when none is given (by function: answer files)
   std::string error;                       // a usage error, said on standard error
 };
 
@@ -180,6 +182,7 @@ inline constexpr int exit_usage_or_output_error = 2;
 
 // What a report run says on standard error about the files it read; empty when all was well.
 struct ReadTally {
+  std::string kind = "history";  // what the files hold: "history", or "answer" for answer files
   int files = 0;
   int unreadable = 0;       // could not be opened
   int without_records = 0;  // readable, but not one line of it a record (an empty file too)

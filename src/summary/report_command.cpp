@@ -17,7 +17,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/number_text.h"
 #include "app/version.h"
+#include "summary/by_function.h"
+#include "summary/roster.h"
 
 namespace zenquo {
 
@@ -178,19 +181,60 @@ int run_report(int argc, char** argv, const ReportCommand& command, ReportPdfWri
     return exit_usage_or_output_error;
   }
 
+  // The roster is read first: a report whose Id column a gradebook needs is not written without it.
+  std::optional<RosterReading> roster;
+  if (!command.roster_path.empty()) {
+    if (id_of_path(command.roster_path) && id_of_path(command.roster_path) == output) {
+      say((to_stdout ? std::string("standard output") : output_path) + " is the roster " + command.roster_path +
+          "; the report would overwrite it");
+      return exit_usage_or_output_error;
+    }
+    roster = read_roster(command.roster_path);
+    if (!roster->readable) {
+      say(command.roster_path + ": the roster cannot be read; no report written");
+      return exit_usage_or_output_error;
+    }
+    if (roster->too_large) {
+      say(command.roster_path + ": larger than any roster; no report written");
+      return exit_usage_or_output_error;
+    }
+    if (roster->skipped_rows > 0)
+      say(command.roster_path + ": " + plain_number(roster->skipped_rows) +
+          (roster->skipped_rows == 1 ? " row" : " rows") + " skipped, not pupils");
+  }
+
+  const CsvReader reader = command.raw ? CsvReader::program : CsvReader::spreadsheet;
   ReadTally tally;
   std::vector<ReportRow> rows;
-  {
+  std::vector<std::string> names;  // the CSV's rows' names, in its order
+  std::string by_function;         // the report by function's CSV
+  if (command.by_function) {
+    tally.kind = "answer";
+    ClassAnswers answers;
+    for (const HistoryInput& input : inputs) {
+      const AnswerReadCounts counts = answers.add_file(input.path);
+      tally.add(input.path, {counts.readable, counts.records, counts.skipped_lines});
+    }
+    const std::vector<ByFunctionRow> function_rows = answers.rows();
+    for (const ByFunctionRow& row : function_rows) names.push_back(row.name);
+    by_function = by_function_csv(function_rows, roster ? &roster->roster : nullptr, reader);
+  } else {
     ClassHistory history;
     for (const HistoryInput& input : inputs) tally.add(input.path, history.add_file(input.path));
     rows = history.rows(command.filter);
+    for (const ReportRow& row : rows) names.push_back(row.name);
   }
   for (const std::string& message : tally.messages) say(message);
   if (const std::string summary = tally.summary(); !summary.empty()) say(summary);
+  // A pupil the roster does not know keeps the row; the teacher is told whom to add.
+  if (roster) {
+    for (const std::string& name : missing_from_roster(roster->roster, names))
+      say("not in the roster " + command.roster_path + ": " + name);
+  }
 
   // An empty report would take the place of a good one for nothing but a mistyped path.
   if (!to_stdout && tally.records == 0) {
-    say("not one history record could be read; " + output_path + " is not written");
+    say("not one " + tally.kind + " record could be read; " + output_path + " is not written");
     return exit_usage_or_output_error;
   }
 
@@ -205,7 +249,8 @@ int run_report(int argc, char** argv, const ReportCommand& command, ReportPdfWri
     }
     return tally.exit_status();
   }
-  std::string csv = report_csv(rows, command.raw ? CsvReader::program : CsvReader::spreadsheet);
+  std::string csv = command.by_function ? std::move(by_function) : report_csv(rows, reader);
+  if (roster && !command.by_function) csv = with_roster_columns(csv, names, roster->roster, reader);
   if (to_stdout) {
     // Names are whatever the players typed: a terminal shows them, it does not obey them. The
     // mark is for spreadsheets, not for eyes.

@@ -33,6 +33,7 @@
 #include "program/startup.h"
 #include "program/ui/goodbye_window.h"
 #include "program/ui/splash_window.h"
+#include "records/answer_file.h"
 #include "records/file_history_store.h"
 #include "records/history_file.h"
 #include "records/ui/sign_in_window.h"
@@ -369,6 +370,48 @@ int main(int argc, char** argv) {
     const FileHistoryStore history("class.txt");
     ClassReportWindow report({&history});
     save(report, "class_report");
+
+    // The same class by function: each pupil strong in some functions and weak in others, from
+    // their answers in Calculate Value, with a roster that lacks two of them.
+    std::ofstream answers("class_answers.txt", std::ios::binary | std::ios::trunc);
+    std::mt19937 draw(11);
+    for (int p = 0; p < 12; ++p) {
+      for (int f = 1; f <= function_count; ++f) {
+        const int count = static_cast<int>((p * 7 + f * 3) % 9) - 1;
+        const double skill = 0.35 + 0.05 * ((p * 5 + 11 * f) % 13) - (p == 3 || p == 8 ? 0.3 : 0.0);
+        for (int i = 0; i < count; ++i) {
+          AnswerRecord a;
+          a.date = {2026, 3, 1 + i};
+          a.time_of_day = 36000 + p * 600 + f * 10;
+          a.player = names[p];
+          a.way_to_play = calculate_value;
+          a.function = static_cast<std::int16_t>(f);
+          a.game_code = static_cast<std::int16_t>(practice_code(f));
+          for (int v = 1; v <= variant_count; ++v) {
+            if (family_of_variant(v) == f) {
+              a.variant = static_cast<std::int16_t>(v);
+              break;
+            }
+          }
+          a.right = std::uniform_real_distribution<double>(0, 1)(draw) < skill;
+          a.first_try = true;
+          a.points = static_cast<std::int16_t>(a.right ? 110 : -20);
+          answers << format_answer_line(a);
+        }
+      }
+    }
+    answers.close();
+    std::ofstream roster("roster.csv", std::ios::binary | std::ios::trunc);
+    roster << "\xEF\xBB\xBFName,Id,Group\r\n";
+    for (int p = 0; p < 12; ++p) {
+      if (p == 2 || p == 9) continue;
+      roster << '"' << names[p] << "\",S-" << 1040 + p * 7 << ",7" << static_cast<char>('a' + p % 2) << "\r\n";
+    }
+    roster.close();
+    ClassReportWindow by_function({&history}, {"class_answers.txt"});
+    by_function.set_roster(QStringLiteral("roster.csv"));
+    by_function.show_by_function(true);
+    save(by_function, "class_report_by_function");
   }
   {  // Help: the Scoring topic.
     World w;

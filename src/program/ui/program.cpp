@@ -15,6 +15,7 @@
 #include "program/startup.h"
 #include "program/ui/goodbye_window.h"
 #include "program/ui/splash_window.h"
+#include "records/answer_file.h"
 #include "records/ui/sign_in_window.h"
 #include "summary/progress.h"
 #include "summary/ui/class_report_window.h"
@@ -123,7 +124,7 @@ void Program::show_progress() {
 
 void Program::show_class_report() {
   delete class_report_.data();
-  class_report_ = new ClassReportWindow({&history_});
+  class_report_ = new ClassReportWindow({&history_}, {answer_file_path(history_.path())});
   class_report_->setAttribute(Qt::WA_DeleteOnClose);
   class_report_->show();
 }

@@ -3,6 +3,7 @@
 #include "summary/ui/class_report_window.h"
 
 #include <QCheckBox>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -18,9 +19,12 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
 
+#include "app/menus.h"
 #include "app/number_text.h"
+#include "catalogue/catalogue.h"
 #include "app/ui/keyboard_access.h"
 #include "app/ui/language.h"
 #include "app/ui/placement.h"
@@ -67,7 +71,46 @@ constexpr Text up = ZQ_TEXT("ClassReport", "up %1");
 constexpr Text down = ZQ_TEXT("ClassReport", "down %1");
 constexpr Text unchanged = ZQ_TEXT("ClassReport", "unchanged");
 constexpr Text no_trend = ZQ_TEXT("ClassReport", "no trend yet");
+// The report by function.
+constexpr Text scores_view = ZQ_TEXT("ClassReport", "&Scores");
+constexpr Text by_function_view = ZQ_TEXT("ClassReport", "&By function");
+constexpr Text choose_roster = ZQ_TEXT("ClassReport", "&Roster...");
+constexpr Text roster_title = ZQ_TEXT("ClassReport", "Choose a roster");
+constexpr Text roster_unread = ZQ_TEXT("ClassReport", "Could not read the roster %1");
+constexpr Text way = ZQ_TEXT("ClassReport", "&Way to play");
+constexpr Text needs_help = ZQ_TEXT("ClassReport", "&Needs help");
+constexpr Text function_table = ZQ_TEXT("ClassReport", "Class report by function");
+constexpr Text id = ZQ_TEXT("ClassReport", "Id");
+constexpr Text group = ZQ_TEXT("ClassReport", "Group");
+//: %1 lists the names, "Ann Lee, Bo".
+constexpr Text not_in_roster = ZQ_TEXT("ClassReport", "Not in the roster: %1");
+//: A cell of the report by function: %1 is the formula, %2 how well the pupil knows it ("learning").
+constexpr Text cell = ZQ_TEXT("ClassReport", "%1: %2");
+constexpr Text answers = {"ClassReport", QT_TRANSLATE_N_NOOP("ClassReport", "%n answers")};
 }  // namespace words
+
+// The columns of the report by function: the name, the roster's id and group, then the functions.
+constexpr int function_name_column = 0;
+constexpr int function_id_column = 1;
+constexpr int function_group_column = 2;
+constexpr int first_function_column = 3;
+
+// Each band has its symbol as well as its colour, for eyes that tell the colours apart badly
+// and for print in black and white.
+struct BandLook {
+  const char* symbol;
+  QColor ground;
+  QColor text;
+};
+BandLook band_look(MasteryBand band) {
+  switch (band) {
+    case MasteryBand::sure: return {"\u2714", QColor(46, 125, 50), QColor(255, 255, 255)};
+    case MasteryBand::learning: return {"\u25D0", QColor(255, 214, 79), QColor(0, 0, 0)};
+    case MasteryBand::not_yet: return {"\u2718", QColor(198, 40, 40), QColor(255, 255, 255)};
+    case MasteryBand::not_seen: break;
+  }
+  return {"\u00B7", QColor(255, 255, 255), QColor(110, 110, 110)};
+}
 
 // A count in the language in use, in the plural form its number takes there.
 QString counted(const Text& text, int count) {
@@ -123,7 +166,8 @@ QString ClassReportWindow::trend_words(std::optional<long> change) {
   return screen_text(words::unchanged);
 }
 
-ClassReportWindow::ClassReportWindow(const std::vector<const HistoryReader*>& histories, QWidget* parent)
+ClassReportWindow::ClassReportWindow(const std::vector<const HistoryReader*>& histories,
+                                     const std::vector<std::string>& answer_paths, QWidget* parent)
     : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("class_report_form"));
   read_as_window(*this);
@@ -131,6 +175,8 @@ ClassReportWindow::ClassReportWindow(const std::vector<const HistoryReader*>& hi
   resize(window_width, window_height);
   setMinimumSize(640, 400);
   for (const HistoryReader* history : histories) history_.add(*history);
+  for (const std::string& path : answer_paths) answers_.add_file(path);
+  has_answers_ = !answer_paths.empty();
 
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
@@ -141,6 +187,25 @@ ClassReportWindow::ClassReportWindow(const std::vector<const HistoryReader*>& hi
   counts_->setObjectName(QStringLiteral("counts_label"));
   top->addWidget(counts_);
   top->addStretch();
+  // The switch between the views and the roster stand in the heading's row, right of all else,
+  // no taller than the heading: the scores' view keeps its layout.
+  if (has_answers_) {
+    auto* views = new QButtonGroup(this);
+    scores_button_ = report_look::button(QString(), QStringLiteral("scores_view_command"), this);
+    by_function_button_ = report_look::button(QString(), QStringLiteral("by_function_view_command"), this);
+    roster_button_ = report_look::button(QString(), QStringLiteral("roster_command"), this);
+    for (QAbstractButton* b : {scores_button_, by_function_button_}) {
+      b->setCheckable(true);
+      views->addButton(b);
+    }
+    scores_button_->setChecked(true);
+    for (QAbstractButton* b : {scores_button_, by_function_button_, roster_button_}) {
+      b->setMaximumHeight(heading_->height());
+      top->addWidget(b);
+    }
+    connect(by_function_button_, &QAbstractButton::toggled, this, &ClassReportWindow::show_by_function);
+    connect(roster_button_, &QAbstractButton::clicked, this, &ClassReportWindow::choose_roster);
+  }
   layout->addLayout(top);
 
   auto* filters = new QHBoxLayout;
@@ -179,6 +244,33 @@ ClassReportWindow::ClassReportWindow(const std::vector<const HistoryReader*>& hi
   };
   date_filter(QStringLiteral("from_date"), from_enabled_, from_date_, first_day);
   date_filter(QStringLiteral("to_date"), to_enabled_, to_date_, last_day);
+  // The report by function's own filters share the row, shown only in its view.
+  way_label_ = report_look::caption(QString(), report_look::yellow, 10, this);
+  way_label_->setTextFormat(Qt::AutoText);
+  way_filter_ = new QComboBox(this);
+  way_filter_->setObjectName(QStringLiteral("way_filter"));
+  way_label_->setBuddy(way_filter_);
+  for (int w = 0; w < way_count; ++w) way_filter_->addItem(QString(), w);
+  needs_help_ = new QCheckBox(this);
+  needs_help_->setObjectName(QStringLiteral("needs_help_filter"));
+  needs_help_->setFont(report_look::font(10, true));
+  {
+    QPalette p = needs_help_->palette();
+    p.setColor(QPalette::WindowText, report_look::yellow);
+    needs_help_->setPalette(p);
+  }
+  // In a box of their own at the row's start: hidden, it takes no room, its spacing neither.
+  function_filters_ = new QWidget(this);
+  auto* function_filter_row = new QHBoxLayout(function_filters_);
+  function_filter_row->setContentsMargins(0, 0, 0, 0);
+  function_filter_row->addWidget(way_label_);
+  function_filter_row->addWidget(way_filter_);
+  function_filter_row->addSpacing(16);
+  function_filter_row->addWidget(needs_help_);
+  function_filters_->hide();
+  filters->insertWidget(0, function_filters_);
+  connect(way_filter_, &QComboBox::currentIndexChanged, this, &ClassReportWindow::refresh_functions);
+  connect(needs_help_, &QCheckBox::toggled, this, &ClassReportWindow::refresh_functions);
   filters->addStretch();
   layout->addLayout(filters);
 
@@ -195,7 +287,26 @@ ClassReportWindow::ClassReportWindow(const std::vector<const HistoryReader*>& hi
   table_->sortByColumn(name_column, Qt::AscendingOrder);
   layout->addWidget(table_, 1);
 
+  function_table_ = new QTableWidget(0, first_function_column + function_count, this);
+  function_table_->setObjectName(QStringLiteral("function_table"));
+  function_table_->horizontalHeader()->setFont(report_look::font(9, true));
+  function_table_->horizontalHeader()->setSortIndicatorShown(true);
+  function_table_->verticalHeader()->setVisible(false);
+  function_table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  function_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  function_table_->setSortingEnabled(true);
+  function_table_->sortByColumn(function_name_column, Qt::AscendingOrder);
+  function_table_->hide();
+  layout->addWidget(function_table_, 1);
+
   auto* buttons = new QHBoxLayout;
+  // Plain text: the names are the players' own.
+  missing_ = report_look::caption(QString(), report_look::yellow, 9, this);
+  missing_->setObjectName(QStringLiteral("missing_label"));
+  missing_->setWordWrap(true);
+  missing_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  missing_->hide();
+  buttons->addWidget(missing_, 2);
   saved_ = report_look::caption(QString(), report_look::white, 9, this);
   saved_->setObjectName(QStringLiteral("saved_label"));
   buttons->addWidget(saved_, 1);
@@ -248,7 +359,28 @@ void ClassReportWindow::word() {
   csv_->setText(screen_text(words::export_csv));
   pdf_->setText(screen_text(words::export_pdf));
   close_->setText(screen_text(words::close));
+  if (has_answers_) {
+    scores_button_->setText(screen_text(words::scores_view));
+    by_function_button_->setText(screen_text(words::by_function_view));
+    roster_button_->setText(screen_text(words::choose_roster));
+  }
+  way_label_->setText(screen_text(words::way));
+  way_label_->adjustSize();
+  way_filter_->setAccessibleName(way_label_->text().remove(QLatin1Char('&')));
+  for (int w = 0; w < way_count; ++w) way_filter_->setItemText(w, to_qstring(way_caption(w, screen_texts())));
+  needs_help_->setText(screen_text(words::needs_help));
+  function_table_->setAccessibleName(screen_text(words::function_table));
+  QStringList function_headings;
+  function_headings << screen_text(report_heading_texts[name_column]) << screen_text(words::id)
+                    << screen_text(words::group);
+  for (int f = 1; f <= function_count; ++f) function_headings << QString::number(f);
+  function_table_->setHorizontalHeaderLabels(function_headings);
+  for (int f = 1; f <= function_count; ++f) {
+    function_table_->horizontalHeaderItem(first_function_column + f - 1)
+        ->setToolTip(to_qstring(family_formula(f, screen_texts())));
+  }
   refresh();
+  refresh_functions();
 }
 
 void ClassReportWindow::changeEvent(QEvent* event) {
@@ -331,7 +463,18 @@ std::vector<ReportRow> ClassReportWindow::shown_rows() const {
 }
 
 bool ClassReportWindow::export_csv(const QString& path) const {
-  const std::string csv = report_csv(shown_rows());
+  std::string csv;
+  if (by_function_shown()) {
+    csv = by_function_csv(shown_function_rows(), roster_ ? &*roster_ : nullptr);
+  } else {
+    const std::vector<ReportRow> rows = shown_rows();
+    csv = report_csv(rows);
+    if (roster_) {
+      std::vector<std::string> names;
+      for (const ReportRow& row : rows) names.push_back(row.name);
+      csv = with_roster_columns(csv, names, *roster_);
+    }
+  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   file.write(csv.data(), static_cast<qint64>(csv.size()));
@@ -345,7 +488,9 @@ bool ClassReportWindow::export_pdf(const QString& path, QString* error) const {
 }
 
 void ClassReportWindow::choose_csv() {
-  const QString path = save_file_name(this, screen_text(words::csv_title), QStringLiteral("class_report.csv"),
+  const QString path = save_file_name(this, screen_text(words::csv_title),
+                                      by_function_shown() ? QStringLiteral("class_report_by_function.csv")
+                                                          : QStringLiteral("class_report.csv"),
                                       screen_text(words::csv_files));
   if (path.isEmpty()) return;
   if (export_csv(path)) {
@@ -370,6 +515,115 @@ void ClassReportWindow::save_pdf(const QString& path) {
     saved_->clear();
     warn(this, screen_text(words::pdf_title), screen_text(words::not_written_because).arg(path, reason));
   }
+}
+
+bool ClassReportWindow::by_function_shown() const { return function_table_->isVisibleTo(this); }
+
+void ClassReportWindow::show_by_function(bool shown) {
+  if (!has_answers_) return;
+  if (by_function_button_->isChecked() != shown) (shown ? by_function_button_ : scores_button_)->setChecked(true);
+  // The scores' counts and filters say nothing of the answers.
+  for (QWidget* w : std::initializer_list<QWidget*>{counts_, game_label_, game_filter_, from_enabled_, from_date_,
+                                                    to_enabled_, to_date_, table_, pdf_})
+    w->setVisible(!shown);
+  for (QWidget* w : std::initializer_list<QWidget*>{function_filters_, function_table_}) w->setVisible(shown);
+  (shown ? function_table_ : table_)->setFocus();
+  saved_->clear();
+}
+
+void ClassReportWindow::refresh_functions() {
+  if (!has_answers_) return;
+  function_rows_ = answers_.rows(static_cast<WayToPlay>(way_filter_->currentData().toInt()));
+  if (needs_help_->isChecked())
+    std::erase_if(function_rows_, [](const ByFunctionRow& row) { return !row.needs_help(); });
+  const int sort_column = function_table_->horizontalHeader()->sortIndicatorSection();
+  const Qt::SortOrder order = function_table_->horizontalHeader()->sortIndicatorOrder();
+  function_table_->setSortingEnabled(false);
+  function_table_->setRowCount(static_cast<int>(function_rows_.size()));
+  for (std::size_t i = 0; i < function_rows_.size(); ++i) {
+    const ByFunctionRow& row = function_rows_[i];
+    const int r = static_cast<int>(i);
+    const QString name = to_qstring(row.name);
+    auto* name_item = new SortedItem(name, name.toCaseFolded() + QChar(0) + name);
+    name_item->setData(row_index_role, r);
+    function_table_->setItem(r, function_name_column, name_item);
+    const RosterEntry* entry = roster_ ? roster_->find(row.name) : nullptr;
+    const QString id = entry != nullptr ? to_qstring(entry->id) : QString();
+    const QString group = entry != nullptr ? to_qstring(entry->group) : QString();
+    function_table_->setItem(r, function_id_column, new SortedItem(id, id.toCaseFolded()));
+    function_table_->setItem(r, function_group_column, new SortedItem(group, group.toCaseFolded()));
+    for (int f = 1; f <= function_count; ++f) {
+      const FunctionCell& cell = row.functions[static_cast<std::size_t>(f - 1)];
+      const BandLook look = band_look(cell.band);
+      // Sorted by band, weakest first, then by the answers behind it.
+      auto* item = new SortedItem(QString::fromUtf8(look.symbol), static_cast<int>(cell.band) * 100000 + cell.answers);
+      item->setTextAlignment(Qt::AlignCenter);
+      item->setBackground(look.ground);
+      item->setForeground(look.text);
+      const QString band = screen_text(band_text(cell.band));
+      item->setData(Qt::AccessibleTextRole, band);
+      item->setToolTip(screen_text(words::cell).arg(to_qstring(family_formula(f, screen_texts())), band) +
+                       QStringLiteral(" (") + counted(words::answers, cell.answers) + QLatin1Char(')'));
+      function_table_->setItem(r, first_function_column + f - 1, item);
+    }
+  }
+  function_table_->setSortingEnabled(true);
+  function_table_->sortByColumn(sort_column, order);
+  function_table_->setColumnHidden(function_id_column, !roster_);
+  function_table_->setColumnHidden(function_group_column, !roster_);
+  function_table_->resizeColumnsToContents();
+  for (int f = 0; f < function_count; ++f) {
+    function_table_->setColumnWidth(first_function_column + f,
+                                    std::max(function_table_->columnWidth(first_function_column + f), 34));
+  }
+}
+
+std::vector<ByFunctionRow> ClassReportWindow::shown_function_rows() const {
+  std::vector<ByFunctionRow> rows;
+  for (int r = 0; r < function_table_->rowCount(); ++r) {
+    rows.push_back(function_rows_[static_cast<std::size_t>(
+        function_table_->item(r, function_name_column)->data(row_index_role).toInt())]);
+  }
+  return rows;
+}
+
+std::vector<std::string> ClassReportWindow::missing_names() const {
+  if (!roster_) return {};
+  std::vector<std::string> names;
+  for (const ReportRow& row : history_.rows({})) names.push_back(row.name);
+  for (const ByFunctionRow& row : answers_.rows()) names.push_back(row.name);
+  std::vector<std::string> missing = missing_from_roster(*roster_, names);
+  std::sort(missing.begin(), missing.end());
+  return missing;
+}
+
+void ClassReportWindow::show_missing() {
+  const std::vector<std::string> missing = missing_names();
+  QStringList names;
+  for (const std::string& name : missing) names << to_qstring(name);
+  missing_->setText(names.isEmpty() ? QString() : screen_text(words::not_in_roster).arg(names.join(QStringLiteral(", "))));
+  missing_->setToolTip(missing_->text());
+  missing_->setVisible(!names.isEmpty());
+}
+
+bool ClassReportWindow::set_roster(const QString& path) {
+  RosterReading reading = read_roster(path.toStdString());
+  if (!reading.readable || reading.too_large) return false;
+  roster_ = std::move(reading.roster);
+  refresh_functions();
+  show_missing();
+  return true;
+}
+
+void ClassReportWindow::choose_roster() {
+  QFileDialog dialog(this, screen_text(words::roster_title), QString::fromUtf8(roster_file_name),
+                     screen_text(words::csv_files));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  zoom_box(dialog, this);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().constFirst();
+  if (!set_roster(path)) warn(this, screen_text(words::roster_title), screen_text(words::roster_unread).arg(path));
 }
 
 void ClassReportWindow::keyPressEvent(QKeyEvent* event) {
