@@ -8,12 +8,16 @@
 //
 // Runs offscreen. Prints "mastery_grid_open ratio <long / short> goal 2", and the times on the
 // error stream. Each time is the median of several openings, the two players alternating; a
-// first opening of each is not timed.
+// first opening of each is not timed. The ratio is of the processor time the opening takes (it
+// all runs on the one thread): on a machine shared with other work, the time on the clock would
+// measure the others too. The clock's times are shown beside it.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTableWidget>
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -67,9 +71,21 @@ class FirstPaint : public QObject {
   }
 };
 
-double open_once(const std::string& path) {
+double thread_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Opening {
+  double processor_ms = 0;
+  double clock_ms = 0;
+};
+
+Opening open_once(const std::string& path) {
   QElapsedTimer timer;
   timer.start();
+  const double start = thread_ms();
   // The page reads the file as it opens, as the program's does.
   const zenquo::FileAnswerSource answers(path);
   zenquo::FunctionsPage page(answers, player, zenquo::calculate_value);
@@ -78,7 +94,7 @@ double open_once(const std::string& path) {
   page.resize(760, 560);
   page.show();
   while (!paint.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  return {thread_ms() - start, static_cast<double>(timer.nsecsElapsed()) / 1e6};
 }
 
 double median(std::vector<double> v) {
@@ -100,13 +116,19 @@ int main(int argc, char** argv) {
   write_answers(many, 100000);
   open_once(few);
   open_once(many);
-  std::vector<double> few_ms, many_ms;
+  std::vector<double> few_ms, many_ms, few_clock, many_clock;
   for (int i = 0; i < runs; ++i) {
-    few_ms.push_back(open_once(few));
-    many_ms.push_back(open_once(many));
+    const Opening f = open_once(few), m = open_once(many);
+    few_ms.push_back(f.processor_ms);
+    many_ms.push_back(m.processor_ms);
+    few_clock.push_back(f.clock_ms);
+    many_clock.push_back(m.clock_ms);
   }
   const double f = median(few_ms), m = median(many_ms);
   std::printf("mastery_grid_open ratio %.2f goal %.0f\n", m / f, goal);
-  std::fprintf(stderr, "  mastery_grid_open: %.1f ms for 100,000 answers, %.1f ms for 100 answers\n", m, f);
+  std::fprintf(stderr,
+               "  mastery_grid_open: %.1f ms for 100,000 answers, %.1f ms for 100 answers (processor time; "
+               "on the clock %.1f and %.1f ms)\n",
+               m, f, median(many_clock), median(few_clock));
   return 0;
 }

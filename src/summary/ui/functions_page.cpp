@@ -107,6 +107,9 @@ FunctionsPage::FunctionsPage(const AnswerSource& answers, const std::string& pla
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setWordWrap(false);
+  // Rows as tall as their text, so that all 21 functions fit at the designed size, and at any zoom.
+  table_->verticalHeader()->setMinimumSectionSize(1);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   layout->addWidget(table_, 1);
 
   sentence_ = report_look::caption(QString(), report_look::yellow, 11, this);

@@ -10,7 +10,7 @@
 #include "app/game_settings.h"
 #include "app/text_catalogue.h"
 #include "mastery/answer_source.h"
-#include "mastery/function_grid.h"
+#include "mastery/mastery_grid.h"
 
 class QComboBox;
 class QHBoxLayout;
@@ -34,7 +34,7 @@ class FunctionsPage : public QWidget {
   WayToPlay way() const;
   void set_way(WayToPlay way);
 
-  const FunctionGrid& grid() const { return grid_; }
+  const MasteryGrid& grid() const { return grid_; }
   QTableWidget* table() const { return table_; }
   QComboBox* way_filter() const { return way_filter_; }
   QLabel* sentence() const { return sentence_; }
@@ -49,7 +49,7 @@ class FunctionsPage : public QWidget {
   void refresh();
 
   PlayerFunctions functions_;
-  FunctionGrid grid_;
+  MasteryGrid grid_;
   QWidget* heading_ = nullptr;
   QLabel* way_label_ = nullptr;
   QComboBox* way_filter_ = nullptr;

@@ -94,6 +94,11 @@ ProgressWindow::ProgressWindow(const HistoryReader& history, const AnswerSource&
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QStringLiteral("progress_pages"));
   pages_->setDocumentMode(true);
+  // Black words on light grey tabs, not the ground's white words.
+  QPalette faces = pages_->tabBar()->palette();
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) faces.setColor(role, QColor(236, 236, 236));
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) faces.setColor(role, Qt::black);
+  pages_->tabBar()->setPalette(faces);
   frame->addWidget(pages_);
   auto* scores = new QWidget(pages_);
   scores->setObjectName(QStringLiteral("scores_page"));

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mastery/function_grid.h"
+#include "mastery/mastery_grid.h"
 
 #include <algorithm>
 #include <tuple>
@@ -21,8 +21,8 @@ void PlayerFunctions::learn_all(const AnswerSource& source) {
   source.for_each_answer([this](const AnswerRecord& answer) { learn(answer); });
 }
 
-FunctionGrid PlayerFunctions::grid(WayToPlay way) const {
-  FunctionGrid grid;
+MasteryGrid PlayerFunctions::grid(WayToPlay way) const {
+  MasteryGrid grid;
   const bool known_way = way >= 0 && way < way_count;
   for (int f = 1; f <= function_count; ++f) {
     const FunctionMastery m = mastery_.of(player_, way, f);

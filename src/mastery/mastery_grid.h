@@ -23,7 +23,7 @@ struct FunctionCell {
   double chance = 0;      // of a right first answer without a hint
 };
 
-struct FunctionGrid {
+struct MasteryGrid {
   std::array<FunctionCell, function_count> cells{};  // function 1 first
   // The two functions to practise next (practise_next).
   std::array<int, 2> practise{};
@@ -39,7 +39,7 @@ class PlayerFunctions {
   // Learns every answer of `source`.
   void learn_all(const AnswerSource& source);
 
-  FunctionGrid grid(WayToPlay way) const;
+  MasteryGrid grid(WayToPlay way) const;
   const Mastery& mastery() const { return mastery_; }
 
  private:

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grid of a pupil's functions and the two functions it says to practise next.
-#include "mastery/function_grid.h"
+#include "mastery/mastery_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ std::array<FunctionCell, function_count> cells_of(const std::vector<Met>& met) {
   return cells;
 }
 
-TEST(FunctionGrid, WhatToPractiseNext) {
+TEST(MasteryGrid, WhatToPractiseNext) {
   using B = MasteryBand;
   const struct {
     const char* why;
@@ -84,7 +84,7 @@ class Answers final : public AnswerSource {
 };
 
 // Counts and dates are the pupil's own, in one way to play; the bands are the mastery rules'.
-TEST(FunctionGrid, CellsOfOnePupil) {
+TEST(MasteryGrid, CellsOfOnePupil) {
   Answers answers;
   const LocalDate d1{2026, 12, 1}, d2{2026, 12, 5}, d3{2026, 12, 9};
   for (int i = 0; i < 3; ++i) answers.kept.push_back(answer("Ann", calculate_value, 4, true, d1));
@@ -99,7 +99,7 @@ TEST(FunctionGrid, CellsOfOnePupil) {
 
   PlayerFunctions ann("Ann");
   ann.learn_all(answers);
-  const FunctionGrid grid = ann.grid(calculate_value);
+  const MasteryGrid grid = ann.grid(calculate_value);
   const struct {
     int function;
     MasteryBand band;
@@ -118,7 +118,7 @@ TEST(FunctionGrid, CellsOfOnePupil) {
   }
   EXPECT_EQ(grid.practise, (std::array<int, 2>{9, 2}));
 
-  const FunctionGrid choose = ann.grid(choose_formula);
+  const MasteryGrid choose = ann.grid(choose_formula);
   EXPECT_EQ(choose.cells[5].answers, 1);
   EXPECT_EQ(choose.cells[5].last_date, d3);
   EXPECT_EQ(choose.cells[3].band, MasteryBand::not_seen);
