@@ -2056,6 +2056,63 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Punkte</translation>
+    </message>
+    <message>
+        <source>F&amp;unctions</source>
+        <translation>F&amp;unktionen</translation>
+    </message>
+</context>
+<context>
+    <name>Functions</name>
+    <message>
+        <source>YOUR FUNCTIONS</source>
+        <translation>DEINE FUNKTIONEN</translation>
+    </message>
+    <message>
+        <source>How sure you are of each function</source>
+        <translation>Wie sicher du jede Funktion kannst</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>How sure</source>
+        <translation>Wie sicher</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Letzte Antwort</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <extracomment>Three answers in a row right at the first try without a hint.</extracomment>
+        <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Am Lernen</translation>
+    </message>
+    <message>
+        <source>Not yet</source>
+        <translation>Noch nicht</translation>
+    </message>
+    <message>
+        <source>Not seen</source>
+        <translation>Nicht gesehen</translation>
+    </message>
+    <message>
+        <source>Practise next: function %1, then function %2.</source>
+        <extracomment>%1 and %2 are the numbers of two functions, the one to practise first first.</extracomment>
+        <translation>Übe als Nächstes Funktion %1, dann Funktion %2.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>

@@ -2056,6 +2056,63 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Puntuaciones</translation>
+    </message>
+    <message>
+        <source>F&amp;unctions</source>
+        <translation>F&amp;unciones</translation>
+    </message>
+</context>
+<context>
+    <name>Functions</name>
+    <message>
+        <source>YOUR FUNCTIONS</source>
+        <translation>TUS FUNCIONES</translation>
+    </message>
+    <message>
+        <source>How sure you are of each function</source>
+        <translation>Cuánto dominas cada función</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>How sure</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Última respuesta</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <extracomment>Three answers in a row right at the first try without a hint.</extracomment>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Aprendiendo</translation>
+    </message>
+    <message>
+        <source>Not yet</source>
+        <translation>Todavía no</translation>
+    </message>
+    <message>
+        <source>Not seen</source>
+        <translation>Sin ver</translation>
+    </message>
+    <message>
+        <source>Practise next: function %1, then function %2.</source>
+        <extracomment>%1 and %2 are the numbers of two functions, the one to practise first first.</extracomment>
+        <translation>Practica ahora la función %1 y después la función %2.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>

@@ -17,12 +17,14 @@ namespace zenquo {
 namespace {
 
 // Walks the fields of one line, without its line end. Every field but the last ends at a comma.
+// Every step is inlined into the line's parse: called a dozen times a line, the calls themselves
+// cost more than the parse once the file is long.
 class Fields {
  public:
   explicit Fields(std::string_view line) : rest_(line) {}
 
   // `width` digits, nothing else.
-  bool digits(int width, int& out) {
+  [[gnu::always_inline]] bool digits(int width, int& out) {
     if (rest_.size() < static_cast<std::size_t>(width)) return false;
     int value = 0;
     for (int i = 0; i < width; ++i) {
@@ -35,14 +37,14 @@ class Fields {
     return true;
   }
 
-  bool literal(char c) {
+  [[gnu::always_inline]] bool literal(char c) {
     if (rest_.empty() || rest_.front() != c) return false;
     rest_.remove_prefix(1);
     return true;
   }
 
   // A decimal number from `low` to `high`, with a minus sign when negative.
-  bool number(long low, long high, long& out) {
+  [[gnu::always_inline]] bool number(long low, long high, long& out) {
     const bool negative = literal('-');
     long value = 0;
     std::size_t n = 0;
@@ -59,14 +61,14 @@ class Fields {
     return true;
   }
 
-  bool int16(std::int16_t& out) {
+  [[gnu::always_inline]] bool int16(std::int16_t& out) {
     long value = 0;
     if (!number(-32768, 32767, value)) return false;
     out = static_cast<std::int16_t>(value);
     return true;
   }
 
-  bool flag(bool& out) {
+  [[gnu::always_inline]] bool flag(bool& out) {
     long value = 0;
     if (!number(0, 1, value)) return false;
     out = value == 1;
@@ -74,7 +76,7 @@ class Fields {
   }
 
   // Whole seconds, a point and one decimal, kept as tenths.
-  bool tenths(std::int32_t& out) {
+  [[gnu::always_inline]] bool tenths(std::int32_t& out) {
     long whole = 0;
     int tenth = 0;
     if (rest_.starts_with('-') || !number(0, 99999999, whole) || !literal('.') || !digits(1, tenth))
@@ -84,7 +86,7 @@ class Fields {
   }
 
   // The last field: everything between a quote at its start and a quote that ends the line.
-  bool quoted_rest(std::string_view& out) {
+  [[gnu::always_inline]] bool quoted_rest(std::string_view& out) {
     if (rest_.size() < 2 || rest_.front() != '"' || rest_.back() != '"') return false;
     out = rest_.substr(1, rest_.size() - 2);
     rest_ = {};
@@ -115,6 +117,8 @@ bool parse_fields(std::string_view line, AnswerRecord& r, std::string_view& play
 // A name that is not valid UTF-8 was written by an older single-byte writer, as in the history:
 // it is Latin-1, and is returned in UTF-8.
 void set_player(std::string_view name, std::string& out) {
+  // The same player as the line before, as most lines are: `out` is valid UTF-8, so `name` is.
+  if (name == out) return;
   if (is_valid_utf8(name)) {
     out.assign(name);
     return;

@@ -34,11 +34,13 @@
 #include "program/ui/goodbye_window.h"
 #include "program/ui/splash_window.h"
 #include "records/answer_file.h"
+#include "records/file_answer_source.h"
 #include "records/file_history_store.h"
 #include "records/history_file.h"
 #include "records/ui/sign_in_window.h"
 #include "summary/progress.h"
 #include "summary/ui/class_report_window.h"
+#include "summary/ui/functions_page.h"
 #include "summary/ui/progress_window.h"
 #include "summary/ui/score_summary_window.h"
 #include "support/stand_ins.h"
@@ -186,6 +188,47 @@ void screen_shot_of_board(World& w, const char* name) {
   std::printf("%s\n", qPrintable(path));
 }
 
+// A month of Alex Doe's answers in Calculate Value: some functions sure, some still being
+// learnt, one not yet, the rest not met; a few in Choose Formula.
+void write_functions_answers(const std::string& path) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  // Per function, its answers in order: R right at the first try without a hint, h right with
+  // a hint, w wrong.
+  const std::pair<int, const char*> plays[] = {{1, "wRRRR"},   {2, "RwRRR"}, {3, "RRhRRR"}, {4, "RwRh"},
+                                               {5, "wRRw"},    {6, "wwhw"},  {7, "RR"},     {8, "hRwR"},
+                                               {9, "wwRwhww"}, {10, "Rh"}};
+  int n = 0;
+  for (const auto& [function, answers] : plays) {
+    for (const char* c = answers; *c != 0; ++c, ++n) {
+      AnswerRecord a;
+      a.player = "Alex Doe";
+      a.date = {2026, 11, 2 + n % 28};
+      a.time_of_day = 16 * 3600 + n * 61;
+      a.function = static_cast<std::int16_t>(function);
+      a.variant = static_cast<std::int16_t>(first_variant_of(function));
+      a.game_code = static_cast<std::int16_t>(practice_code(function));
+      a.right = *c != 'w';
+      a.hints = static_cast<std::int16_t>(*c == 'h' ? 1 : 0);
+      a.tenths = 120 + n * 7;
+      a.points = static_cast<std::int16_t>(a.right ? 100 : -50);
+      file << format_answer_line(a);
+      a.way_to_play = choose_formula;
+      if (function < 4) file << format_answer_line(a);
+    }
+  }
+}
+
+// The Functions page of My Progress, over the answers above.
+void functions_shot(const char* name) {
+  std::ofstream("functions.txt", std::ios::binary | std::ios::trunc).close();
+  write_functions_answers("functions_answers.txt");
+  const FileHistoryStore history("functions.txt");
+  const FileAnswerSource answers("functions_answers.txt");
+  ProgressWindow progress(history, answers, "Alex Doe", {205, calculate_value, false});
+  progress.pages()->setCurrentIndex(1);
+  save(progress, name);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,6 +279,7 @@ int main(int argc, char** argv) {
       HelpWindow help(w.context);
       save(help, ("help" + suffix).c_str());
     }
+    functions_shot(("functions" + suffix).c_str());
     return 0;
   }
   // Run again under QT_SCALE_FACTOR=2 with this word, only the pictures of a doubled desktop scale.
@@ -350,6 +394,7 @@ int main(int argc, char** argv) {
     ProgressWindow progress(history, "Alex Doe", {205, 0, false});
     save(progress, "progress");
   }
+  functions_shot("functions");
   {  // A class report of a dozen players, by name.
     std::ofstream file("class.txt", std::ios::binary | std::ios::trunc);
     const char* names[] = {"Alex Doe",    "Maria Lopez", "Sam",         "Priya Shah",

@@ -133,8 +133,13 @@ void WindowZoom::zoom_to(double factor) {
 void WindowZoom::apply(double factor) {
   factor_ = factor;
   set_window_zoom(window_, factor);
-  for (QWidget* w : window_->findChildren<QWidget*>()) {
+  const QList<QWidget*> widgets = window_->findChildren<QWidget*>();
+  // Every font as made before any is zoomed: a widget inside another takes its parent's font
+  // until it has its own, and would grow twice.
+  for (QWidget* w : widgets) {
     if (!w->property(made_font).isValid()) w->setProperty(made_font, unfitted_font(w));
+  }
+  for (QWidget* w : widgets) {
     w->setFont(zoomed(w->property(made_font).value<QFont>(), factor));
     // A button of a fixed size grows with its caption.
     if (qobject_cast<QAbstractButton*>(w) && w->minimumSize() == w->maximumSize()) {

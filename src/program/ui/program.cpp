@@ -117,7 +117,7 @@ void Program::show_progress() {
   // Opened afresh each time: the history has grown by a game, and the filters start at the game
   // in the settings now.
   delete progress_.data();
-  progress_ = new ProgressWindow(history_, settings_.player_name, kind_of(settings_));
+  progress_ = new ProgressWindow(history_, answers_, settings_.player_name, kind_of(settings_));
   progress_->setAttribute(Qt::WA_DeleteOnClose);
   progress_->show();
 }

@@ -10,6 +10,7 @@
 #include "app/game_settings.h"
 #include "app/random_source.h"
 #include "app/ui/app_context.h"
+#include "records/file_answer_source.h"
 #include "records/file_history_store.h"
 
 class QWidget;
@@ -70,6 +71,8 @@ class Program final : public Screens {
   GameSettings settings_;
   RandomSource& random_;
   FileHistoryStore history_;
+  // The answers beside the history, read by the Functions page of My Progress.
+  FileAnswerSource answers_{answer_file_path(history_.path())};
   AppContext context_;
   QPointer<SplashWindow> splash_;
   QPointer<SignInWindow> sign_in_;

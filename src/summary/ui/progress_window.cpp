@@ -7,6 +7,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -16,6 +19,7 @@
 #include "app/ui/placement.h"
 #include "app/ui/qt_values.h"
 #include "app/ui/window_zoom.h"
+#include "summary/ui/functions_page.h"
 #include "summary/ui/progress_chart_view.h"
 #include "summary/ui/report_look.h"
 
@@ -35,12 +39,21 @@ namespace words {
 constexpr Text title = ZQ_TEXT("Progress", "Zenquo - Progress of %1");
 constexpr Text heading = ZQ_TEXT("Progress", "YOUR PROGRESS");
 constexpr Text game = ZQ_TEXT("Progress", "&Game");
-constexpr Text way = ZQ_TEXT("Progress", "&Way to play");
+constexpr Text way = way_to_play_words;
 constexpr Text type = ZQ_TEXT("Progress", "Game &type");
 //: %1 says why, in the words of the system.
 constexpr Text no_chart = ZQ_TEXT("Progress", "The chart cannot be shown: %1");
 constexpr Text close = ZQ_TEXT("Progress", "Close");
+constexpr Text scores_page = ZQ_TEXT("Progress", "&Scores");
+constexpr Text functions_page = ZQ_TEXT("Progress", "F&unctions");
 }  // namespace words
+
+// The answers of a window that was handed none: every function not seen yet.
+class NoAnswers final : public AnswerSource {
+ public:
+  bool read_answers(AnswerCallback, void*) const override { return false; }
+};
+const NoAnswers no_answers;
 
 QComboBox* filter(const QString& name, QWidget* parent, QHBoxLayout* row) {
   auto* box = new QComboBox(parent);
@@ -59,9 +72,14 @@ QComboBox* filter(const QString& name, QWidget* parent, QHBoxLayout* row) {
 
 ProgressWindow::ProgressWindow(const HistoryReader& history, const std::string& player_name,
                                const GameKind& start, QWidget* parent)
+    : ProgressWindow(history, no_answers, player_name, start, parent) {}
+
+ProgressWindow::ProgressWindow(const HistoryReader& history, const AnswerSource& answers,
+                               const std::string& player_name, const GameKind& start, QWidget* parent)
     : QWidget(parent, Qt::Window),
       games_(read_player_games(history, player_name)),
-      player_name_(player_name) {
+      player_name_(player_name),
+      answers_(answers) {
   setObjectName(QStringLiteral("progress_form"));
   read_as_window(*this);
 
@@ -69,7 +87,37 @@ ProgressWindow::ProgressWindow(const HistoryReader& history, const std::string& 
   resize(window_width, window_height);
   setMinimumSize(560, 420);
 
-  auto* layout = new QVBoxLayout(this);
+  // The chart's page is the window as designed, pixel for pixel: the same ground and margins, at
+  // the designed size, with the tabs above it.
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(QMargins());
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(QStringLiteral("progress_pages"));
+  pages_->setDocumentMode(true);
+  // Black words on light grey tabs, not the ground's white words.
+  QPalette faces = pages_->tabBar()->palette();
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) faces.setColor(role, QColor(236, 236, 236));
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) faces.setColor(role, Qt::black);
+  pages_->tabBar()->setPalette(faces);
+  frame->addWidget(pages_);
+  auto* scores = new QWidget(pages_);
+  scores->setObjectName(QStringLiteral("scores_page"));
+  report_look::paint_ground(scores);
+  auto* layout = new QVBoxLayout(scores);
+  layout->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this),
+                             style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this),
+                             style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this),
+                             style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this));
+  pages_->addTab(scores, QString());
+  // The Functions page reads every answer: it is made only when the player turns to it.
+  functions_slot_ = new QWidget(pages_);
+  functions_slot_->setObjectName(QStringLiteral("functions_slot"));
+  report_look::paint_ground(functions_slot_);
+  (new QVBoxLayout(functions_slot_))->setContentsMargins(QMargins());
+  pages_->addTab(functions_slot_, QString());
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+    if (page == 1) open_functions_page();
+  });
   auto* top = new QHBoxLayout;
   heading_ = report_look::heading(QString(), this);
   top->addWidget(heading_);
@@ -136,11 +184,30 @@ ProgressWindow::ProgressWindow(const HistoryReader& history, const std::string& 
   game_filter_->setFocus();
 
   word();
+  const int tabs = pages_->tabBar()->sizeHint().height();
+  resize(window_width, window_height + tabs);
+  setMinimumSize(560, 420 + tabs);
   new WindowZoom(this, [this] { word(); });
   centre_on_screen(this, true);
 }
 
 ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::open_functions_page() {
+  if (functions_ != nullptr) return;
+  functions_ = new FunctionsPage(answers_, player_name_, static_cast<WayToPlay>(kind().way_to_play),
+                                 functions_slot_);
+  functions_slot_->layout()->addWidget(functions_);
+  functions_close_ = report_look::button(screen_text(words::close), QStringLiteral("functions_close_command"),
+                                         functions_);
+  connect(functions_close_, &QPushButton::clicked, this, &QWidget::close);
+  functions_->buttons()->addWidget(functions_close_);
+  // A page made after a zoom takes it too.
+  if (auto* zoom = findChild<WindowZoom*>(); zoom != nullptr && zoom->factor() != 1.0) zoom->zoom_to(zoom->factor());
+  // Shown at once, not when the layout comes round to it, so that the keys reach it now.
+  functions_->show();
+  functions_->way_filter()->setFocus();
+}
 
 GameKind ProgressWindow::kind() const {
   GameKind k;
@@ -196,6 +263,9 @@ void ProgressWindow::word() {
   type_filter_->setItemText(1, screen_text(menu_text::time_trial));
   if (missing_ != nullptr) missing_->setText(screen_text(words::no_chart).arg(missing_why_));
   close_->setText(screen_text(words::close));
+  if (functions_close_ != nullptr) functions_close_->setText(screen_text(words::close));
+  pages_->setTabText(0, screen_text(words::scores_page));
+  pages_->setTabText(1, screen_text(words::functions_page));
   refresh();
 }
 

@@ -3,18 +3,21 @@
 #pragma once
 // The Progress window: every one-player game of the signed-in player, of one kind at a time, as
 // a line chart with its moving average, the best score and the rank ladder, and a sentence that
-// says what changed.
+// says what changed. A second page, Functions, shows how sure the player is of each function.
 #include <QWidget>
 #include <string>
 
+#include "mastery/answer_source.h"
 #include "summary/progress.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 
 namespace zenquo {
 
+class FunctionsPage;
 class ProgressChartView;
 
 class ProgressWindow : public QWidget {
@@ -24,6 +27,10 @@ class ProgressWindow : public QWidget {
   // played or chosen.
   ProgressWindow(const HistoryReader& history, const std::string& player_name, const GameKind& start,
                  QWidget* parent = nullptr);
+  // The same with the answers the Functions page reads, once, when it is first shown. They must
+  // outlive the window.
+  ProgressWindow(const HistoryReader& history, const AnswerSource& answers, const std::string& player_name,
+                 const GameKind& start, QWidget* parent = nullptr);
   ~ProgressWindow() override;
 
   GameKind kind() const;
@@ -38,6 +45,10 @@ class ProgressWindow : public QWidget {
   QComboBox* way_filter() const { return way_filter_; }
   QComboBox* type_filter() const { return type_filter_; }
   QLabel* sentence() const { return sentence_; }
+  // The two pages, Scores and Functions; the page of the chart comes first.
+  QTabWidget* pages() const { return pages_; }
+  // The Functions page, made the first time it is shown; null until then.
+  FunctionsPage* functions_page() const { return functions_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -49,6 +60,7 @@ class ProgressWindow : public QWidget {
   void refresh();
   // How many game numbers and dates fit along the chart's axis at the window's width.
   std::pair<int, int> label_slots() const;
+  void open_functions_page();
 
   PlayerGames games_;
   std::string player_name_;
@@ -63,6 +75,11 @@ class ProgressWindow : public QWidget {
   QLabel* missing_ = nullptr;
   QString missing_why_;
   QPushButton* close_ = nullptr;
+  const AnswerSource& answers_;
+  QTabWidget* pages_ = nullptr;
+  QWidget* functions_slot_ = nullptr;
+  FunctionsPage* functions_ = nullptr;
+  QPushButton* functions_close_ = nullptr;
 };
 
 }  // namespace zenquo

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 #include <functional>
+#include <vector>
 
 #include "app/ui/app_context.h"
 #include "app/ui/scaled_screen.h"
@@ -150,6 +151,38 @@ class WindowZoomTest : public QObject {
     QTRY_VERIFY(window.isFullScreen());
     QTest::keyClick(&window, Qt::Key_F11);
     QTRY_VERIFY(!window.isFullScreen());
+  }
+
+  // A caption inside boxes inside the window (a page of tabs, say) grows by the zoom once, however
+  // deep it lies.
+  void a_caption_deep_inside_grows_once() {
+    QWidget window;
+    new QVBoxLayout(&window);
+    std::vector<QLabel*> labels;
+    QWidget* box = &window;
+    for (int depth = 0; depth < 4; ++depth) {
+      if (depth > 0) {
+        auto* inner = new QWidget(box);
+        box->layout()->addWidget(inner);
+        new QVBoxLayout(inner);
+        box = inner;
+      }
+      labels.push_back(new QLabel(QStringLiteral("Depth %1").arg(depth), box));
+      box->layout()->addWidget(labels.back());
+    }
+    window.resize(300, 300);
+    const qreal points = points_of(labels.front()->font());
+    new WindowZoom(&window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (const double factor : {1.25, 1.5, 1.0}) {
+      window.findChild<WindowZoom*>()->zoom_to(factor);
+      for (std::size_t depth = 0; depth < labels.size(); ++depth)
+        QVERIFY2(points_of(labels[depth]->font()) == points * factor,
+                 qPrintable(QStringLiteral("depth %1 at %2: %3 points").arg(depth).arg(factor).arg(
+                     points_of(labels[depth]->font()))));
+    }
   }
 };
 
