@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "summary/class_report.h"
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -219,6 +223,19 @@ GameKind ClassHistory::Game::kind() const {
 
 namespace {
 
+// Fresh memory comes a small page at a time, each on its first touch: for the tens of megabytes
+// a large history's games take while it is read, the kernel is asked for huge pages where it
+// gives them on request. Only a hint: without it the memory is the same, a little slower.
+void ask_for_huge_pages([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+  constexpr std::uintptr_t huge_page = std::uintptr_t{2} << 20;
+  const auto start = reinterpret_cast<std::uintptr_t>(memory);
+  const std::uintptr_t begin = (start + huge_page - 1) / huge_page * huge_page;
+  const std::uintptr_t end = (start + bytes) / huge_page * huge_page;
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
 // The days of the dates a reader meets, each date read as a day once: a history holds a few
 // hundred dates a year, each on many records, mostly one after another. A date is its ten bytes;
 // one of any other length is no date at all.
@@ -266,6 +283,9 @@ struct ClassHistory::Reader {
     // Games before the stretch's first readable date take the last one before the stretch,
     // which is known only once the stretches before it are read: until then their day is 0.
     int last_good_day = 0;
+    // How many games of each of the reader's players the stretch holds; then, once every stretch
+    // is read, where the stretch's first game of each goes in that player's games.
+    std::vector<std::uint32_t> places;
   };
 
   explicit Reader(std::size_t expected_games) {
@@ -275,12 +295,12 @@ struct ClassHistory::Reader {
       // The room is a guess from the history's size, which may be all junk: under a memory
       // limit the list grows with the games actually found instead.
     }
+    ask_for_huge_pages(games.data(), games.capacity() * sizeof(Kept));
   }
 
   ReaderPlayers players;
   std::vector<Kept> games;
-  std::vector<std::uint32_t> found;  // how many games of each of its players
-  std::vector<Stretch> stretches;    // in the order read, which is the history's
+  std::vector<Stretch> stretches;  // in the order read, which is the history's
   DayCache days;
   bool readable = false;  // that of the first stretch, when this reader read it
   HistoryReadCounts counts;
@@ -288,7 +308,8 @@ struct ClassHistory::Reader {
   void read(const HistoryReader& history, const std::vector<HistoryStretch>& ranges,
             std::atomic<std::size_t>& next) {
     for (std::size_t k; (k = next.fetch_add(1)) < ranges.size();) {
-      Stretch stretch{k, games.size(), 0, 0};
+      Stretch stretch{k, games.size(), 0, 0, std::vector<std::uint32_t>(players.names.size())};
+      std::vector<std::uint32_t>& found = stretch.places;
       int last_good_day = 0;
       const HistoryReadCounts read = history.for_each_record(ranges[k], [&](const HistoryRecordView& record) {
         const int day = days.day(record.date);
@@ -305,7 +326,24 @@ struct ClassHistory::Reader {
       counts.skipped_lines += read.skipped_lines;
       stretch.end = games.size();
       stretch.last_good_day = last_good_day;
-      stretches.push_back(stretch);
+      stretches.push_back(std::move(stretch));
+    }
+  }
+
+  // Hands each game of this reader's stretches to its player in the report's list, at the
+  // places worked out for the stretch. `carried_days` are the last readable days before each
+  // stretch of the history.
+  void hand_out(const std::vector<std::uint32_t>& player_of, const std::vector<int>& carried_days,
+                std::vector<Games>& to) {
+    for (Stretch& stretch : stretches) {
+      const int carried_day = carried_days[stretch.index];
+      std::uint32_t* const places = stretch.places.data();
+      for (std::size_t g = stretch.begin; g < stretch.end; ++g) {
+        const Kept& kept = games[g];
+        Game game = kept.game;
+        if (game.order_day == 0) game.order_day = carried_day;
+        to[player_of[kept.player]][places[kept.player]++] = game;
+      }
     }
   }
 };
@@ -372,13 +410,13 @@ HistoryReadCounts ClassHistory::add(const HistoryReader& history, int parts) {
   HistoryReadCounts counts;
   // Each reader's players in the report's list, and each stretch's reader.
   std::vector<std::vector<std::uint32_t>> player_of(readers.size());
-  std::vector<std::pair<std::size_t, const Reader::Stretch*>> stretches(ranges.size());
+  std::vector<std::pair<std::size_t, Reader::Stretch*>> stretches(ranges.size());
   for (std::size_t r = 0; r < readers.size(); ++r) {
     Reader& reader = *readers[r];
     counts.readable = counts.readable || reader.readable;
     counts.records += reader.counts.records;
     counts.skipped_lines += reader.counts.skipped_lines;
-    for (const Reader::Stretch& stretch : reader.stretches) stretches[stretch.index] = {r, &stretch};
+    for (Reader::Stretch& stretch : reader.stretches) stretches[stretch.index] = {r, &stretch};
     for (const std::string& name : reader.players.names) {
       const NameIndex::Place place = index_.look_up(name);
       if (place.found) {
@@ -391,27 +429,30 @@ HistoryReadCounts ClassHistory::add(const HistoryReader& history, int parts) {
       }
     }
   }
-  // Each player's games of this history take one block, made at once.
+  // Each player's games of this history take one block, made at once, in which each stretch's
+  // games of the player follow those of the stretches before it.
   std::vector<std::uint32_t> found(names_.size());
-  for (std::size_t r = 0; r < readers.size(); ++r) {
+  std::vector<int> carried_days(stretches.size());
+  int carried_day = 0;
+  for (std::size_t k = 0; k < stretches.size(); ++k) {
+    const auto [r, stretch] = stretches[k];
+    carried_days[k] = carried_day;
+    if (stretch == nullptr) continue;
+    if (stretch->last_good_day != 0) carried_day = stretch->last_good_day;
     const std::vector<std::uint32_t>& players = player_of[r];
-    for (std::size_t p = 0; p < players.size(); ++p) found[players[p]] += readers[r]->found[p];
+    std::vector<std::uint32_t>& places = stretch->places;
+    for (std::size_t q = 0; q < places.size(); ++q) {
+      const std::uint32_t games = places[q];
+      places[q] = found[players[q]];
+      found[players[q]] += games;
+    }
   }
   std::vector<Games> added(names_.size());
-  for (std::size_t p = 0; p < added.size(); ++p) added[p].reserve(found[p]);
+  for (std::size_t p = 0; p < added.size(); ++p) added[p].resize(found[p]);
   found = {};
-  int carried_day = 0;
-  for (const auto& [r, stretch] : stretches) {
-    if (stretch == nullptr) continue;
-    const std::vector<Reader::Kept>& games = readers[r]->games;
-    const std::vector<std::uint32_t>& players = player_of[r];
-    for (std::size_t g = stretch->begin; g < stretch->end; ++g) {
-      Game game = games[g].game;
-      if (game.order_day == 0) game.order_day = carried_day;
-      added[players[games[g].player]].push_back(game);
-    }
-    if (stretch->last_good_day != 0) carried_day = stretch->last_good_day;
-  }
+  // The readers' games go to their places at once, each reader's own stretches on its thread.
+  read_at_once(readers.size(),
+               [&](std::size_t r) { readers[r]->hand_out(player_of[r], carried_days, added); });
   stretches = {};
   readers.clear();
 
