@@ -79,7 +79,7 @@ class ReaderPlayers {
   std::vector<std::string> names;
 
  private:
-  static constexpr int guess_bits = 11;
+  static constexpr int guess_bits = 12;
   static constexpr std::size_t held_bytes = 24;
 
   // A name's length and three of its words, which overlap as the length needs (a name shorter
