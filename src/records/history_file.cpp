@@ -164,8 +164,17 @@ class FieldReader {
   const char* end_;
 };
 
+// The delays of 5 to 60 seconds in steps of 5 as bits of one word: the compiler turns a remainder
+// in this rarely taken looking branch into a division, which every record would wait for.
+constexpr std::uint64_t hint_delay_bits = [] {
+  std::uint64_t bits = 0;
+  for (int delay = 5; delay <= 60; delay += 5) bits |= std::uint64_t{1} << delay;
+  return bits;
+}();
+
 bool is_valid_hint_delay(int delay) {
-  return delay == hint_delay_none || (delay >= 5 && delay <= 60 && delay % 5 == 0);
+  return delay == hint_delay_none ||
+         (static_cast<unsigned>(delay) < 64 && (hint_delay_bits >> static_cast<unsigned>(delay) & 1) != 0);
 }
 
 // The fields after the name, up to the end of the line.

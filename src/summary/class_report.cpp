@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "summary/class_report.h"
 
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -37,51 +39,13 @@ std::string plural(long count, const char* one, const char* many) {
   return plain_number(count) + " " + (count == 1 ? one : many);
 }
 
-// Memory for the games of a large history, in pages the kernel may back with huge pages. Fresh
-// memory comes a small page at a time, each on its first touch, and for the tens of megabytes a
-// large history's games take, that alone cost more than reading the file.
-class LargePages final : public std::pmr::memory_resource {
- public:
-  static constexpr std::size_t huge_page = std::size_t{2} << 20;
-
- private:
-  static std::size_t rounded(std::size_t bytes) { return (bytes + huge_page - 1) / huge_page * huge_page; }
-
-  void* do_allocate(std::size_t bytes, std::size_t alignment) override {
-    if (bytes < huge_page) return std::pmr::new_delete_resource()->allocate(bytes, alignment);
-    const std::size_t size = rounded(bytes);
-    // Mapped a huge page larger, then cut back to huge-page boundaries at both ends.
-    void* mapped =
-        ::mmap(nullptr, size + huge_page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) throw std::bad_alloc();
-    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = (start + huge_page - 1) / huge_page * huge_page;
-    if (aligned > start) ::munmap(mapped, aligned - start);
-    if (start + huge_page > aligned)
-      ::munmap(reinterpret_cast<void*>(aligned + size), start + huge_page - aligned);
-    ::madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
-    return reinterpret_cast<void*>(aligned);
-  }
-  void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override {
-    if (bytes < huge_page) return std::pmr::new_delete_resource()->deallocate(p, bytes, alignment);
-    ::munmap(p, rounded(bytes));
-  }
-  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
-};
-
-// Makes `into`, which holds nothing, take `from`'s games and memory as they are, whatever memory
-// `into` was made with.
-template <class Games>
-void take(Games& into, Games&& from) {
-  std::destroy_at(&into);
-  std::construct_at(&into, std::move(from));
-}
-
 // The players met by one reader of a file, in the order first met. A class's few hundred
 // names come again and again, so a small table of guesses stands in front of the index and saves
 // most of its keyed hashing: two guesses for each mix of a name's length and outer bytes, the
-// one last right first. A guess is always checked against the name itself: names made to share
-// a guess cost one comparison more each, no more.
+// one last right first. A guess holds the bytes of the name it stands for (all of them for the
+// names of up to 24 bytes nearly every class has), so that checking it needs no look at the
+// list of names, which lies elsewhere in memory; a longer name is checked against the list too.
+// Names made to share a guess cost one comparison more each, no more.
 class ReaderPlayers {
  public:
   ReaderPlayers() = default;
@@ -91,11 +55,12 @@ class ReaderPlayers {
 
   // The player's position; a name met for the first time goes at the end of `names`.
   std::size_t find_or_add(std::string_view name) {
-    std::uint32_t* const guess = &guesses_[2 * guess_set(name)];
-    if (guess[0] != 0 && is_name(guess[0] - 1, name)) return guess[0] - 1;
-    if (guess[1] != 0 && is_name(guess[1] - 1, name)) {
+    Guess key = key_of(name);
+    Guess* const guess = &guesses_[2 * guess_set(key)];
+    if (is_guess(guess[0], key, name)) return guess[0].player - 1;
+    if (is_guess(guess[1], key, name)) {
       std::swap(guess[0], guess[1]);
-      return guess[0] - 1;
+      return guess[0].player - 1;
     }
     const NameIndex::Place place = index_.look_up(name);
     std::size_t player;
@@ -106,50 +71,25 @@ class ReaderPlayers {
       names.emplace_back(name);
       index_.add_last(place);
     }
+    key.player = static_cast<std::uint32_t>(player + 1);
     guess[1] = guess[0];
-    guess[0] = static_cast<std::uint32_t>(player + 1);
+    guess[0] = key;
     return player;
   }
 
   std::vector<std::string> names;
 
  private:
-  static constexpr std::size_t guess_sets = 4096;
+  static constexpr int guess_bits = 12;
+  static constexpr std::size_t held_bytes = 24;
 
-  // A cheap mix of the name's length and of its first and last eight bytes.
-  static std::size_t guess_set(std::string_view name) {
-    if (name.empty()) return 0;
-    std::uint64_t head = 0, tail = 0;
-    std::memcpy(&head, name.data(), std::min<std::size_t>(name.size(), 8));
-    if (name.size() > 8) std::memcpy(&tail, name.data() + name.size() - 8, 8);
-    const std::uint64_t mixed = head * 0x9E3779B97F4A7C15u ^ (tail + name.size()) * 0xC2B2AE3D27D4EB4Fu;
-    return static_cast<std::size_t>(mixed >> 52);
-  }
-
-  // Compared in line, eight bytes at a time: names are short, and a call per record adds up.
-  bool is_name(std::size_t player, std::string_view name) const {
-    const std::string& known = names[player];
-    std::size_t n = name.size();
-    if (known.size() != n) return false;
-    const char* a = known.data();
-    const char* b = name.data();
-    if (n >= 8 && n <= 24) {
-      // Three words that overlap as the length needs, with no turn of a loop to foresee.
-      const std::size_t middle = std::min<std::size_t>(8, n - 8);
-      return ((word_at(a) ^ word_at(b)) | (word_at(a + middle) ^ word_at(b + middle)) |
-              (word_at(a + n - 8) ^ word_at(b + n - 8))) == 0;
-    }
-    for (; n >= 8; n -= 8, a += 8, b += 8) {
-      std::uint64_t x, y;
-      std::memcpy(&x, a, 8);
-      std::memcpy(&y, b, 8);
-      if (x != y) return false;
-    }
-    for (; n > 0; --n, ++a, ++b) {
-      if (*a != *b) return false;
-    }
-    return true;
-  }
+  // A name's length and three of its words, which overlap as the length needs (a name shorter
+  // than a word is one word with zeros after it), and the player it stands for.
+  struct Guess {
+    std::uint64_t words[3] = {};
+    std::uint32_t size = 0;
+    std::uint32_t player = 0;  // + 1; 0 for none
+  };
 
   static std::uint64_t word_at(const char* p) {
     std::uint64_t word;
@@ -157,8 +97,37 @@ class ReaderPlayers {
     return word;
   }
 
+  static Guess key_of(std::string_view name) {
+    Guess key;
+    const std::size_t n = name.size();
+    key.size = static_cast<std::uint32_t>(n);
+    const char* p = name.data();
+    if (n < 8) {
+      std::memcpy(&key.words[0], p, n);
+    } else {
+      key.words[0] = word_at(p);
+      key.words[1] = word_at(p + std::min<std::size_t>(8, n - 8));
+      key.words[2] = word_at(p + n - 8);
+    }
+    return key;
+  }
+
+  // A cheap mix of the name's length and of its first and last eight bytes.
+  static std::size_t guess_set(const Guess& key) {
+    const std::uint64_t mixed =
+        key.words[0] * 0x9E3779B97F4A7C15u ^ (key.words[2] + key.size) * 0xC2B2AE3D27D4EB4Fu;
+    return static_cast<std::size_t>(mixed >> (64 - guess_bits));
+  }
+
+  bool is_guess(const Guess& guess, const Guess& key, std::string_view name) const {
+    // Every word compared, with no early way out for the processor to foresee.
+    const bool same = ((guess.words[0] ^ key.words[0]) | (guess.words[1] ^ key.words[1]) |
+                       (guess.words[2] ^ key.words[2]) | (guess.size ^ key.size)) == 0;
+    return guess.player != 0 && same && (name.size() <= held_bytes || names[guess.player - 1] == name);
+  }
+
   NameIndex index_{names};
-  std::vector<std::uint32_t> guesses_ = std::vector<std::uint32_t>(2 * guess_sets);  // player + 1; 0 for none
+  std::vector<Guess> guesses_ = std::vector<Guess>(std::size_t{2} << guess_bits);
 };
 
 // The texts many rows share, each made once per report: a class plays a few kinds of game, stands
@@ -241,47 +210,142 @@ std::vector<ReportRow> sorted_by_name(std::vector<ReportRow> rows) {
 ClassHistory::ClassHistory() = default;
 ClassHistory::~ClassHistory() = default;
 
-// One stretch of a file, read on its own thread: its players in the order first met there, and
-// their games in file order.
-struct ClassHistory::FilePart {
-  // `expected_bytes`: about what the stretch's games will take, room the memory is made with.
-  explicit FilePart(std::size_t expected_bytes)
-      : pool(std::max<std::size_t>(expected_bytes, 4 << 10), &pages) {}
+std::uint16_t ClassHistory::Game::packed(std::int16_t game_code, std::int16_t way_to_play, bool time_trial,
+                                         bool dated) {
+  return static_cast<std::uint16_t>(game_code | way_to_play << 10 | (time_trial ? 1 << 12 : 0) |
+                                    (dated ? dated_bit : 0));
+}
 
-  LargePages pages;
-  // Nothing is given back before the end of the report, so memory is only ever handed out.
-  std::pmr::monotonic_buffer_resource pool;
-  // Needed only while the file is read: let go of as soon as its players are known.
-  std::unique_ptr<ReaderPlayers> players = std::make_unique<ReaderPlayers>();
-  std::vector<Games> games;  // parallel to players.names
-  // Games before the stretch's first readable date take the last one before the stretch, which
-  // is known only once the stretches before it are read: until then their day is 0.
-  int last_good_day = 0;
+GameKind ClassHistory::Game::kind() const {
+  static_assert(level_21_code < 1024 && figure_formula < 4);
+  static_assert(sizeof(Game) == 8);
+  return {game_code(), static_cast<std::int16_t>(bits >> 10 & 3), (bits >> 12 & 1) != 0};
+}
+
+namespace {
+
+// Fresh memory comes a small page at a time, each on its first touch: for the tens of megabytes
+// a large history's games take while it is read, the kernel is asked for huge pages where it
+// gives them on request. Only a hint: without it the memory is the same, a little slower.
+void ask_for_huge_pages([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+  constexpr std::uintptr_t huge_page = std::uintptr_t{2} << 20;
+  const auto start = reinterpret_cast<std::uintptr_t>(memory);
+  const std::uintptr_t begin = (start + huge_page - 1) / huge_page * huge_page;
+  const std::uintptr_t end = (start + bytes) / huge_page * huge_page;
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+// The days of the dates a reader meets, each date read as a day once: a history holds a few
+// hundred dates a year, each on many records, mostly one after another. A date is its ten bytes;
+// one of any other length is no date at all.
+class DayCache {
+ public:
+  int day(std::string_view date) {
+    if (date.size() != 10) return 0;
+    std::uint64_t head;
+    std::uint16_t tail;
+    std::memcpy(&head, date.data(), 8);
+    std::memcpy(&tail, date.data() + 8, 2);
+    Entry& entry = entries_[((head ^ tail) * 0x9E3779B97F4A7C15u) >> (64 - slot_bits)];
+    if (!entry.used || entry.head != head || entry.tail != tail)
+      entry = {head, tail, true, history_day(date)};
+    return entry.day;
+  }
+
+ private:
+  static constexpr int slot_bits = 8;
+  struct Entry {
+    std::uint64_t head = 0;
+    std::uint16_t tail = 0;
+    bool used = false;
+    int day = 0;
+  };
+  std::vector<Entry> entries_ = std::vector<Entry>(std::size_t{1} << slot_bits);
+};
+
+}  // namespace
+
+// One reader of a history, on a thread of its own: it takes the stretches not yet taken, one at
+// a time and in order, so that a reader slowed down by other work on the machine reads fewer of
+// them. Each game goes to the end of one list in the order read, its player as the reader met
+// them; only once every stretch is read are the games handed out to their players, each
+// player's room made at once.
+struct ClassHistory::Reader {
+  struct Kept {
+    std::uint32_t player = 0;  // in the reader's list
+    Game game;
+  };
+  // Where a stretch's games stand in `games`.
+  struct Stretch {
+    std::size_t index = 0;  // in the history
+    std::size_t begin = 0, end = 0;
+    // Games before the stretch's first readable date take the last one before the stretch,
+    // which is known only once the stretches before it are read: until then their day is 0.
+    int last_good_day = 0;
+    // How many games of each of the reader's players the stretch holds; then, once every stretch
+    // is read, where the stretch's first game of each goes in that player's games.
+    std::vector<std::uint32_t> places;
+  };
+
+  explicit Reader(std::size_t expected_games) {
+    try {
+      games.reserve(expected_games);
+    } catch (const std::bad_alloc&) {
+      // The room is a guess from the history's size, which may be all junk: under a memory
+      // limit the list grows with the games actually found instead.
+    }
+    ask_for_huge_pages(games.data(), games.capacity() * sizeof(Kept));
+  }
+
+  ReaderPlayers players;
+  std::vector<Kept> games;
+  std::vector<Stretch> stretches;  // in the order read, which is the history's
+  DayCache days;
+  bool readable = false;  // that of the first stretch, when this reader read it
   HistoryReadCounts counts;
-  // The last date read and its day: the games of one day stand together in a file, so most
-  // dates are the one before.
-  std::string last_date;
-  int last_date_day = 0;
 
-  void read(const HistoryReader& history, const HistoryStretch& stretch) {
-    counts = history.for_each_record(stretch, [&](const HistoryRecordView& record) {
-      Game game;
-      if (record.date != last_date) {
-        last_date = record.date;
-        last_date_day = history_day(record.date);
+  void read(const HistoryReader& history, const std::vector<HistoryStretch>& ranges,
+            std::atomic<std::size_t>& next) {
+    for (std::size_t k; (k = next.fetch_add(1)) < ranges.size();) {
+      Stretch stretch{k, games.size(), 0, 0, std::vector<std::uint32_t>(players.names.size())};
+      std::vector<std::uint32_t>& found = stretch.places;
+      int last_good_day = 0;
+      const HistoryReadCounts read = history.for_each_record(ranges[k], [&](const HistoryRecordView& record) {
+        const int day = days.day(record.date);
+        if (day != 0) last_good_day = day;
+        const auto player = static_cast<std::uint32_t>(players.find_or_add(record.name));
+        if (player == found.size()) found.push_back(0);
+        ++found[player];
+        games.push_back({player,
+                         {last_good_day, record.score,
+                          Game::packed(record.game_code, record.way_to_play, record.time_trial, day != 0)}});
+      });
+      if (k == 0) readable = read.readable;
+      counts.records += read.records;
+      counts.skipped_lines += read.skipped_lines;
+      stretch.end = games.size();
+      stretch.last_good_day = last_good_day;
+      stretches.push_back(std::move(stretch));
+    }
+  }
+
+  // Hands each game of this reader's stretches to its player in the report's list, at the
+  // places worked out for the stretch. `carried_days` are the last readable days before each
+  // stretch of the history.
+  void hand_out(const std::vector<std::uint32_t>& player_of, const std::vector<int>& carried_days,
+                std::vector<Games>& to) {
+    for (Stretch& stretch : stretches) {
+      const int carried_day = carried_days[stretch.index];
+      std::uint32_t* const places = stretch.places.data();
+      for (std::size_t g = stretch.begin; g < stretch.end; ++g) {
+        const Kept& kept = games[g];
+        Game game = kept.game;
+        if (game.order_day == 0) game.order_day = carried_day;
+        to[player_of[kept.player]][places[kept.player]++] = game;
       }
-      const int day = last_date_day;
-      if (day != 0) last_good_day = day;
-      game.order_day = last_good_day;
-      game.dated = day != 0;
-      game.game_code = record.game_code;
-      game.score = record.score;
-      game.way_to_play = static_cast<std::int8_t>(record.way_to_play);
-      game.time_trial = record.time_trial;
-      const std::size_t player = players->find_or_add(record.name);
-      if (player == games.size()) games.emplace_back(&pool);
-      games[player].push_back(game);
-    });
+    }
   }
 };
 
@@ -321,93 +385,88 @@ HistoryReadCounts ClassHistory::add_file(const std::string& path, int parts) {
 }
 
 HistoryReadCounts ClassHistory::add(const HistoryReader& history, int parts) {
-  const bool first_file = files_ == 0;
   ++files_;
-  // A large file is read in stretches at once, on one thread per processor. A few stretches per
-  // processor, each taken by the next thread free, so that the threads end at about the same
+  // A large history is read in stretches at once, on one thread per processor. A few stretches
+  // per processor, each taken by the next thread free, so that the threads end at about the same
   // time even when other work takes a processor for a while; a stretch of less than a few
   // megabytes is not worth it.
-  const int readers = automatic_parts();
+  const int threads = automatic_parts();
   const std::vector<HistoryStretch> ranges =
-      history.stretches(parts > 0 ? parts : (readers > 1 ? 4 * readers : 1), parts > 0 ? 0 : 4u << 20);
-  // A game takes 12 bytes and its line some 50; the games' vectors grow to twice what they hold.
-  // Every stretch but the last has a known size, about that of the others. The room is a guess
-  // from the size, which may be all junk: under a memory limit a stretch grows with the games
-  // actually found rather than take a large block at once.
-  const std::size_t expected = ranges.size() > 1
-                                   ? static_cast<std::size_t>(std::min<std::uint64_t>(
-                                         (ranges[0].end - ranges[0].begin) / 2, std::uint64_t{32} << 20))
-                                   : 0;
-  std::vector<std::unique_ptr<FilePart>> read(ranges.size());
-  for (auto& part : read) part = std::make_unique<FilePart>(expected);
+      history.stretches(parts > 0 ? parts : (threads > 1 ? 4 * threads : 1), parts > 0 ? 0 : 4u << 20);
+  const std::size_t reader_count = std::min(ranges.size(), static_cast<std::size_t>(threads));
+  // Room for as many games as the history could hold, should one reader read it all: every
+  // stretch but the last has a known size, about that of the others, and no record is shorter
+  // than some thirty bytes. Only the memory actually written to is ever taken.
+  const std::size_t expected =
+      ranges.size() > 1 ? static_cast<std::size_t>(std::min<std::uint64_t>(
+                              (ranges[0].end - ranges[0].begin) * ranges.size() / 32, std::uint64_t{1} << 24))
+                        : 0;
+  std::vector<std::unique_ptr<Reader>> readers(reader_count);
+  for (auto& reader : readers) reader = std::make_unique<Reader>(expected);
   {
     std::atomic<std::size_t> next{0};
-    read_at_once(std::min(ranges.size(), static_cast<std::size_t>(readers)), [&](std::size_t) {
-      for (std::size_t k; (k = next.fetch_add(1)) < ranges.size();) read[k]->read(history, ranges[k]);
-    });
+    read_at_once(reader_count, [&](std::size_t r) { readers[r]->read(history, ranges, next); });
   }
 
-  // The games of the first file stay in its stretches' memory, as they were read. Those of a
-  // later file are copied into memory of their own, which a merge gives back, and its stretches
-  // are let go: a report of thousands of small files holds their games, not their readers.
-  std::pmr::memory_resource* const own = std::pmr::new_delete_resource();
-  // Games of a later file are gathered per player first, then merged into the earlier ones.
-  std::vector<Games> added;
   HistoryReadCounts counts;
-  counts.readable = read[0]->counts.readable;
-  int carried_day = 0;
-  std::vector<std::size_t> player_of;
-  for (const auto& part : read) {
-    counts.records += part->counts.records;
-    counts.skipped_lines += part->counts.skipped_lines;
-    player_of.clear();
-    for (const std::string& name : part->players->names) {
+  // Each reader's players in the report's list, and each stretch's reader.
+  std::vector<std::vector<std::uint32_t>> player_of(readers.size());
+  std::vector<std::pair<std::size_t, Reader::Stretch*>> stretches(ranges.size());
+  for (std::size_t r = 0; r < readers.size(); ++r) {
+    Reader& reader = *readers[r];
+    counts.readable = counts.readable || reader.readable;
+    counts.records += reader.counts.records;
+    counts.skipped_lines += reader.counts.skipped_lines;
+    for (Reader::Stretch& stretch : reader.stretches) stretches[stretch.index] = {r, &stretch};
+    for (const std::string& name : reader.players.names) {
       const NameIndex::Place place = index_.look_up(name);
       if (place.found) {
-        player_of.push_back(index_.position(place));
+        player_of[r].push_back(static_cast<std::uint32_t>(index_.position(place)));
       } else {
-        player_of.push_back(names_.size());
+        player_of[r].push_back(static_cast<std::uint32_t>(names_.size()));
         names_.push_back(name);
-        games_.emplace_back(first_file ? &read.front()->pool : own);
+        games_.emplace_back();
         index_.add_last(place);
       }
     }
-    part->players.reset();
-    for (std::size_t p = 0; p < part->games.size(); ++p) {
-      Games& games = part->games[p];
-      for (Game& g : games) {
-        if (g.order_day == 0) g.order_day = carried_day;
-      }
-      if (first_file) {
-        Games& into = games_[player_of[p]];
-        if (into.empty()) {
-          take(into, std::move(games));
-        } else {
-          into.insert(into.end(), games.begin(), games.end());
-        }
-        continue;
-      }
-      if (added.size() <= player_of[p]) added.resize(player_of[p] + 1, Games(own));
-      Games& into = added[player_of[p]];
-      into.insert(into.end(), games.begin(), games.end());
+  }
+  // Each player's games of this history take one block, made at once, in which each stretch's
+  // games of the player follow those of the stretches before it.
+  std::vector<std::uint32_t> found(names_.size());
+  std::vector<int> carried_days(stretches.size());
+  int carried_day = 0;
+  for (std::size_t k = 0; k < stretches.size(); ++k) {
+    const auto [r, stretch] = stretches[k];
+    carried_days[k] = carried_day;
+    if (stretch == nullptr) continue;
+    if (stretch->last_good_day != 0) carried_day = stretch->last_good_day;
+    const std::vector<std::uint32_t>& players = player_of[r];
+    std::vector<std::uint32_t>& places = stretch->places;
+    for (std::size_t q = 0; q < places.size(); ++q) {
+      const std::uint32_t games = places[q];
+      places[q] = found[players[q]];
+      found[players[q]] += games;
     }
-    if (part->last_good_day != 0) carried_day = part->last_good_day;
   }
-  if (first_file) {
-    for (auto& part : read) parts_.push_back(std::move(part));
-  } else {
-    read.clear();
-  }
+  std::vector<Games> added(names_.size());
+  for (std::size_t p = 0; p < added.size(); ++p) added[p].resize(found[p]);
+  found = {};
+  // The readers' games go to their places at once, each reader's own stretches on its thread.
+  read_at_once(readers.size(),
+               [&](std::size_t r) { readers[r]->hand_out(player_of[r], carried_days, added); });
+  stretches = {};
+  readers.clear();
+
   for (std::size_t p = 0; p < added.size(); ++p) {
     Games& mine = games_[p];
     Games& theirs = added[p];
     if (theirs.empty()) continue;
     if (mine.empty()) {
-      take(mine, std::move(theirs));
+      mine = std::move(theirs);
       continue;
     }
-    // Each file keeps its own order; on the same day the earlier file's games come first.
-    Games merged(own);
+    // Each history keeps its own order; on the same day the earlier history's games come first.
+    Games merged;
     merged.reserve(mine.size() + theirs.size());
     std::size_t i = 0, j = 0;
     while (i < mine.size() && j < theirs.size()) {
@@ -419,14 +478,15 @@ HistoryReadCounts ClassHistory::add(const HistoryReader& history, int parts) {
     }
     merged.insert(merged.end(), mine.begin() + static_cast<std::ptrdiff_t>(i), mine.end());
     merged.insert(merged.end(), theirs.begin() + static_cast<std::ptrdiff_t>(j), theirs.end());
-    take(mine, std::move(merged));
+    mine = std::move(merged);
+    theirs = {};
   }
   return counts;
 }
 
 std::vector<ReportRow> ClassHistory::rows(const ReportFilter& filter) const {
   const auto in_filter = [&filter](const Game& g) {
-    if (filter.game_code != 0 && g.game_code != filter.game_code) return false;
+    if (filter.game_code != 0 && g.game_code() != filter.game_code) return false;
     if (!filter.has_dates()) return true;
     const int day = g.day();
     return day != 0 && (filter.from_day == 0 || day >= filter.from_day) &&
@@ -437,44 +497,38 @@ std::vector<ReportRow> ClassHistory::rows(const ReportFilter& filter) const {
   for (std::size_t p = 0; p < names_.size(); ++p) {
     const std::string& name = names_[p];
     const Games& games = games_[p];
+    // Nameless records are nobody's.
     if (name.empty()) continue;
+    // From the last game back: the last one in the filter decides the kind whose best score and
+    // latest ten count.
     int games_played = 0;
     const Game* last = nullptr;
-    for (const Game& g : games) {
-      if (!in_filter(g)) continue;
+    int best_score = 0;
+    std::vector<std::int16_t> last_ten;
+    for (auto it = games.rbegin(); it != games.rend(); ++it) {
+      if (!in_filter(*it)) continue;
       ++games_played;
-      last = &g;
+      if (last == nullptr) {
+        last = &*it;
+        best_score = it->score;
+      }
+      if (it->kind_bits() != last->kind_bits()) continue;
+      best_score = std::max<int>(best_score, it->score);
+      if (last_ten.size() < trend_games) last_ten.push_back(it->score);
     }
     if (last == nullptr) continue;
-    const auto of_kind = [&](const Game& g) {
-      return in_filter(g) && g.game_code == last->game_code && g.way_to_play == last->way_to_play &&
-             g.time_trial == last->time_trial;
-    };
-    int best_score = 0;
-    bool any = false;
-    for (const Game& g : games) {
-      if (!of_kind(g)) continue;
-      best_score = any ? std::max<int>(best_score, g.score) : g.score;
-      any = true;
-    }
-    std::vector<std::int16_t> last_ten;
-    for (auto it = games.rbegin(); it != games.rend() && last_ten.size() < trend_games; ++it) {
-      if (of_kind(*it)) last_ten.push_back(it->score);
-    }
     std::reverse(last_ten.begin(), last_ten.end());
-    rows.push_back(make_row(name, games_played, last->day(),
-                            {last->game_code, last->way_to_play, last->time_trial}, best_score,
-                            std::move(last_ten), texts));
+    rows.push_back(
+        make_row(name, games_played, last->day(), last->kind(), best_score, std::move(last_ten), texts));
   }
   return sorted_by_name(std::move(rows));
 }
 
 std::vector<std::int16_t> ClassHistory::game_codes() const {
-  std::vector<bool> seen(256, false);
+  std::vector<bool> seen(1024, false);
   for (const Games& games : games_) {
     for (const Game& g : games) {
-      if (g.game_code > 0 && static_cast<std::size_t>(g.game_code) < seen.size())
-        seen[static_cast<std::size_t>(g.game_code)] = true;
+      if (g.game_code() > 0) seen[static_cast<std::size_t>(g.game_code())] = true;
     }
   }
   std::vector<std::int16_t> codes;

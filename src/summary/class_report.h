@@ -6,7 +6,6 @@
 // player's games from different files are put in date order.
 #include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,25 +70,29 @@ class ClassHistory {
   std::size_t player_count() const { return names_.size(); }
 
  private:
-  // Twelve bytes: a million of them are held at once.
+  // Eight bytes: a million of them are held at once. The kind is packed with the game code,
+  // which is below 1024, the way to play above it, then the Time Trial flag and whether the
+  // record's own date could be read.
   struct Game {
-    int order_day =
-        0;  // the day used for merging: its own date, or the last readable one before it in its file
-    std::int16_t game_code = 0;
+    // The day used for merging: its own date, or the last readable one before it in its history.
+    int order_day = 0;
     std::int16_t score = 0;
-    std::int8_t way_to_play = 0;
-    bool time_trial = false;
-    bool dated = false;  // whether the record's own date could be read
-    int day() const { return dated ? order_day : 0; }
+    std::uint16_t bits = 0;
+    static constexpr std::uint16_t kind_mask = (1 << 13) - 1;
+    static constexpr std::uint16_t dated_bit = 1 << 13;
+    static std::uint16_t packed(std::int16_t game_code, std::int16_t way_to_play, bool time_trial,
+                                bool dated);
+    std::uint16_t kind_bits() const { return static_cast<std::uint16_t>(bits & kind_mask); }
+    std::int16_t game_code() const { return static_cast<std::int16_t>(bits & 1023); }
+    GameKind kind() const;
+    bool dated() const { return (bits & dated_bit) != 0; }
+    int day() const { return dated() ? order_day : 0; }
   };
 
-  // A player's games live in the memory of the stretch of the file they were first read from.
-  using Games = std::pmr::vector<Game>;
-  struct FilePart;
+  using Games = std::vector<Game>;
+  struct Reader;
   static int automatic_parts();
 
-  // Every stretch read, which holds the games' memory: first here, so that it goes last.
-  std::vector<std::unique_ptr<FilePart>> parts_;
   std::vector<std::string> names_;  // the players, in the order first met
   std::vector<Games> games_;        // each player's games, parallel to names_
   NameIndex index_{names_};

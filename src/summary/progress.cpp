@@ -276,7 +276,11 @@ std::vector<PlayedGame> PlayerGames::of_kind(const GameKind& kind) const {
 
 std::vector<std::int16_t> PlayerGames::game_codes() const {
   std::vector<std::int16_t> codes;
-  for (const GameKind& k : kinds) codes.push_back(k.game_code);
+  // A player plays one game many times over before the next: each run counts once before the
+  // sort, which then has a handful of codes to order rather than every game.
+  for (const GameKind& k : kinds) {
+    if (codes.empty() || codes.back() != k.game_code) codes.push_back(k.game_code);
+  }
   std::sort(codes.begin(), codes.end());
   codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
   return codes;

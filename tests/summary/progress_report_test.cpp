@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <span>
 #include <string>
@@ -336,9 +337,8 @@ TEST(ClassReport, ReadingInStretchesGivesTheSameReport) {
   }
 }
 
-// A history of some megabytes keeps its games in memory of its own (mapped, for huge pages)
-// rather than the heap's; read in one stretch or two, alone or merged with itself, the report is
-// the same.
+// A history of some megabytes, large enough for its readers to make room for its games from its
+// size: read in one stretch or two, alone or merged with itself, the report is the same.
 TEST(ClassReport, ALargeHistoryGivesTheSameReportInEveryReading) {
   TempFolder folder;
   std::vector<std::string> names;
@@ -434,6 +434,84 @@ TEST(ClassReport, NamesSortIgnoringLetterCaseButStayApart) {
   std::vector<std::string> names;
   for (const ReportRow& row : history.rows({})) names.push_back(row.name);
   EXPECT_EQ(names, (std::vector<std::string>{"Ann", "ann", "Bob", "bob"}));
+}
+
+// A reader knows a name it has met by its length and a few of its words. Names that agree in all
+// of those (the same length, the same first, second and last eight bytes) and differ only in the
+// bytes between, and short names a blank or a letter apart, are still each their own player,
+// however the records of them alternate.
+TEST(ClassReport, NamesAlikeInTheirOuterBytesStayApart) {
+  const std::string head = "Alexandra Mariel";  // sixteen bytes
+  const std::string tail = " Longley";          // eight
+  const std::vector<std::string> names = {
+      head + "aaaaaaaaaaaaaaaa" + tail,
+      head + "aaaaaaaabaaaaaaa" + tail,
+      head + "baaaaaaaaaaaaaaa" + tail,
+      head + "aaaaaaaaaaaaaaab" + tail,
+      head + "aa" + tail,
+      head + "ab" + tail,
+      "Bo",
+      "Bo ",
+      "Bob",
+  };
+  std::vector<FixtureGame> games;
+  for (int round = 0; round < 12; ++round) {
+    for (std::size_t n = 0; n < names.size(); ++n) {
+      // Player n plays in the first n + 1 rounds only.
+      if (static_cast<std::size_t>(round) <= n)
+        games.push_back({names[n].c_str(), "01-05-2026", 101, false, 500, 0});
+    }
+  }
+  TempFolder folder;
+  testing::write_file(folder.file("h.txt"), testing::history_of(games));
+  ClassHistory history;
+  history.add_file(folder.file("h.txt"));
+  std::vector<std::pair<std::string, int>> got;
+  for (const ReportRow& row : history.rows({})) got.emplace_back(row.name, row.games_played);
+  std::vector<std::pair<std::string, int>> expected;
+  for (std::size_t n = 0; n < names.size(); ++n) expected.emplace_back(names[n], static_cast<int>(n) + 1);
+  std::sort(expected.begin(), expected.end());
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(history.player_count(), names.size());
+}
+
+// A reader reads each date it meets as a day once and keeps it for the records after. Far more
+// dates than it keeps at once, each record's far from the one before, still put every game on
+// its own day.
+TEST(ClassReport, EveryGameKeepsItsOwnDayAmongHundredsOfDates) {
+  std::vector<std::string> dates;
+  std::vector<int> days;
+  for (int year : {2024, 2025}) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= 28; ++day) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d-%02d-%04d", month, day, year);
+        dates.emplace_back(text);
+        days.push_back(year * 10000 + month * 100 + day);
+      }
+    }
+  }
+  const std::size_t count = dates.size();
+  // Game i is played on date order[i], the dates taken in a scattered order.
+  std::vector<std::size_t> order(count);
+  for (std::size_t i = 0; i < count; ++i) order[i] = i * 337 % count;
+  std::vector<FixtureGame> games;
+  for (std::size_t i = 0; i < count; ++i)
+    games.push_back({"Ann", dates[order[i]].c_str(), 101, false, static_cast<int>(i), 0});
+  TempFolder folder;
+  testing::write_file(folder.file("h.txt"), testing::history_of(games));
+  ClassHistory history;
+  history.add_file(folder.file("h.txt"));
+  EXPECT_EQ(history.day_range(), std::make_pair(days.front(), days.back()));
+  for (std::size_t i = 0; i < count; ++i) {
+    const int day = days[order[i]];
+    const std::vector<ReportRow> rows = history.rows({day, day, 0});
+    ASSERT_EQ(rows.size(), 1u) << dates[order[i]];
+    EXPECT_EQ(rows[0].games_played, 1) << dates[order[i]];
+    EXPECT_EQ(rows[0].best_score, static_cast<int>(i)) << dates[order[i]];
+    EXPECT_EQ(rows[0].last_day, day) << dates[order[i]];
+  }
 }
 
 TEST(ClassReport, FilterDescriptions) {

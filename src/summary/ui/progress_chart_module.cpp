@@ -199,12 +199,13 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
 
   // The plot is narrower than the window it is in: thinned for the window's width in device
   // pixels, a line keeps every pixel of the plot without waiting for the chart's layout. Rounded
-  // up, so that dragging the window's edge seldom thins again.
+  // up to a step, so that dragging the window's edge seldom thins again; no further, since the
+  // chart's layout and paint cost grows with every point kept.
   int plot_columns() const {
     constexpr int step = 256;
     const int width = std::max(this->width(), window()->width());
     const int pixels = static_cast<int>(std::ceil(width * devicePixelRatioF()));
-    return (pixels / step + 1) * step;
+    return (pixels + step - 1) / step * step;
   }
 
   void thin_lines() {

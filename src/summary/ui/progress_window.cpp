@@ -235,6 +235,10 @@ void ProgressWindow::refresh() {
   shown_slots_ = label_slots();
   chart_ = make_progress_chart(games_.of_kind(k), k, shown_slots_.first, shown_slots_.second, screen_texts());
   sentence_->setText(to_qstring(chart_.sentence));
+  // Before the window first shows, its layout is settled here, with every text in place: the
+  // chart then lays out its lines once, at the size it opens at, rather than once now and again
+  // when the window shows, and each time costs in proportion to the games.
+  if (!isVisible()) layout()->activate();
   if (chart_view_ != nullptr) chart_view_->show_chart(chart_);
 }
 
