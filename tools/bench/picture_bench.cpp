@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
   if (surface_ms.size() == picture_ms.size())
     std::fprintf(stderr, "picture_bench: the surfaces made after %.1f ms (median)\n", median(surface_ms));
   else
-    std::fprintf(stderr, "picture_bench: %zu of %d pictures showed their surfaces\n", surface_ms.size(), runs);
+    std::fprintf(stderr, "picture_bench: %zu of %d pictures showed their surfaces\n", surface_ms.size(),
+                 runs);
   std::printf("picture_open ratio %.2f goal 3\n", picture / help);
   return 0;
 }
