@@ -109,7 +109,9 @@ class Digest {
 
 // "<size> <digest>" of the open regular file `fd`; empty when it cannot be read to its end.
 std::string check_line_of(int fd, off_t size) {
-  constexpr std::size_t block = 1 << 20;
+  // Small enough that its pages are few: the game's module is checked before the splash shows,
+  // and a block of a megabyte cost as many page faults as the rest of the check.
+  constexpr std::size_t block = 64 << 10;
   const std::unique_ptr<unsigned char[]> buffer(new unsigned char[block]);
   Digest digest;
   off_t read_so_far = 0;

@@ -8,8 +8,9 @@
 //   picture_bench <runs>
 //
 // Prints "picture_open ratio <picture / help> goal 3", the ratio of the medians, and the
-// figures themselves on the error stream. The first opening of each is counted too: the surface
-// module is loaded then, and a player meets that opening first.
+// figures themselves on the error stream. The first opening of each is counted too, and a player
+// meets that opening first. The surfaces come after the heat map has been painted: the time until
+// they are made (the surface module loaded at the first) is printed beside, not counted.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -49,6 +50,8 @@ class PaintSeen : public QObject {
   }
 };
 
+constexpr qint64 surface_wait_ms = 20000;
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
@@ -71,7 +74,7 @@ int main(int argc, char** argv) {
   FileHistoryStore history;
   AppContext context{settings, sound, clock, random, screens, history};
 
-  std::vector<double> help_ms, picture_ms;
+  std::vector<double> help_ms, picture_ms, surface_ms;
   for (int run = 0; run < runs; ++run) {
     {
       QElapsedTimer timer;
@@ -96,6 +99,13 @@ int main(int argc, char** argv) {
       while (!picture->heat_maps().front()->painted())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
       picture_ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+      // The surfaces follow the heat map; they are awaited, not counted, so that every opening
+      // does all its work and the next one starts from a quiet window system.
+      QElapsedTimer waited;
+      waited.start();
+      while (picture->surfaces().empty() && waited.elapsed() < surface_wait_ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+      if (!picture->surfaces().empty()) surface_ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
       delete picture;
     }
     QElapsedTimer settle;
@@ -106,6 +116,11 @@ int main(int argc, char** argv) {
   const double picture = median(picture_ms);
   std::fprintf(stderr, "picture_bench: help window %.1f ms, picture %.1f ms (medians of %d)\n", help, picture,
                runs);
+  if (surface_ms.size() == picture_ms.size())
+    std::fprintf(stderr, "picture_bench: the surfaces made after %.1f ms (median)\n", median(surface_ms));
+  else
+    std::fprintf(stderr, "picture_bench: %zu of %d pictures showed their surfaces\n", surface_ms.size(),
+                 runs);
   std::printf("picture_open ratio %.2f goal 3\n", picture / help);
   return 0;
 }

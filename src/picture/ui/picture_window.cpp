@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/game_settings.h"
 #include "app/program_module.h"
@@ -140,14 +141,34 @@ PictureWindow::PictureWindow(ProblemPicture picture, QWidget* parent)
   // Enter would close the window under the keys that turn the surface.
   close_->setAutoDefault(false);
   // Without OpenGL the module is still looked at: when it is missing, that is what the note says.
-  connect(this, &PictureWindow::first_paint, this,
-          [this] { QTimer::singleShot(0, this, &PictureWindow::make_surfaces); });
+  connect(this, &PictureWindow::first_paint, this, &PictureWindow::make_surfaces_next_frame);
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
   layout->addWidget(close_, 0, Qt::AlignRight);
 
   adjustSize();
   new WindowZoom(this);
   centre_on_screen(this, true);
+}
+
+void PictureWindow::make_surfaces_next_frame() {
+  QWindow* window = windowHandle();
+  if (!window) {
+    QTimer::singleShot(0, this, &PictureWindow::make_surfaces);
+    return;
+  }
+  surfaces_due_ = true;
+  window->installEventFilter(this);
+  window->requestUpdate();
+}
+
+bool PictureWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (surfaces_due_ && event->type() == QEvent::UpdateRequest && watched == windowHandle()) {
+    surfaces_due_ = false;
+    watched->removeEventFilter(this);
+    // Not from within the window's own event: a missing module is told in a message box.
+    QTimer::singleShot(0, this, &PictureWindow::make_surfaces);
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void PictureWindow::make_surfaces() {

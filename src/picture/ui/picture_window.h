@@ -39,10 +39,13 @@ class PictureWindow : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The surfaces take long to make with a software renderer: they fill their places once the
-  // heat map is on screen, so the picture opens at once.
+  // heat map is on screen, so the picture opens at once. Made at once after its paint, they
+  // would hold up the very frame that shows it; they wait for the window's next frame.
+  void make_surfaces_next_frame();
   void make_surfaces();
 
   ProblemPicture picture_;
@@ -52,6 +55,7 @@ class PictureWindow : public QDialog {
   std::vector<QWidget*> surfaces_;
   QLabel* note_ = nullptr;
   QPushButton* close_ = nullptr;
+  bool surfaces_due_ = false;  // waiting for the frame after the first paint
 };
 
 }  // namespace zenquo

@@ -2,12 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's module: its table of entry points, which the program loads.
 #include <QApplication>
-#include <QEvent>
 #include <QFile>
-#include <QTimer>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,39 +14,13 @@
 #include "app/version.h"
 #include "board/board_view.h"
 #include "program/game_module.h"
+#include "program/ui/after_first_paint.h"
 #include "program/ui/program.h"
 #include "program/ui/splash_window.h"
 #include "summary/report_command.h"
 #include "summary/ui/class_report_print.h"
 
 namespace {
-
-// Runs `work` once `window` has been painted for the first time and that paint has gone to the
-// screen: what the first screen does not need waits until the player sees it.
-class AfterFirstPaint final : public QObject {
- public:
-  static constexpr std::chrono::milliseconds settle{50};
-
-  AfterFirstPaint(QWidget& window, std::function<void()> work) : QObject(&window), work_(std::move(work)) {
-    window.installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint) return false;
-    watched->removeEventFilter(this);
-    // A moment later: the paint itself, its flush and the display server's copy of it to the
-    // screen come first, undisturbed.
-    QTimer::singleShot(settle, this, [this] {
-      work_();
-      deleteLater();
-    });
-    return false;
-  }
-
- private:
-  std::function<void()> work_;
-};
 
 int run_game(int argc, char** argv) {
   // The desktop's own scale, fractional ones included (150 % stays 1.5, not 2); the player's zoom
@@ -73,7 +43,7 @@ int run_game(int argc, char** argv) {
   program.start();
   // Qt Multimedia loads once the splash is on screen, before its drum roll (which would load it
   // itself if it came first).
-  new AfterFirstPaint(*program.splash(), [&sound] { sound.load(); });
+  new zenquo::AfterFirstPaint(*program.splash(), [&sound] { sound.load(); });
   return app.exec();
 }
 

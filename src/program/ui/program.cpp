@@ -13,6 +13,7 @@
 #include "help/ui/help_window.h"
 #include "program/program_texts.h"
 #include "program/startup.h"
+#include "program/ui/after_first_paint.h"
 #include "program/ui/goodbye_window.h"
 #include "program/ui/splash_window.h"
 #include "records/answer_file.h"
@@ -59,12 +60,21 @@ void Program::retire(QPointer<Screen>& screen) {
 }
 
 void Program::start() {
-  start_up(settings_, random_);
   splash_ = new SplashWindow(context_);
   splash_->show();
+  // The splash needs nothing of the start-up, which reads the whole history for its known
+  // players: it runs once the splash is on screen, or at once when the sign-in comes first.
+  new AfterFirstPaint(*splash_, [this] { finish_start_up(); });
+}
+
+void Program::finish_start_up() {
+  if (started_up_) return;
+  started_up_ = true;
+  start_up(settings_, random_);
 }
 
 void Program::show_sign_in() {
+  finish_start_up();
   retire(splash_);
   sign_in_ = new SignInWindow(context_);
   sign_in_->show();

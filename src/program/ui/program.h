@@ -34,7 +34,7 @@ class Program final : public Screens {
   Program(SoundSink& sound, const Clock& clock, RandomSource& random);
   ~Program() override;
 
-  // Start-up, then the splash.
+  // The splash, then the start-up (start_up()) once the splash is on screen.
   void start();
 
   void reload_board() override;
@@ -63,6 +63,8 @@ class Program final : public Screens {
 
  private:
   void open_board();
+  // The start-up, once: after the splash's first paint, or before the sign-in if that is sooner.
+  void finish_start_up();
   // Closes a screen that has already set its own leaving flag, forgets it, and frees it once its
   // handlers have returned.
   template <class Screen>
@@ -85,6 +87,7 @@ class Program final : public Screens {
   // Closed screens whose deletion is still pending; they refer to the settings and the sound too.
   std::vector<QPointer<QWidget>> retired_;
   bool ended_ = false;
+  bool started_up_ = false;
 };
 
 }  // namespace zenquo

@@ -7,6 +7,7 @@
 #include <link.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
@@ -114,6 +115,24 @@ class PictureKeysTest : public QObject {
   void cleanup() {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<PictureWindow*>(w)) delete w;
+  }
+
+  // The heat map reaches the screen alone: the surfaces, slow to make with a software renderer,
+  // wait for the window's next frame. Neither the event that paints the map nor what it queues
+  // may make them, or the map would show only once they were done.
+  void the_heat_map_is_on_screen_before_the_surfaces_are_made() {
+    ProblemFields problem;
+    QPointer<PictureWindow> window = new PictureWindow(a_picture(calculate_value, problem));
+    window->show();
+    const HeatMapView* map = window->heat_maps().front();
+    QDeadlineTimer deadline(surface_wait_ms);
+    while (!map->painted() && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QVERIFY(map->painted());
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(window->surfaces().empty());
+    QTRY_COMPARE_WITH_TIMEOUT(int(window->surfaces().size()), 1, surface_wait_ms);
+    keep_opengl_drivers_loaded();
   }
 
   void esc_on_the_surface_closes_the_window() {

@@ -182,6 +182,7 @@ class ProgramTest : public QObject {
   void a_whole_run();
   void quit_answered_no_leaves_each_screen_as_it_was();
   void quitting_from_the_splash_before_sign_in();
+  void the_history_is_read_once_the_splash_is_on_screen();
   void advance_to_the_next_recommended_game();
   void one_record_per_finished_one_player_game();
   void the_goodbye_screen_is_shown_once();
@@ -198,7 +199,9 @@ void ProgramTest::a_whole_run() {
   Program& p = run.p();
   QPointer<SplashWindow> splash = p.splash();
   QVERIFY(splash && splash->isVisible());
-  QCOMPARE(run.history(), QString());  // the start-up made the file
+  // Once the splash is on screen, the start-up has made the file.
+  QVERIFY(QTest::qWaitForWindowExposed(splash));
+  QTRY_COMPARE(run.history(), QString());
 
   run.sign_in(QStringLiteral("Alex Doe"));
   QCOMPARE(run.settings().player_name, std::string("Alex Doe"));
@@ -368,6 +371,18 @@ void ProgramTest::quitting_from_the_splash_before_sign_in() {
   QVERIFY(p.sign_in() == nullptr);
   Run::click(p.goodbye()->findChild<QPushButton*>(QStringLiteral("exit_command")));
   QVERIFY(p.ended());
+}
+
+// The splash needs nothing of the history, which may be long: the start-up reads it once the
+// splash is on screen. (A key that ends the splash sooner has the start-up run first: see
+// a_listed_time_trial_player_starts_in_a_time_trial.)
+void ProgramTest::the_history_is_read_once_the_splash_is_on_screen() {
+  Run run("\"Ann\",\"03-07-2001\",101,#FALSE#,900,30,0\r\n");
+  Program& p = run.p();
+  QVERIFY(p.splash()->isVisible());
+  QVERIFY(p.settings().known_players.empty());
+  QVERIFY(QTest::qWaitForWindowExposed(p.splash()));
+  QTRY_VERIFY(p.settings().known_players == std::vector<std::string>{"Ann"});
 }
 
 void ProgramTest::advance_to_the_next_recommended_game() {
