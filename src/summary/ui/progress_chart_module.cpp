@@ -44,8 +44,17 @@ const QColor white(255, 255, 255);
 const QColor grid(90, 100, 230);
 const QColor best_mark(255, 120, 40);
 
-// The ladder's steps, darkest at the bottom, lighter as the rank rises.
-QColor band_colour(int index) { return QColor::fromHsv(230 - 6 * index, 150, 130 + 14 * index, 150); }
+// The ladder's steps, darkest at the bottom, lighter as the rank rises; in high contrast, dark
+// greys that every label and line stands out from.
+QColor band_colour(int index) {
+  if (look_in_use() == Look::high_contrast) return QColor::fromHsv(0, 0, 12 + 6 * index);
+  return QColor::fromHsv(230 - 6 * index, 150, 130 + 14 * index, 150);
+}
+
+bool high_contrast() { return look_in_use() == Look::high_contrast; }
+QColor ground() { return high_contrast() ? contrast::ground : background; }
+QColor plot_ground() { return high_contrast() ? contrast::ground : plot_background; }
+QColor grid_line() { return high_contrast() ? contrast::edge : grid; }
 
 QFont chart_font(int points, bool bold) {
   QFont f(QStringLiteral("Arial"), points);
@@ -60,7 +69,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(screen_text(chart_words::name));
-    setBackgroundBrush(background);
+    setBackgroundBrush(ground());
   }
 
   QWidget* widget() override { return this; }
@@ -69,8 +78,9 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     // A fresh chart each time: the filters change the number of series and axes little, and a
     // new chart costs less than patching the old one's bands and labels.
     auto* c = new QChart();
-    c->setBackgroundBrush(background);
-    c->setPlotAreaBackgroundBrush(plot_background);
+    setBackgroundBrush(ground());
+    c->setBackgroundBrush(ground());
+    c->setPlotAreaBackgroundBrush(plot_ground());
     c->setPlotAreaBackgroundVisible(true);
     c->setMargins(QMargins(4, 4, 4, 4));
     c->legend()->setLabelColor(white);
@@ -120,7 +130,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
       area->setName(to_qstring(band.label));
       area->setObjectName(QStringLiteral("rank_band_%1").arg(band.index));
       area->setBrush(band_colour(band.index));
-      area->setPen(QPen(grid, 1));
+      area->setPen(QPen(grid_line(), 1));
       add(c, area, x_axis, y_axis);
       c->legend()->markers(area).front()->setVisible(false);
     }
@@ -233,8 +243,8 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     axis->setLabelsFont(chart_font(8, false));
     axis->setTitleBrush(yellow);
     axis->setTitleFont(chart_font(9, true));
-    axis->setGridLineColor(grid);
-    axis->setLinePenColor(grid);
+    axis->setGridLineColor(grid_line());
+    axis->setLinePenColor(grid_line());
   }
 
   static void add(QChart* c, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
