@@ -419,9 +419,11 @@ void apply_look_to_application() {
     for (QWidget* w : QApplication::allWidgets()) recolour(w);
   } else {
     if (!s.app_palette_kept) return;
-    for (QWidget* w : QApplication::allWidgets()) restore(w);
+    // The style sheet first: taking it away gives each widget back the palette it had when the
+    // sheet came, which is the high-contrast one.
     app->setStyleSheet(s.designed_style_sheet);
     QApplication::setPalette(s.designed_app_palette);
+    for (QWidget* w : QApplication::allWidgets()) restore(w);
   }
   // Widgets that draw their own colours (the board) look at the look in use again.
   for (QWidget* w : QApplication::allWidgets()) {
