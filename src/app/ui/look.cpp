@@ -393,6 +393,7 @@ const QString& high_contrast_style_sheet() {
       "QCheckBox::indicator:checked { image: url(:/zenquo/art/check_mark.svg); }"
       "QCheckBox::indicator:disabled { border-color: #c0c0c0; }"
       "QAbstractSpinBox, QLineEdit, QComboBox { border: 2px solid white; background-color: black; color: white; }"
+      "QTextEdit, QPlainTextEdit, QAbstractItemView { border: 2px solid white; }"
       "QMenuBar, QMenu { background-color: black; color: white; }"
       "QMenu { border: 1px solid white; }"
       "QMenuBar::item:selected, QMenu::item:selected { background-color: yellow; color: black; }"
