@@ -4,6 +4,7 @@
 // written back as `look=` in [General]; it recolours the windows open when it changes and gives
 // the designed pixels back exactly when it changes back. Settings > Look offers it.
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -163,6 +164,38 @@ class LookTest : public QObject {
     choose_look(Look::designed);
     QCOMPARE(screen.caption->palette().color(QPalette::WindowText), caption_dark_blue);
     QCOMPARE(screen.window.grab().toImage(), designed);
+  }
+
+  // The pictures that flash after an answer say it in high contrast with a sign as well as their
+  // word, white on black: their designed green and red do not carry over.
+  void answer_pictures_in_high_contrast_data() {
+    QTest::addColumn<int>("picture");
+    QTest::newRow("correct") << int(Picture::correct);
+    QTest::newRow("incorrect") << int(Picture::incorrect);
+    QTest::newRow("cross") << int(Picture::red_cross);
+  }
+
+  void answer_pictures_in_high_contrast() {
+    QFETCH(int, picture);
+    const QTemporaryDir folder;
+    keep_look_preference(folder.filePath(QStringLiteral("Zenquo.conf")));
+    const QImage designed = render_picture(static_cast<Picture>(picture), QSize(120, 40)).toImage();
+    choose_look(Look::high_contrast);
+    const QImage high = render_picture(static_cast<Picture>(picture), QSize(120, 40)).toImage();
+    if (!qEnvironmentVariableIsEmpty("ZENQUO_LOOK_PICTURES"))
+      high.save(qEnvironmentVariable("ZENQUO_LOOK_PICTURES") + QStringLiteral("/%1.png").arg(picture));
+    QVERIFY(high != designed);
+    int white = 0, coloured = 0;
+    for (int y = 0; y < high.height(); ++y) {
+      for (int x = 0; x < high.width(); ++x) {
+        const QColor c = high.pixelColor(x, y);
+        if (c.alpha() < 255) continue;
+        if (c == contrast::text) ++white;
+        if (c.hsvSaturation() > 0) ++coloured;
+      }
+    }
+    QVERIFY(white > 40);
+    QCOMPARE(coloured, 0);
   }
 
   // Settings > Look, below the designed entries: its two choices, the one in use checked.
