@@ -1799,6 +1799,18 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
         <source>Desktop language</source>
         <translation>Idioma del sistema</translation>
     </message>
+    <message>
+        <source>Look</source>
+        <translation>Aspecto</translation>
+    </message>
+    <message>
+        <source>Designed</source>
+        <translation>Diseño original</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
 </context>
 <context>
     <name>NextGame</name>

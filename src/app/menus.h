@@ -102,6 +102,10 @@ inline constexpr Text full_screen = ZQ_TEXT("Menus", "Full Screen");
 // Last in the Settings menu: the language of the screens, or the desktop's.
 inline constexpr Text language_menu = ZQ_TEXT("Menus", "Language");
 inline constexpr Text desktop_language = ZQ_TEXT("Menus", "Desktop language");
+// Below the Language menu: how the screens are coloured, kept per computer like the size.
+inline constexpr Text look_menu = ZQ_TEXT("Menus", "Look");
+inline constexpr Text designed_look = ZQ_TEXT("Menus", "Designed");
+inline constexpr Text high_contrast_look = ZQ_TEXT("Menus", "High contrast");
 }  // namespace menu_text
 
 std::string level_caption(MenuScreen screen, int n, const TextCatalogue& texts);       // n = 1..21

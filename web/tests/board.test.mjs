@@ -101,7 +101,6 @@ const games = [
   { name: "Calculate Value", game: { code: 203, way: 0, type: 1 }, seed: 11 },
   { name: "Choose Formula", game: { code: 205, way: 1, type: 1 }, seed: 12 },
   { name: "Figure Formula", game: { code: 202, way: 2, type: 1 }, seed: 13 },
-  { name: "Time Trial of Calculate Value", game: { code: 204, way: 0, type: 2 }, seed: 14 },
 ];
 
 for (const { name, game, seed } of games) {

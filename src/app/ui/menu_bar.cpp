@@ -13,6 +13,7 @@
 #include <QProxyStyle>
 
 #include "app/ui/language.h"
+#include "app/ui/look.h"
 #include "app/ui/qt_values.h"
 #include "app/ui/scaled_screen.h"
 
@@ -171,6 +172,7 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
                                       {MenuCommand::full_screen, menu_text::full_screen}})
     add(settings, worded(caption), {kind}, false)->setShortcuts(screen_size_keys(kind));
   add_language_menu(settings);
+  add_look_menu(settings);
 
   QMenu* help = add_menu(bar, title(menu_text::help_menu));
   help->setObjectName(board ? QStringLiteral("help_menu") : QStringLiteral("Help_menu"));
@@ -256,6 +258,30 @@ void GameMenuBar::add_language_menu(QMenu* settings) {
   language_menu_->addSeparator();
   for (const SpokenLanguage& language : spoken_languages()) add_choice(language.code, fixed(language.name));
   show_language_choice();
+}
+
+void GameMenuBar::add_look_menu(QMenu* settings) {
+  look_menu_ = add_menu(settings, worded(menu_text::look_menu));
+  look_menu_->setObjectName(QStringLiteral("look_menu"));
+  looks_ = new QActionGroup(look_menu_);
+  for (const auto& [look, caption] : {std::pair{Look::designed, menu_text::designed_look},
+                                      {Look::high_contrast, menu_text::high_contrast_look}}) {
+    QAction* choice = look_menu_->addAction(screen_text(caption));
+    captions_.emplace_back(choice, worded(caption));
+    choice->setCheckable(true);
+    choice->setData(static_cast<int>(look));
+    choice->setObjectName(QStringLiteral("look_") + look_word(look));
+    looks_->addAction(choice);
+    connect(choice, &QAction::triggered, this, [look] { choose_look(look); });
+  }
+  // Another screen's menu bar may have changed the look since.
+  connect(look_menu_, &QMenu::aboutToShow, this, &GameMenuBar::show_look_choice);
+  show_look_choice();
+}
+
+void GameMenuBar::show_look_choice() {
+  for (QAction* choice : looks_->actions())
+    choice->setChecked(choice->data().toInt() == static_cast<int>(look_in_use()));
 }
 
 void GameMenuBar::show_language_choice() {

@@ -31,6 +31,8 @@ class GameMenuBar : public QObject {
   // The Language menu, below the designed entries of Settings: the desktop's language, then each
   // language the program speaks, named in itself.
   QMenu* language_menu() const { return language_menu_; }
+  // The Look menu, below Language: the designed colours or high contrast.
+  QMenu* look_menu() const { return look_menu_; }
 
  protected:
   // A change of language redoes every caption.
@@ -43,6 +45,8 @@ class GameMenuBar : public QObject {
   QMenu* add_menu(QMenuBar* bar, Caption caption);
   void add_language_menu(QMenu* settings);
   void show_language_choice();
+  void add_look_menu(QMenu* settings);
+  void show_look_choice();
   void redo_captions();
   void add_window_keys(QMenuBar* bar);
   std::function<void(const MenuCommand&)> on_command_;
@@ -51,6 +55,8 @@ class GameMenuBar : public QObject {
   std::vector<std::pair<QAction*, Caption>> captions_;
   QMenu* language_menu_ = nullptr;
   QActionGroup* languages_ = nullptr;
+  QMenu* look_menu_ = nullptr;
+  QActionGroup* looks_ = nullptr;
   QMenu* individual_menu_ = nullptr;
   QMenu* hint_delay_menu_ = nullptr;
 };

@@ -229,7 +229,9 @@ void ScreenScale::show(QWidget* control) {
     // The style draws its box at one size whatever the font, and the box is what takes the click.
     // Away from the designed size a style of its own draws it larger; at that size the box goes
     // back to the application's style, exactly as it was made.
-    delete box->findChild<IndicatorStyle*>(QString(), Qt::FindDirectChildrenOnly);
+    // The style before is deleted only once the box has let go of it: under a style sheet the
+    // box draws through a style that holds on to it.
+    IndicatorStyle* before = box->findChild<IndicatorStyle*>(QString(), Qt::FindDirectChildrenOnly);
     if (placement_.factor == 1.0) {
       box->setStyle(nullptr);
     } else {
@@ -237,6 +239,7 @@ void ScreenScale::show(QWidget* control) {
           scaled_length(QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth), placement_.factor);
       box->setStyle(new IndicatorStyle(side, box));
     }
+    delete before;
   }
   const QVariant picture = control->property(designed_picture);
   if (picture.isValid())
@@ -279,8 +282,9 @@ void ScreenScale::to_design() {
     if (const QVariant rect = w->property(designed_rect); rect.isValid()) w->setGeometry(rect.toRect());
     if (const QVariant font = w->property(designed_font); font.isValid()) w->setFont(font.value<QFont>());
     if (auto* box = qobject_cast<QCheckBox*>(w)) {
-      delete box->findChild<IndicatorStyle*>(QString(), Qt::FindDirectChildrenOnly);
+      IndicatorStyle* before = box->findChild<IndicatorStyle*>(QString(), Qt::FindDirectChildrenOnly);
       box->setStyle(nullptr);
+      delete before;
     }
     set_text_room_scale(w, 1.0);
     if (const QVariant picture = w->property(designed_picture); picture.isValid())

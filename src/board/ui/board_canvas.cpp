@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <algorithm>
 
 #include "app/ui/language.h"
 #include "app/ui/look.h"
@@ -52,6 +53,8 @@ class PictureWidget : public QWidget {
   void paintEvent(QPaintEvent*) override {
     if (picture_ == Picture::none) return;
     QPainter painter(this);
+    if (look_in_use() == Look::high_contrast && paint_high_contrast_picture(painter, picture_, QRectF(rect())))
+      return;
     painter.setRenderHint(QPainter::Antialiasing);
     if (drawn_scale(this) == 1.0) {
       renderer_.render(&painter, QRectF(rect()));
@@ -61,9 +64,10 @@ class PictureWidget : public QWidget {
     // size, for the display's pixels, and copied at every repaint after.
     const qreal ratio = devicePixelRatioF();
     if (cache_.isNull() || cache_.deviceIndependentSize() != QSizeF(size()) ||
-        cache_.devicePixelRatio() != ratio || cache_key_ != picture_) {
+        cache_.devicePixelRatio() != ratio || cache_key_ != picture_ || cache_look_ != look_in_use()) {
       cache_ = render_picture(picture_, size(), ratio);
       cache_key_ = picture_;
+      cache_look_ = look_in_use();
     }
     painter.drawPixmap(0, 0, cache_);
   }
@@ -73,6 +77,7 @@ class PictureWidget : public QWidget {
   QSvgRenderer renderer_;
   QPixmap cache_;
   Picture cache_key_ = Picture::none;
+  Look cache_look_ = Look::designed;
 };
 
 // A shape: filled with its back colour when not transparent, otherwise an outline.
@@ -83,6 +88,14 @@ class ShapeWidget : public QWidget {
     filled_ = !c.transparent;
     fill_ = to_qcolor(c.back);
     line_ = to_qcolor(c.fore);
+    line_width_ = 3;
+    if (look_in_use() == Look::high_contrast) {
+      // A backdrop is ground; a frame is a mark (the right answer, the player who buzzed in),
+      // drawn wider than the white edges of the squares.
+      fill_ = contrast::ground;
+      line_ = contrast::mark;
+      line_width_ = 4;
+    }
     update();
   }
   bool filled() const { return filled_; }
@@ -95,7 +108,7 @@ class ShapeWidget : public QWidget {
     if (filled_) {
       painter.fillRect(rect(), fill_);
     } else {
-      const qreal pen = 3 * drawn_scale(this);
+      const qreal pen = line_width_ * drawn_scale(this);
       painter.setPen(QPen(line_, pen));
       painter.drawRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
     }
@@ -104,6 +117,7 @@ class ShapeWidget : public QWidget {
  private:
   bool filled_ = false;
   QColor fill_, line_;
+  int line_width_ = 3;
 };
 
 // The board is designed in Windows faces. Where one is missing, the system's font matching stands
@@ -127,9 +141,32 @@ QFont font_of(const Control& c) {
 
 using View = BoardView;
 
+// What a control's colours tell, as the look in use shows it. The rules name what a control is
+// through its designed colours: a formula ruled out is grey, a Combat player who may not buzz in
+// stands on light grey. The designed look shows those colours as they are; the high-contrast look
+// shows every text light on black (yellow where it was yellow) and strikes out what is ruled out,
+// so that no colour alone carries it.
+// `asked`: a square of the column whose z is asked, which the rules set on yellow frames.
+struct Colours {
+  QColor fore, back;
+  bool struck = false;
+  bool underlined = false;
+};
+
+Colours colours_of(const Control& c, bool asked) {
+  if (look_in_use() == Look::designed) return {to_qcolor(c.fore), to_qcolor(c.back)};
+  const bool ruled_out = c.fore == grey_out || (!c.transparent && c.back == shut_out);
+  Colours k;
+  k.back = contrast::ground;
+  k.fore = ruled_out ? contrast::quiet_text : contrast_text(to_qcolor(c.fore), k.back);
+  k.struck = ruled_out;
+  k.underlined = asked;
+  return k;
+}
+
 // Everything a still control's pixels follow from, besides its place and size: when none of it
 // changed, neither did they.
-struct Look {
+struct StillLook {
   bool auto_fill = false;
   bool enabled = true;
   qint64 palette = 0;
@@ -144,7 +181,7 @@ struct Look {
   bool filled = false;
   QRgb fill = 0;
   QRgb line = 0;
-  bool operator==(const Look&) const = default;
+  bool operator==(const StillLook&) const = default;
 };
 
 // Labels, pictures, shapes and plain panels are still: they change only when told to. Buttons,
@@ -154,8 +191,8 @@ bool still_kind(const QWidget* w) {
   return w->metaObject() == &QWidget::staticMetaObject || w->metaObject() == &QLabel::staticMetaObject;
 }
 
-Look look_of(const QWidget* w) {
-  Look look;
+StillLook look_of(const QWidget* w) {
+  StillLook look;
   look.auto_fill = w->autoFillBackground();
   look.enabled = w->isEnabled();
   look.palette = w->palette().cacheKey();
@@ -199,7 +236,7 @@ struct BoardCanvas::Layer {
     QSize size;
     QRect clip;  // where it shows in the canvas, cut to its parents
     bool live = false;
-    Look look;
+    StillLook look;
   };
   QImage image;
   // Where no control shows, the plain background: filled at a repaint rather than copied.
@@ -244,7 +281,7 @@ void BoardCanvas::update_layer() {
       if (clip.isEmpty()) continue;
       const bool live = parent_live || !still_kind(w) || live_area.intersects(clip);
       if (live) live_area += clip;
-      entries.push_back({w, at, w->size(), clip, live, live ? Look{} : look_of(w)});
+      entries.push_back({w, at, w->size(), clip, live, live ? StillLook{} : look_of(w)});
       self(self, w, at, clip, live);
     }
   };
@@ -367,12 +404,30 @@ bool BoardCanvas::paint_from_layer(QWidget* w, QEvent*) {
   return true;
 }
 
+void BoardCanvas::show_ground() {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, look_in_use() == Look::high_contrast ? contrast::ground : to_qcolor(cyan));
+  setPalette(pal);
+}
+
+bool BoardCanvas::event(QEvent* event) {
+  if (event->type() == look_change_event_type()) {
+    show_ground();
+    for (auto& b : bindings_) {
+      if (b.last) apply(*b.last, b.widget);
+    }
+    if (layer_) layer_->stale = true;
+    update();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
   setFixedSize(board_width, board_height);
   setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, to_qcolor(cyan));
-  setPalette(pal);
+  colours_own_look(*this);
+  show_ground();
 
   // Only the designed places and looks are used here; every caption comes with sync().
   const BoardView design = designed_board_view(english_texts());
@@ -526,6 +581,7 @@ QWidget* BoardCanvas::make(const Control& design, QWidget* parent) {
   }
   if (design.kind != ControlKind::check_box && design.kind != ControlKind::button)
     w->setFocusPolicy(Qt::NoFocus);
+  if (design.kind == ControlKind::label) colours_own_look(*w);
   return w;
 }
 
@@ -549,11 +605,17 @@ void BoardCanvas::apply(const Control& c, QWidget* w) {
     case ControlKind::label: {
       auto* label = static_cast<QLabel*>(w);
       label->setText(caption);
-      set_font(label, font_of(c));
+      const auto square = std::find(squares_.begin(), squares_.end(), w);
+      const Colours colours =
+          colours_of(c, square != squares_.end() && asked_[static_cast<std::size_t>(square - squares_.begin())]);
+      QFont font = font_of(c);
+      if (colours.struck) font.setStrikeOut(true);
+      if (colours.underlined) font.setUnderline(true);
+      set_font(label, font);
       label->setAlignment(c.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
       QPalette pal = label->palette();
-      pal.setColor(QPalette::WindowText, to_qcolor(c.fore));
-      pal.setColor(QPalette::Window, to_qcolor(c.back));
+      pal.setColor(QPalette::WindowText, colours.fore);
+      pal.setColor(QPalette::Window, colours.back);
       label->setPalette(pal);
       label->setAutoFillBackground(!c.transparent);
       label->setEnabled(c.enabled);
@@ -595,6 +657,16 @@ void BoardCanvas::set_font(QWidget* w, const QFont& designed) {
 }
 
 void BoardCanvas::sync(const BoardView& view) {
+  // A square of the asked column is drawn differently in high contrast: it is drawn again when
+  // its frame changes, even where the square itself did not.
+  for (int i = 0; i < puzzle_square_count; ++i) {
+    const bool asked = view.puzzle_square_background[i].picture == Picture::yellow_backing &&
+                       view.puzzle_square_background[i].visible;
+    if (asked == asked_[i]) continue;
+    asked_[i] = asked;
+    for (auto& b : bindings_)
+      if (b.widget == squares_[i]) b.last.reset();
+  }
   for (auto& b : bindings_) {
     const Control& c = b.member ? view.*(b.member) : *b.element(view, b.index);
     // Only controls whose state changed are touched, so a timer tick costs little.

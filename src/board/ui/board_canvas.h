@@ -61,6 +61,8 @@ class BoardCanvas : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // A change of look recolours every control.
+  bool event(QEvent* event) override;
 
  private:
   struct Binding {
@@ -86,12 +88,14 @@ class BoardCanvas : public QWidget {
   void set_font(QWidget* widget, const QFont& designed);
   // Puts the controls in the board's stacking order.
   void restack(const BoardView& view);
+  void show_ground();
   struct Layer;
   void update_layer();
   bool paint_from_layer(QWidget* widget, QEvent* event);
 
   std::vector<Binding> bindings_;
   std::array<QWidget*, puzzle_square_count> squares_{};
+  std::array<bool, puzzle_square_count> asked_{};  // the square stands on a yellow frame
   std::array<QCheckBox*, 5> choices_{};
   std::array<QWidget*, 5> captions_{};
   QWidget* start_image_ = nullptr;

@@ -10,6 +10,7 @@
 #include "app/program_module.h"
 #include "app/ui/cue_player.h"
 #include "app/ui/language.h"
+#include "app/ui/look.h"
 #include "app/ui/scaled_screen.h"
 #include "app/version.h"
 #include "board/board_view.h"
@@ -34,6 +35,8 @@ int run_game(int argc, char** argv) {
   zenquo::choose_first_zoom(zenquo::board_height);
   // The language, like the size, belongs to this computer; the desktop's unless the player chose.
   zenquo::keep_language_preference();
+  // The look too: designed, or high contrast where this computer or its desktop asks for it.
+  zenquo::keep_look_preference();
   // The installed desktop entry's name: Wayland matches windows to their icon by it.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZENQUO_APP_ID));
   zenquo::DeferredCuePlayer sound(ZENQUO_CUE_PLAYER_FROM_PROGRAM);

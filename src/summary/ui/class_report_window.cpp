@@ -27,6 +27,7 @@
 #include "catalogue/catalogue.h"
 #include "app/ui/keyboard_access.h"
 #include "app/ui/language.h"
+#include "app/ui/look.h"
 #include "app/ui/placement.h"
 #include "app/ui/qt_values.h"
 #include "app/ui/window_zoom.h"
@@ -147,7 +148,9 @@ class TrendDelegate final : public QStyledItemDelegate {
     const QRectF area = QRectF(option.rect).adjusted(option.rect.width() * 0.5, 5, -6, -5);
     painter->save();
     painter->setPen(QPen(
-        option.state & QStyle::State_Selected ? option.palette.highlightedText().color() : QColor(0, 0, 160),
+        option.state & QStyle::State_Selected ? option.palette.highlightedText().color()
+        : look_in_use() == Look::high_contrast ? option.palette.text().color()
+                                                : QColor(0, 0, 160),
         1.5));
     draw_sparkline(*painter, area, scores);
     painter->restore();

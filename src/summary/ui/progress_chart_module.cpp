@@ -44,8 +44,23 @@ const QColor white(255, 255, 255);
 const QColor grid(90, 100, 230);
 const QColor best_mark(255, 120, 40);
 
-// The ladder's steps, darkest at the bottom, lighter as the rank rises.
-QColor band_colour(int index) { return QColor::fromHsv(230 - 6 * index, 150, 130 + 14 * index, 150); }
+// The ladder's steps, darkest at the bottom, lighter as the rank rises; in high contrast, dark
+// greys that every label and line stands out from.
+QColor band_colour(int index, bool high_contrast) {
+  if (high_contrast) return QColor::fromHsv(0, 0, 12 + 6 * index);
+  return QColor::fromHsv(230 - 6 * index, 150, 130 + 14 * index, 150);
+}
+
+// The look in use, as the window around the chart shows it: the high-contrast look turns that
+// window's ground black. (The module is loaded apart from the program and does not reach the
+// look's own state.)
+bool shown_in_high_contrast(const QWidget* view) {
+  const QWidget* around = view->parentWidget();
+  return around != nullptr && around->palette().color(QPalette::Window) == contrast::ground;
+}
+QColor ground(bool high_contrast) { return high_contrast ? contrast::ground : background; }
+QColor plot_ground(bool high_contrast) { return high_contrast ? contrast::ground : plot_background; }
+QColor grid_line(bool high_contrast) { return high_contrast ? contrast::edge : grid; }
 
 QFont chart_font(int points, bool bold) {
   QFont f(QStringLiteral("Arial"), points);
@@ -69,8 +84,10 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     // A fresh chart each time: the filters change the number of series and axes little, and a
     // new chart costs less than patching the old one's bands and labels.
     auto* c = new QChart();
-    c->setBackgroundBrush(background);
-    c->setPlotAreaBackgroundBrush(plot_background);
+    high_contrast_ = shown_in_high_contrast(this);
+    setBackgroundBrush(ground(high_contrast_));
+    c->setBackgroundBrush(ground(high_contrast_));
+    c->setPlotAreaBackgroundBrush(plot_ground(high_contrast_));
     c->setPlotAreaBackgroundVisible(true);
     c->setMargins(QMargins(4, 4, 4, 4));
     c->legend()->setLabelColor(white);
@@ -83,7 +100,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     y_axis->setTickAnchor(0);
     y_axis->setTickInterval(shown.y_high - shown.y_low > 1000 ? 200 : 100);
     y_axis->setLabelFormat(QStringLiteral("%d"));
-    style_axis(y_axis);
+    style_axis(y_axis, high_contrast_);
     c->addAxis(y_axis, Qt::AlignLeft);
 
     // The game numbers, with dates under some of them.
@@ -97,7 +114,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
                              : to_qstring(label.number) + QStringLiteral("<br>") + to_qstring(label.date);
       x_axis->append(caption, label.x);
     }
-    style_axis(x_axis);
+    style_axis(x_axis, high_contrast_);
     x_axis->setTitleText(screen_text(chart_words::game_axis));
     c->addAxis(x_axis, Qt::AlignBottom);
 
@@ -106,7 +123,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     ladder_axis->setRange(shown.y_low, shown.y_high);
     ladder_axis->setStartValue(shown.y_low);
     for (const RankBand& band : shown.bands) ladder_axis->append(to_qstring(band.label), band.high);
-    style_axis(ladder_axis);
+    style_axis(ladder_axis, high_contrast_);
     ladder_axis->setGridLineVisible(false);
     c->addAxis(ladder_axis, Qt::AlignRight);
     ladder_ = ladder_axis;
@@ -119,8 +136,8 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
       auto* area = new QAreaSeries(upper, lower);
       area->setName(to_qstring(band.label));
       area->setObjectName(QStringLiteral("rank_band_%1").arg(band.index));
-      area->setBrush(band_colour(band.index));
-      area->setPen(QPen(grid, 1));
+      area->setBrush(band_colour(band.index, high_contrast_));
+      area->setPen(QPen(grid_line(high_contrast_), 1));
       add(c, area, x_axis, y_axis);
       c->legend()->markers(area).front()->setVisible(false);
     }
@@ -226,16 +243,17 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
   };
   std::vector<Line> lines_;
   QCategoryAxis* ladder_ = nullptr;  // owned by the chart
+  bool high_contrast_ = false;
   double x_low_ = 0, x_high_ = 1;
   int columns_ = 0;
 
-  static void style_axis(QAbstractAxis* axis) {
+  static void style_axis(QAbstractAxis* axis, bool high_contrast) {
     axis->setLabelsColor(white);
     axis->setLabelsFont(chart_font(8, false));
     axis->setTitleBrush(yellow);
     axis->setTitleFont(chart_font(9, true));
-    axis->setGridLineColor(grid);
-    axis->setLinePenColor(grid);
+    axis->setGridLineColor(grid_line(high_contrast));
+    axis->setLinePenColor(grid_line(high_contrast));
   }
 
   static void add(QChart* c, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {

@@ -60,6 +60,7 @@ ShadowedLabel make_shadowed(QWidget* parent, const QString& name, const QString&
   ShadowedLabel s;
   // The shadow is made first so that the caption stacks above it.
   s.shadow = make_label(parent, shadow_name, caption, f, Qt::black);
+  mark_as_shadow(*s.shadow);
   // A screen reader reads the caption once, not its shadow too.
   hide_from_screen_readers(*s.shadow);
   s.label = make_label(parent, name, caption, f, colour);
@@ -466,6 +467,29 @@ void ScoreSummaryWindow::show_view() {
 void ScoreSummaryWindow::show_rank_rows() {
   for (int k = 0; k < RankAnimation::row_count; ++k) {
     rank_rows_[static_cast<std::size_t>(k)].set_visible(animation_->row_shown(k));
+  }
+  mark_earned_ranks();
+}
+
+// The rank earned blinks on its ladder; in high contrast it is also underlined and yellow, so
+// that it stands out while it shows and not by its blinking alone.
+void ScoreSummaryWindow::mark_earned_ranks() {
+  const bool marked = look_in_use() == Look::high_contrast;
+  for (int k = 0; k < RankAnimation::row_count; ++k) {
+    const bool earned = k < rank_count ? k == view_.this_game_rank : k - rank_count == view_.average_rank;
+    QLabel* row = rank_rows_[static_cast<std::size_t>(k)].label;
+    const bool underline = marked && earned;
+    if (row->font().underline() != underline) {
+      QFont font = row->font();
+      font.setUnderline(underline);
+      row->setFont(font);
+    }
+    const QColor colour = underline ? yellow : white;
+    if (row->palette().color(QPalette::WindowText) != colour && !(marked && !earned)) {
+      QPalette p = row->palette();
+      p.setColor(QPalette::WindowText, colour);
+      row->setPalette(p);
+    }
   }
 }
 
