@@ -4,11 +4,14 @@
 // engine (speech-dispatcher with espeak-ng): what the module hands the engine, and in which
 // language, equals what the board shows, in English, German and Spanish, for a table of states.
 // It stands beside the program, so that it finds the speech module as the game does.
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,8 +124,23 @@ class ReadAloudTest : public QObject {
   }
 
  private slots:
+  // A speech-dispatcher of the test's own, started by the speech library on first use as on a
+  // desktop, with espeak-ng sounding into ALSA's null device: the machine needs no audio, and a
+  // dispatcher of the person running the tests is left alone.
   void initTestCase() {
     QVERIFY(folder_.isValid());
+    const QDir home(folder_.path());
+    QVERIFY(home.mkpath(QStringLiteral("run")) && home.mkpath(QStringLiteral("config/speech-dispatcher")));
+    QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.filePath(QStringLiteral("run"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    QFile config(home.filePath(QStringLiteral("config/speech-dispatcher/speechd.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("DefaultModule espeak-ng\n"
+                 "AudioOutputMethod \"alsa\"\n"
+                 "AudioALSADevice \"null\"\n");
+    config.close();
     keep_language_preference(folder_.filePath(QStringLiteral("language.ini")),
                              {QStringLiteral(ZENQUO_TRANSLATIONS_DIR)});
     speaker_ = std::make_unique<BoardSpeaker>(ZENQUO_SPEECH_MODULE_FROM_PROGRAM);
@@ -132,6 +150,16 @@ class ReadAloudTest : public QObject {
   }
 
   void cleanup() { choose_language(QStringLiteral("en")); }
+
+  // The dispatcher the test started goes with it.
+  void cleanupTestCase() {
+    speaker_.reset();
+    QFile pid_file(QDir(folder_.path()).filePath(QStringLiteral("run/speech-dispatcher/pid/speech-dispatcher.pid")));
+    if (pid_file.open(QIODevice::ReadOnly)) {
+      const int pid = QString::fromLatin1(pid_file.readAll()).trimmed().toInt();
+      if (pid > 0) ::kill(pid, SIGTERM);
+    }
+  }
 
   void the_engine_hears_what_the_board_shows_data() {
     QTest::addColumn<QString>("language");
