@@ -1240,6 +1240,12 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>READ ALOUD
+R, or the Read aloud button beside the Picture button: hear the instruction, the formula and the column asked about, or the worked solution while it shows, in the language of the screens. This needs a speech engine on the computer (speech-dispatcher with espeak-ng); without one, R does nothing and the button is not shown.</source>
+        <translation>VORLESEN
+R oder die Schaltfläche Vorlesen neben der Schaltfläche Bild: die Anweisung, die Formel und die gefragte Spalte hören, oder die ausgearbeitete Lösung, solange sie angezeigt wird, in der Sprache der Bildschirme. Dafür braucht der Computer eine Sprachausgabe (speech-dispatcher mit espeak-ng); ohne sie tut R nichts, und die Schaltfläche wird nicht angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1798,6 +1804,31 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
     <message>
         <source>Desktop language</source>
         <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>1.5 ×</source>
+        <extracomment>The time allowed, stretched one and a half times; × is the multiplication sign.</extracomment>
+        <translation>1,5 ×</translation>
+    </message>
+    <message>
+        <source>2 ×</source>
+        <translation>2 ×</translation>
+    </message>
+    <message>
+        <source>3 ×</source>
+        <translation>3 ×</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Ohne Zeitlimit</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
     </message>
 </context>
 <context>
@@ -2913,6 +2944,14 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
         <extracomment>%1 is a rank&apos;s name in capitals, e.g. &quot;VETERAN&quot;.</extracomment>
         <translation>Dein neuer Rang ist %1.</translation>
     </message>
+    <message>
+        <source>More time: not ranked</source>
+        <translation>Mehr Zeit: nicht gewertet</translation>
+    </message>
+    <message>
+        <source>No time limit: not ranked</source>
+        <translation>Ohne Zeitlimit: nicht gewertet</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>
@@ -3141,6 +3180,13 @@ diesem Wert.  Wenn du richtig liegst, blinkt das Bild „Richtig!“ auf
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadAloudButton</name>
+    <message>
+        <source>Read aloud</source>
+        <translation>Vorlesen</translation>
     </message>
 </context>
 </TS>

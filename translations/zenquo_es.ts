@@ -1240,6 +1240,12 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>READ ALOUD
+R, or the Read aloud button beside the Picture button: hear the instruction, the formula and the column asked about, or the worked solution while it shows, in the language of the screens. This needs a speech engine on the computer (speech-dispatcher with espeak-ng); without one, R does nothing and the button is not shown.</source>
+        <translation>LEER EN VOZ ALTA
+R, o el botón Escuchar junto al botón Imagen: escucha la instrucción, la fórmula y la columna que se pregunta, o la solución paso a paso mientras se ve, en el idioma de las pantallas. Hace falta un motor de voz en el ordenador (speech-dispatcher con espeak-ng); sin él, R no hace nada y el botón no aparece.</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1798,6 +1804,31 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
     <message>
         <source>Desktop language</source>
         <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>1.5 ×</source>
+        <extracomment>The time allowed, stretched one and a half times; × is the multiplication sign.</extracomment>
+        <translation>1,5 ×</translation>
+    </message>
+    <message>
+        <source>2 ×</source>
+        <translation>2 ×</translation>
+    </message>
+    <message>
+        <source>3 ×</source>
+        <translation>3 ×</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Sin límite de tiempo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
     </message>
 </context>
 <context>
@@ -2913,6 +2944,14 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
         <extracomment>%1 is a rank&apos;s name in capitals, e.g. &quot;VETERAN&quot;.</extracomment>
         <translation>Tu nuevo rango es %1.</translation>
     </message>
+    <message>
+        <source>More time: not ranked</source>
+        <translation>Más tiempo: sin clasificar</translation>
+    </message>
+    <message>
+        <source>No time limit: not ranked</source>
+        <translation>Sin límite de tiempo: sin clasificar</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>
@@ -3141,6 +3180,13 @@ casilla morada (4.ª fila) con ese valor.  Si aciertas, parpadeará la imagen &q
     <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadAloudButton</name>
+    <message>
+        <source>Read aloud</source>
+        <translation>Escuchar</translation>
     </message>
 </context>
 </TS>
