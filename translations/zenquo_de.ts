@@ -1133,6 +1133,7 @@ Enter or Space: press the start button (&quot;start&quot;, &quot;Next Problem&qu
 1 to 5 in Choose Formula: tick the formula choices, counted from the top.
 S: press &quot;Skip Problem&quot; where it is shown (Combat).
 V: open the picture of the function once the solution shows.
+R, or the Read aloud button beside the Picture button: hear the instruction, the formula and the column asked about, or the worked solution while it shows, in the language of the screens. This needs a speech engine on the computer (speech-dispatcher with espeak-ng); without one, R does nothing and the button goes away.
 A key that does nothing with the mouse at that moment does nothing from the keyboard either: the answer squares take a number only once the problem is open, and the start button only while it is shown.
 
 COMBAT
@@ -1161,6 +1162,7 @@ Enter oder Leertaste: die Start-Schaltfläche drücken („starten“, „Nächs
 1 bis 5 in „Formel auswählen“: die Formeln zur Auswahl ankreuzen, von oben gezählt.
 S: „Aufgabe überspringen“ drücken, wo die Schaltfläche angezeigt wird (Duell!).
 V: das Bild der Funktion öffnen, sobald die Lösung angezeigt wird.
+R oder die Schaltfläche Vorlesen neben der Schaltfläche Bild: die Anweisung, die Formel und die gefragte Spalte hören, oder die ausgearbeitete Lösung, solange sie angezeigt wird, in der Sprache der Bildschirme. Dafür braucht der Computer eine Sprachausgabe (speech-dispatcher mit espeak-ng); ohne sie tut R nichts, und die Schaltfläche verschwindet.
 Eine Taste, deren Gegenstück mit der Maus in diesem Moment nichts bewirkt, bewirkt auch auf der Tastatur nichts: Die Antwortfelder nehmen eine Zahl erst an, wenn die Aufgabe offen ist, und die Start-Schaltfläche nur, solange sie angezeigt wird.
 
 DUELL
@@ -1239,12 +1241,6 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>READ ALOUD
-R, or the Read aloud button beside the Picture button: hear the instruction, the formula and the column asked about, or the worked solution while it shows, in the language of the screens. This needs a speech engine on the computer (speech-dispatcher with espeak-ng); without one, R does nothing and the button is not shown.</source>
-        <translation>VORLESEN
-R oder die Schaltfläche Vorlesen neben der Schaltfläche Bild: die Anweisung, die Formel und die gefragte Spalte hören, oder die ausgearbeitete Lösung, solange sie angezeigt wird, in der Sprache der Bildschirme. Dafür braucht der Computer eine Sprachausgabe (speech-dispatcher mit espeak-ng); ohne sie tut R nichts, und die Schaltfläche wird nicht angezeigt.</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,7 @@ Enter or Space: press the start button ("start", "Next Problem", "show scores" o
 1 to 5 in Choose Formula: tick the formula choices, counted from the top.
 S: press "Skip Problem" where it is shown (Combat).
 V: open the picture of the function once the solution shows.
+R, or the Read aloud button beside the Picture button: hear the instruction, the formula and the column asked about, or the worked solution while it shows, in the language of the screens. This needs a speech engine on the computer (speech-dispatcher with espeak-ng); without one, R does nothing and the button goes away.
 A key that does nothing with the mouse at that moment does nothing from the keyboard either: the answer squares take a number only once the problem is open, and the start button only while it is shown.
 
 COMBAT
@@ -311,27 +312,12 @@ Sign-in: type your name and press Enter, or press Tab to reach the list of playe
 Score summary: Alt+P plays the same game again and Alt+A advances to the next recommended game; Tab moves between the buttons and Enter or Space presses the one with the focus ring.
 Help, the quit question and the About box: Tab and the arrow keys move between the buttons, Enter presses the one with the focus, and Esc closes the window (for the quit question, Esc means No).)");
 
-// Reading aloud came after the keys' page was written: its section is a message of its own,
-// which follows that page.
-constexpr Text read_aloud_keys_text = ZQ_TEXT(
-    "Help",
-    R"(READ ALOUD
-R, or the Read aloud button beside the Picture button: hear the instruction, the formula and the column asked about, or the worked solution while it shows, in the language of the screens. This needs a speech engine on the computer (speech-dispatcher with espeak-ng); without one, R does nothing and the button is not shown.)");
-
-// A topic as the catalogue holds it: its title and its whole text are one message each, and a
-// section added later is one more.
+// A topic as the catalogue holds it: its title and its whole text are one message each.
 struct TopicTexts {
   int number;
   Text title;
   Text text;
-  Text added_section = {"", ""};
 };
-
-std::string topic_text(const TopicTexts& t, const TextCatalogue& texts) {
-  std::string text = texts.text(t.text);
-  if (*t.added_section.source != '\0') text += "\n\n" + texts.text(t.added_section);
-  return text;
-}
 
 const std::vector<TopicTexts>& designed_topic_texts() {
   static const std::vector<TopicTexts> topics = {
@@ -358,14 +344,14 @@ const std::vector<TopicTexts>& added_topic_texts() {
 
 const std::vector<TopicTexts>& keys_topic_texts() {
   static const std::vector<TopicTexts> topics = {
-      {keyboard_help_topic, ZQ_TEXT("Help", "Playing with the keyboard"), keys_text, read_aloud_keys_text}};
+      {keyboard_help_topic, ZQ_TEXT("Help", "Playing with the keyboard"), keys_text}};
   return topics;
 }
 
 std::vector<HelpTopic> composed(const std::vector<TopicTexts>& topics, const TextCatalogue& texts) {
   std::vector<HelpTopic> out;
   out.reserve(topics.size());
-  for (const TopicTexts& t : topics) out.push_back({t.number, texts.text(t.title), topic_text(t, texts)});
+  for (const TopicTexts& t : topics) out.push_back({t.number, texts.text(t.title), texts.text(t.text)});
   return out;
 }
 
@@ -405,7 +391,7 @@ HelpTopic help_topic(int number, const TextCatalogue& texts) {
   for (const auto* topics : {&designed_topic_texts(), &added_topic_texts(), &keys_topic_texts()}) {
     auto it = std::find_if(topics->begin(), topics->end(),
                            [number](const TopicTexts& t) { return t.number == number; });
-    if (it != topics->end()) return {number, texts.text(it->title), topic_text(*it, texts)};
+    if (it != topics->end()) return {number, texts.text(it->title), texts.text(it->text)};
   }
   return HelpTopic{number, {}, {}};
 }

@@ -54,8 +54,8 @@ void BoardSpeaker::listen(std::function<void(const QString& text, const QLocale&
 }
 
 bool BoardSpeaker::installed() const {
-  if (speaker_ != nullptr) return true;
-  if (tried_) return false;
+  // Once loaded, a speaker without an engine counts as none.
+  if (tried_) return speaker_ != nullptr && speaker_->available();
   return QFileInfo(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
                    QString::fromStdString(module_path_))
       .isFile();

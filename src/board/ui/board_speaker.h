@@ -25,8 +25,8 @@ class BoardSpeaker final : public Speaker {
   bool available() const override;
   // Said in the language of the screens at that moment: the player may have changed it.
   void say(const std::string& text) override;
-  // Whether the speech module lies where the program looks for it, without loading it: the
-  // board offers its Read aloud button only then.
+  // Whether the speech module lies where the program looks for it, without loading it; once it
+  // has been loaded, whether it can speak. The board offers its Read aloud button only then.
   bool installed() const;
   // Hears every utterance handed to the engine, with its language (tests).
   void listen(std::function<void(const QString& text, const QLocale& locale)> listener);

@@ -205,7 +205,14 @@ void BoardWindow::stop_for_closing() {
   timer2_->stop();
 }
 
-void BoardWindow::read_aloud() { read_board_aloud(game_.state(), context_.texts, *speaker_); }
+void BoardWindow::read_aloud() {
+  read_board_aloud(game_.state(), context_.texts, *speaker_);
+  // The first use loads the speech module: without an engine the button goes.
+  if (speaker_ == &BoardSpeaker::shared() && speaker_installed_ && !BoardSpeaker::shared().installed()) {
+    speaker_installed_ = false;
+    sync();
+  }
+}
 
 void BoardWindow::use_speaker(Speaker& speaker, bool installed) {
   speaker_ = &speaker;
