@@ -233,7 +233,7 @@ void ScoreSummaryWindow::build_score_boxes() {
                                 value_left_designed, 74);
   // Added below the score, inside its box, where the designed summary draws nothing.
   time_note_ = make_shadowed(board_, QStringLiteral("time_note"), QString(), make_font("Arial", 8, true), yellow,
-                             24, 92);
+                             24, 93);
   time_note_.set_room(box_room);
   time_note_.set_visible(false);
 
