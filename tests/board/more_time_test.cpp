@@ -147,7 +147,8 @@ TEST_F(MoreTimeTest, CombatStealTimeStretchesOrNeverRunsOut) {
   }
 }
 
-// A problem left open for an hour stays open without a time limit, in every kind of game.
+// Without a time limit a problem earns no bonus from its first second, and one left open for an
+// hour stays open, in every kind of game.
 TEST_F(MoreTimeTest, NoTimeLimitNeverEndsAProblemByTime) {
   for (const GameKind kind : {GameKind{107, calculate_value, ten_problem_game},
                               GameKind{203, choose_formula, ten_problem_game},
@@ -156,6 +157,9 @@ TEST_F(MoreTimeTest, NoTimeLimitNeverEndsAProblemByTime) {
     settings.time_allowance = TimeAllowance::unlimited;
     load(kind);
     start();
+    tick(10);
+    EXPECT_EQ(view().time_bonus.caption, "Time Bonus  0");
+    EXPECT_EQ(view().score_label.caption, "Score  100");
     tick(36000);
     EXPECT_TRUE(state().clock_running);
     EXPECT_FALSE(view().start_label.visible);
