@@ -1133,6 +1133,7 @@ Enter or Space: press the start button (&quot;start&quot;, &quot;Next Problem&qu
 1 to 5 in Choose Formula: tick the formula choices, counted from the top.
 S: press &quot;Skip Problem&quot; where it is shown (Combat).
 V: open the picture of the function once the solution shows.
+R, or the Read aloud button beside the Picture button: hear the instruction, the formula and the column asked about, or the worked solution while it shows, in the language of the screens. This needs a speech engine on the computer (speech-dispatcher with espeak-ng); without one, R does nothing and the button goes away.
 A key that does nothing with the mouse at that moment does nothing from the keyboard either: the answer squares take a number only once the problem is open, and the start button only while it is shown.
 
 COMBAT
@@ -1161,6 +1162,7 @@ Enter oder Leertaste: die Start-Schaltfläche drücken („starten“, „Nächs
 1 bis 5 in „Formel auswählen“: die Formeln zur Auswahl ankreuzen, von oben gezählt.
 S: „Aufgabe überspringen“ drücken, wo die Schaltfläche angezeigt wird (Duell!).
 V: das Bild der Funktion öffnen, sobald die Lösung angezeigt wird.
+R oder die Schaltfläche Vorlesen neben der Schaltfläche Bild: die Anweisung, die Formel und die gefragte Spalte hören, oder die ausgearbeitete Lösung, solange sie angezeigt wird, in der Sprache der Bildschirme. Dafür braucht der Computer eine Sprachausgabe (speech-dispatcher mit espeak-ng); ohne sie tut R nichts, und die Schaltfläche verschwindet.
 Eine Taste, deren Gegenstück mit der Maus in diesem Moment nichts bewirkt, bewirkt auch auf der Tastatur nichts: Die Antwortfelder nehmen eine Zahl erst an, wenn die Aufgabe offen ist, und die Start-Schaltfläche nur, solange sie angezeigt wird.
 
 DUELL
@@ -1810,6 +1812,31 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
     <message>
         <source>High contrast</source>
         <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>1.5 ×</source>
+        <extracomment>The time allowed, stretched one and a half times; × is the multiplication sign.</extracomment>
+        <translation>1,5 ×</translation>
+    </message>
+    <message>
+        <source>2 ×</source>
+        <translation>2 ×</translation>
+    </message>
+    <message>
+        <source>3 ×</source>
+        <translation>3 ×</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Ohne Zeitlimit</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
     </message>
 </context>
 <context>
@@ -2982,6 +3009,14 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
         <extracomment>%1 is a rank&apos;s name in capitals, e.g. &quot;VETERAN&quot;.</extracomment>
         <translation>Dein neuer Rang ist %1.</translation>
     </message>
+    <message>
+        <source>More time: not ranked</source>
+        <translation>Mehr Zeit: nicht gewertet</translation>
+    </message>
+    <message>
+        <source>No time limit: not ranked</source>
+        <translation>Ohne Zeitlimit: nicht gewertet</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>
@@ -3281,6 +3316,13 @@ diesem Wert.  Wenn du richtig liegst, blinkt das Bild „Richtig!“ auf
             <numerusform>%n Antwort</numerusform>
             <numerusform>%n Antworten</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ReadAloudButton</name>
+    <message>
+        <source>Read aloud</source>
+        <translation>Vorlesen</translation>
     </message>
 </context>
 </TS>

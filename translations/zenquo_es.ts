@@ -1133,6 +1133,7 @@ Enter or Space: press the start button (&quot;start&quot;, &quot;Next Problem&qu
 1 to 5 in Choose Formula: tick the formula choices, counted from the top.
 S: press &quot;Skip Problem&quot; where it is shown (Combat).
 V: open the picture of the function once the solution shows.
+R, or the Read aloud button beside the Picture button: hear the instruction, the formula and the column asked about, or the worked solution while it shows, in the language of the screens. This needs a speech engine on the computer (speech-dispatcher with espeak-ng); without one, R does nothing and the button goes away.
 A key that does nothing with the mouse at that moment does nothing from the keyboard either: the answer squares take a number only once the problem is open, and the start button only while it is shown.
 
 COMBAT
@@ -1161,6 +1162,7 @@ Enter o Espacio: pulsa el botón de empezar (&quot;empezar&quot;, &quot;Siguient
 1 a 5 en Elegir la fórmula: marcan las opciones de fórmula, contadas desde arriba.
 S: pulsa &quot;Saltar problema&quot; donde se muestra (¡Combate!).
 V: abre la imagen de la función cuando ya se ve la solución.
+R, o el botón Escuchar junto al botón Imagen: escucha la instrucción, la fórmula y la columna que se pregunta, o la solución paso a paso mientras se ve, en el idioma de las pantallas. Hace falta un motor de voz en el ordenador (speech-dispatcher con espeak-ng); sin él, R no hace nada y el botón desaparece.
 Una tecla que en ese momento no hace nada con el ratón tampoco hace nada desde el teclado: las casillas de respuesta solo aceptan un número cuando el problema está abierto, y el botón de empezar solo mientras se muestra.
 
 ¡COMBATE!
@@ -1810,6 +1812,31 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
     <message>
         <source>High contrast</source>
         <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>1.5 ×</source>
+        <extracomment>The time allowed, stretched one and a half times; × is the multiplication sign.</extracomment>
+        <translation>1,5 ×</translation>
+    </message>
+    <message>
+        <source>2 ×</source>
+        <translation>2 ×</translation>
+    </message>
+    <message>
+        <source>3 ×</source>
+        <translation>3 ×</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Sin límite de tiempo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
     </message>
 </context>
 <context>
@@ -2982,6 +3009,14 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
         <extracomment>%1 is a rank&apos;s name in capitals, e.g. &quot;VETERAN&quot;.</extracomment>
         <translation>Tu nuevo rango es %1.</translation>
     </message>
+    <message>
+        <source>More time: not ranked</source>
+        <translation>Más tiempo: sin clasificar</translation>
+    </message>
+    <message>
+        <source>No time limit: not ranked</source>
+        <translation>Sin límite de tiempo: sin clasificar</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>
@@ -3281,6 +3316,13 @@ casilla morada (4.ª fila) con ese valor.  Si aciertas, parpadeará la imagen &q
             <numerusform>%n respuesta</numerusform>
             <numerusform>%n respuestas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ReadAloudButton</name>
+    <message>
+        <source>Read aloud</source>
+        <translation>Escuchar</translation>
     </message>
 </context>
 </TS>

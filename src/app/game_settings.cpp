@@ -17,6 +17,32 @@ bool is_valid_game_code(int game_code) {
          (algebra_level >= 1 && algebra_level <= level_count);
 }
 
+double time_factor(TimeAllowance allowance) {
+  switch (allowance) {
+    case TimeAllowance::normal: return 1;
+    case TimeAllowance::one_and_a_half: return 1.5;
+    case TimeAllowance::twice: return 2;
+    case TimeAllowance::three_times: return 3;
+    case TimeAllowance::unlimited: return 0;
+  }
+  return 1;
+}
+
+int time_allowance_tenths(TimeAllowance allowance) {
+  return static_cast<int>(time_factor(allowance) * 10 + 0.5);
+}
+
+bool time_allowance_from_tenths(long tenths, TimeAllowance& out) {
+  for (int i = 0; i < time_allowance_count; ++i) {
+    const auto allowance = static_cast<TimeAllowance>(i);
+    if (time_allowance_tenths(allowance) == tenths) {
+      out = allowance;
+      return true;
+    }
+  }
+  return false;
+}
+
 int level_number(int game_code) {
   return game_code - (is_practice_code(game_code) ? practice_code_base : algebra_code_base);
 }

@@ -15,6 +15,20 @@ enum GameType : std::int16_t { ten_problem_game = 1, time_trial_game_type = 2, c
 
 inline constexpr int hint_delay_none = 1000;
 
+// How much time a player is given, for those who need more than the designed game allows:
+// the designed timing, the designed times stretched by a factor, or no time limit at all. The
+// numbers are the entries of Settings > Time, top to bottom.
+enum class TimeAllowance : std::int16_t { normal = 0, one_and_a_half = 1, twice = 2, three_times = 3, unlimited = 4 };
+inline constexpr int time_allowance_count = 5;
+// The factor the designed times are stretched by; 0 for no time limit.
+double time_factor(TimeAllowance allowance);
+// Whether a game with this allowance is timed as designed: only such games are ranked.
+inline bool designed_timing(TimeAllowance allowance) { return allowance == TimeAllowance::normal; }
+// The allowance as the answer file keeps it: the factor in tenths (10, 15, 20, 30), 0 for no time
+// limit; and back, nothing for a number that is none of these.
+int time_allowance_tenths(TimeAllowance allowance);
+bool time_allowance_from_tenths(long tenths, TimeAllowance& out);
+
 // The game has 21 numbered functions. A game code is 100 + the function for the Individual
 // Function Practice Game (101..121) and 201 + the level for the Algebra Game (202..222); the last
 // level, 21, is the one with the extra parameter.
@@ -39,6 +53,8 @@ struct GameSettings {
   bool time_trial_game = false;
   bool combat_game = false;
   std::int16_t hint_delay = 30;
+  // Kept per computer: a pupil who needs more time gets it on the computer set up for them.
+  TimeAllowance time_allowance = TimeAllowance::normal;
   bool sound_on = true;
   std::int16_t help_topic = 0;
   std::string player_name;

@@ -69,6 +69,7 @@ void refresh_menus(GameSettings& s, MenuState& m) {
   check_game(s, m);
   check_sound(s, m);
   check_game_type(s, m);
+  for (int i = 0; i < time_allowance_count; ++i) m.time[i].checked = i == static_cast<int>(s.time_allowance);
 }
 
 CommandEffect apply_menu_command(GameSettings& s, const MenuCommand& c) {
@@ -87,6 +88,11 @@ CommandEffect apply_menu_command(GameSettings& s, const MenuCommand& c) {
     case MenuCommand::combat: set_game_type(s, combat_game_type); return CommandEffect::reload_board;
     case MenuCommand::hint_delay:
       s.hint_delay = static_cast<std::int16_t>(c.index == no_hint_entry ? hint_delay_none : 5 * c.index + 5);
+      return CommandEffect::reload_board;
+    case MenuCommand::time:
+      if (c.index < 0 || c.index >= time_allowance_count) return CommandEffect::none;
+      // A game under way keeps the time it began with: the new time starts with a new game.
+      s.time_allowance = static_cast<TimeAllowance>(c.index);
       return CommandEffect::reload_board;
     case MenuCommand::sound_on: s.sound_on = true; return CommandEffect::none;
     case MenuCommand::sound_off: s.sound_on = false; return CommandEffect::none;
@@ -205,6 +211,18 @@ std::string hint_delay_caption(MenuScreen screen, int i, const TextCatalogue& te
 
 std::string sound_caption(int i, const TextCatalogue& texts) {
   return texts.text(i == 0 ? ZQ_TEXT("Menus", "On") : ZQ_TEXT("Menus", "Off"));
+}
+
+std::string time_caption(int i, const TextCatalogue& texts) {
+  switch (i) {
+    case 0: return texts.text(ZQ_TEXT("Menus", "Normal"));
+    //: The time allowed, stretched one and a half times; × is the multiplication sign.
+    case 1: return texts.text(ZQ_TEXT("Menus", "1.5 ×"));
+    case 2: return texts.text(ZQ_TEXT("Menus", "2 ×"));
+    case 3: return texts.text(ZQ_TEXT("Menus", "3 ×"));
+    case 4: return texts.text(ZQ_TEXT("Menus", "No time limit"));
+    default: return {};
+  }
 }
 
 std::vector<HelpEntry> help_entries(MenuScreen screen, const TextCatalogue& texts) {

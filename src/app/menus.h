@@ -28,6 +28,7 @@ struct MenuState {
   std::array<MenuItemState, 13> hint_delay;    // entries 0 to 11: 5 to 60 seconds; entry 12: No Hint
   std::array<MenuItemState, 2> sound_control;  // On, then Off
   MenuItemState ten_problem, time_trial, combat;
+  std::array<MenuItemState, time_allowance_count> time;  // Settings > Time, top to bottom
 };
 
 // Derives every enabled and checked state from the settings, in the game's order of steps.
@@ -54,6 +55,7 @@ struct MenuCommand {
     zoom_out,
     actual_size,
     full_screen,
+    time,  // index 0..4: a TimeAllowance
   };
   Kind kind;
   int index = 0;
@@ -99,6 +101,8 @@ inline constexpr Text zoom_in = ZQ_TEXT("Menus", "Zoom In");
 inline constexpr Text zoom_out = ZQ_TEXT("Menus", "Zoom Out");
 inline constexpr Text actual_size = ZQ_TEXT("Menus", "Actual Size");
 inline constexpr Text full_screen = ZQ_TEXT("Menus", "Full Screen");
+// Below the designed entries of the Settings menu: the time a player is given.
+inline constexpr Text time_menu = ZQ_TEXT("Menus", "Time");
 // Last in the Settings menu: the language of the screens, or the desktop's.
 inline constexpr Text language_menu = ZQ_TEXT("Menus", "Language");
 inline constexpr Text desktop_language = ZQ_TEXT("Menus", "Desktop language");
@@ -113,6 +117,7 @@ std::string function_caption(int i, const TextCatalogue& texts);                
 std::string way_caption(int i, const TextCatalogue& texts);                            // i = 0..2
 std::string hint_delay_caption(MenuScreen screen, int i, const TextCatalogue& texts);  // i = 0..12
 std::string sound_caption(int i, const TextCatalogue& texts);                          // i = 0 On, 1 Off
+std::string time_caption(int i, const TextCatalogue& texts);                           // i = 0..4
 
 struct HelpEntry {
   std::string caption;

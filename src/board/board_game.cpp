@@ -202,8 +202,9 @@ void BoardGame::load() {
   refresh_menus(settings_, s_.menus);
   place_solution_lines(v);
 
-  s_.answer_limit = 7;
-  s_.steal_limit = 150;  // seconds: the long steal window is designed
+  s_.timing = ProblemTiming{settings_.time_allowance};
+  s_.answer_limit = s_.timing.limit(7);
+  s_.steal_limit = s_.timing.limit(150);  // seconds: the long steal window is designed
   if (combat) v.time_bonus.visible = true;
   place_player_labels(v, way, texts_);
   s_.p_player_score = 0;

@@ -10,6 +10,7 @@
 
 #include "app/menus.h"
 #include "board/board_view.h"
+#include "board/problem_timing.h"
 #include "catalogue/problem.h"
 
 namespace zenquo {
@@ -98,6 +99,9 @@ struct BoardState {
   std::int16_t answer_elapsed = 0;  // Timer2
   bool steal_open = false;          // problem start: false
   std::int16_t steal_limit = 150;   // load: 150
+  // The time given for this game (Settings > Time), fixed at load: it sets the two limits above,
+  // the hint delays and the time bonus's window.
+  ProblemTiming timing;
   std::int16_t steal_elapsed = 0;   // Timer2
   double steal_start_time = 0;      // when a steal window opens
 

@@ -196,6 +196,11 @@ void BoardGame::answer_countdown() {
     v.average_score_label.visible = false;
     return;
   }
+  // Without a time limit no countdown shows and none runs out.
+  if (!s_.timing.limited()) {
+    v.average_score_label.visible = false;
+    return;
+  }
   s_.answer_elapsed = saturate16(round_half_even(seconds_since(s_.buzz_time)));
   if (s_.answer_elapsed > s_.answer_limit) {
     instruct(*answering == Side::q ? words::q_too_slow : words::p_too_slow);
@@ -206,6 +211,10 @@ void BoardGame::answer_countdown() {
 
 void BoardGame::steal_countdown() {
   BoardView& v = s_.view;
+  if (!s_.timing.limited()) {
+    v.average_score_label.visible = false;
+    return;
+  }
   s_.steal_elapsed = saturate16(round_half_even(seconds_since(s_.steal_start_time)));
   show_text(v.average_score_label, words::steal_time, {plain_number(s_.steal_limit - s_.steal_elapsed)});
   v.average_score_label.visible = true;

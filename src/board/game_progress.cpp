@@ -29,7 +29,7 @@ void BoardGame::timer1_tick() {
   if (settings_.time_trial_game) show_time_left(t);
   // A wrong answer (or a Combat reveal) shows the start button; a right one stops the bonus.
   if (s_.shows.start_button || !s_.bonus_running) end_problem(t);
-  if (one_player() && !s_.problem_solved && t < 60) update_time_bonus(t);
+  if (one_player() && !s_.problem_solved && s_.timing.designed_seconds(t) < 60) update_time_bonus(t);
 }
 
 // What a freshly laid out problem shows from its first tick on; the hourglass of the start click
@@ -58,7 +58,7 @@ void BoardGame::show_time_left(double t) {
 
 void BoardGame::reveal_hints() {
   if (s_.shows.start_button || s_.shows.right_picture) return;
-  const double d = settings_.way_to_play == choose_formula ? hint_delay_none : settings_.hint_delay;
+  const double d = s_.timing.hint_delay(settings_.way_to_play == choose_formula ? hint_delay_none : settings_.hint_delay);
   const double e = seconds_since(s_.problem_start_time);
   ProblemFields& p = s_.problem;
 
@@ -125,10 +125,13 @@ void BoardGame::end_game() {
     show_text(v.advanced_well_done_label, words::well_done_combat, {winner});
   }
   show_game_over_panel();
-  // Only a one-player game leaves a record.
+  // Only a one-player game leaves a record, and only one timed as designed goes to the history:
+  // every rank, average and recommendation is read from there, and a game played with more time
+  // must never be measured against them. Its answers keep it, marked with its time.
   if (!combat) {
     settings_.last_game_score = s_.total_score;
-    settings_.last_game_saved = history_.append(settings_, s_.total_score, clock_);
+    settings_.last_game_saved = !designed_timing(s_.timing.allowance) ||
+                                history_.append(settings_, s_.total_score, clock_);
     if (!settings_.last_game_saved) outcomes_.push_back(BoardOutcome::result_not_saved);
   }
 }
@@ -142,9 +145,12 @@ void BoardGame::put_away_player_panel() {
   show_skip_button(false);
 }
 
-void BoardGame::update_time_bonus(double t) {
+void BoardGame::update_time_bonus(double seconds) {
   BoardView& v = s_.view;
-  if (settings_.way_to_play == figure_formula) {
+  const double t = s_.timing.designed_seconds(seconds);
+  if (!s_.timing.limited()) {
+    s_.time_bonus = 0;
+  } else if (settings_.way_to_play == figure_formula) {
     s_.time_bonus = s_.shows.formula_line_shown && !s_.shows.start_button
                         ? std::int16_t{0}
                         : saturate16(round_half_even(0.45 * (60 - t)));

@@ -290,6 +290,7 @@ Enter or Space: press the start button ("start", "Next Problem", "show scores" o
 1 to 5 in Choose Formula: tick the formula choices, counted from the top.
 S: press "Skip Problem" where it is shown (Combat).
 V: open the picture of the function once the solution shows.
+R, or the Read aloud button beside the Picture button: hear the instruction, the formula and the column asked about, or the worked solution while it shows, in the language of the screens. This needs a speech engine on the computer (speech-dispatcher with espeak-ng); without one, R does nothing and the button goes away.
 A key that does nothing with the mouse at that moment does nothing from the keyboard either: the answer squares take a number only once the problem is open, and the start button only while it is shown.
 
 COMBAT

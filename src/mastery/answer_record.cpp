@@ -23,7 +23,8 @@ bool is_valid_answer(const AnswerRecord& r) {
          r.way_to_play >= calculate_value && r.way_to_play <= figure_formula &&
          r.option >= ten_problem_game && r.option <= combat_game_type && r.function >= 1 &&
          r.function <= function_count && family_of_variant(r.variant) == r.function && r.tenths >= 0 &&
-         r.tenths <= max_answer_tenths && r.hints >= 0 && r.hints <= 4;
+         r.tenths <= max_answer_tenths && r.hints >= 0 && r.hints <= 4 &&
+         static_cast<int>(r.time_allowance) >= 0 && static_cast<int>(r.time_allowance) < time_allowance_count;
 }
 
 // Howard Hinnant's days_from_civil: exact for every date of the proleptic Gregorian calendar.

@@ -32,6 +32,9 @@ struct AnswerRecord {
   std::int32_t tenths = 0;  // time taken, in tenths of a second, at most max_answer_tenths
   std::int16_t hints = 0;   // hints shown when the answer was given, 0 to 4
   std::int16_t points = 0;  // what the answer earned, negative for a wrong one
+  // The time the game gave (Settings > Time): a game with more time, or none, is kept apart from
+  // the timed ones.
+  TimeAllowance time_allowance = TimeAllowance::normal;
 
   bool operator==(const AnswerRecord&) const = default;
 };

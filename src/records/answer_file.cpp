@@ -85,6 +85,15 @@ class Fields {
     return true;
   }
 
+  // The optional more-time field: absent (the name's quote follows) for a game timed as designed.
+  bool time_allowance(TimeAllowance& out) {
+    out = TimeAllowance::normal;
+    if (!rest_.empty() && rest_.front() == '"') return true;
+    long tenths = 0;
+    // Normal is never written: a line that names it is not one this writer makes.
+    return number(0, 30, tenths) && tenths != 10 && time_allowance_from_tenths(tenths, out) && literal(',');
+  }
+
   // The last field: everything between a quote at its start and a quote that ends the line.
   [[gnu::always_inline]] bool quoted_rest(std::string_view& out) {
     if (rest_.size() < 2 || rest_.front() != '"' || rest_.back() != '"') return false;
@@ -109,7 +118,8 @@ bool parse_fields(std::string_view line, AnswerRecord& r, std::string_view& play
                   f.int16(r.a) && f.literal(',') && f.int16(r.b) && f.literal(',') && f.int16(r.c) &&
                   f.literal(',') && f.flag(r.right) && f.literal(',') && f.flag(r.first_try) &&
                   f.literal(',') && f.tenths(r.tenths) && f.literal(',') && f.int16(r.hints) &&
-                  f.literal(',') && f.int16(r.points) && f.literal(',') && f.quoted_rest(player);
+                  f.literal(',') && f.int16(r.points) && f.literal(',') && f.time_allowance(r.time_allowance) &&
+                  f.quoted_rest(player);
   r.time_of_day = (hours * 60 + minutes) * 60 + seconds;
   return ok && is_valid_answer(r);
 }
@@ -182,7 +192,12 @@ std::string format_answer_line(const AnswerRecord& r) {
   line += plain_number(r.hints);
   line += ',';
   line += plain_number(r.points);
-  line += ",\"";
+  line += ',';
+  if (!designed_timing(r.time_allowance)) {
+    line += plain_number(time_allowance_tenths(r.time_allowance));
+    line += ',';
+  }
+  line += '"';
   line += r.player;
   line += "\"\r\n";
   return line;

@@ -4,9 +4,11 @@
 // The answer file "vexanswers.txt", beside the history file: one line per answered problem,
 // appended and never rewritten, from which the mastery rules learn what a pupil is sure of.
 //
-// A line, ended by CR LF, holds sixteen fields separated by single commas, no blanks:
+// A line, ended by CR LF, holds sixteen fields separated by single commas, no blanks, or
+// seventeen for a game played with more time than designed:
 //
 //   2001-03-07,14:05:09,101,0,1,1,1,3,-2,0,1,1,12.3,0,119,"Alex Doe"
+//   2001-03-07,14:05:09,101,0,1,1,1,3,-2,0,1,1,12.3,0,119,20,"Alex Doe"
 //
 //    1 date         YYYY-MM-DD, the local date
 //    2 time         HH:MM:SS, the local time of day
@@ -21,7 +23,10 @@
 //   13 seconds      the time taken, with one decimal: 12.3 (at most 99999999.9)
 //   14 hints        the hints shown, 0..4
 //   15 points       what the answer earned, negative for a wrong one
-//   16 player       between double quotes, exactly as the history names the player
+//   16 more time    only in a game with more time: the factor its times were stretched by, in
+//                   tenths (15, 20, 30), or 0 for no time limit; a line without it was timed as
+//                   designed, so lines written before the field existed read as they always did
+//   16/17 player    between double quotes, exactly as the history names the player
 //
 // The player comes last so that the name, which may hold commas and quotes, is simply everything
 // between the first quote of the field and the quote that ends the line. Numbers are plain

@@ -82,6 +82,9 @@ SummaryView make_summary_view(const GameSettings& settings, const std::vector<st
       say(texts, summary_message::level_number, {signed_number(level_number(settings.game_code))});
 
   v.player_score = value_box(settings.last_game_score, settings.last_game_score);
+  if (!designed_timing(settings.time_allowance))
+    v.time_note = texts.text(settings.time_allowance == TimeAllowance::unlimited ? summary_message::no_time_limit_note
+                                                                                 : summary_message::more_time_note);
   v.player_highest_score = value_box(s.best_score, s.best_score);
   const int n = std::min(s.game_count, averaged_games);
   v.your_last_10_game = your_last_games_caption(n, texts);
@@ -95,7 +98,8 @@ SummaryView make_summary_view(const GameSettings& settings, const std::vector<st
 
   // A positive old average needs more than ten games of this kind. Every rank has a name of its
   // own, so a promotion is a step to another rank.
-  v.promotion = s.old_average > 0 && s.recent_average > static_cast<double>(s.old_average) &&
+  // A game with more time adds nothing to the timed games' average, so it cannot promote anyone.
+  v.promotion = designed_timing(settings.time_allowance) && s.old_average > 0 && s.recent_average > static_cast<double>(s.old_average) &&
                 v.average_rank != old_rank;
   if (v.promotion) {
     v.congratulations = say(texts, summary_message::congratulations, {settings.first_name});

@@ -63,6 +63,8 @@ struct SummaryView {
   std::string new_rank;
 
   bool advance_enabled = true;
+  // Under this game's score: empty for a game timed as designed, else what sets it apart.
+  std::string time_note;
 };
 
 // The scores the summary counts, oldest first: those read back from the history file, then the

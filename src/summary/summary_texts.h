@@ -30,6 +30,11 @@ inline constexpr Text keep_it_up = ZQ_TEXT("Summary", "Keep up the good work!!!"
 //: The scores follow this text; keep the two blanks at its end.
 inline constexpr Text high_scores_lead = ZQ_TEXT("Summary", "Your Highest Scores:  ");
 
+// Under this game's score, only for a game played with more time than designed (Settings > Time):
+// its score stands apart from the timed games and earns no place among them.
+inline constexpr Text more_time_note = ZQ_TEXT("Summary", "More time: not ranked");
+inline constexpr Text no_time_limit_note = ZQ_TEXT("Summary", "No time limit: not ranked");
+
 inline constexpr Text ten_problem_game = ZQ_TEXT("Summary", "Ten Problem Game");
 inline constexpr Text time_trial_game = ZQ_TEXT("Summary", "Time Trial Game");
 

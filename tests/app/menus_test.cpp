@@ -139,6 +139,49 @@ TEST(MenuCommands, EverySettingsCommandButSoundReloadsTheBoard) {
   EXPECT_EQ(s.hint_delay, before.hint_delay);
 }
 
+// Settings > Time: each entry sets its allowance, checks itself alone and starts a new game, and
+// the allowance stretches the designed times by its factor.
+TEST(MenuCommands, EachTimeEntrySetsItsAllowance) {
+  const struct {
+    int index;
+    TimeAllowance allowance;
+    const char* caption;
+    double factor;
+    int tenths;
+  } cases[] = {
+      {0, TimeAllowance::normal, "Normal", 1, 10},
+      {1, TimeAllowance::one_and_a_half, "1.5 \u00d7", 1.5, 15},
+      {2, TimeAllowance::twice, "2 \u00d7", 2, 20},
+      {3, TimeAllowance::three_times, "3 \u00d7", 3, 30},
+      {4, TimeAllowance::unlimited, "No time limit", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    GameSettings s;
+    s.time_allowance = c.index == 2 ? TimeAllowance::normal : TimeAllowance::twice;
+    EXPECT_EQ(apply_menu_command(s, {MenuCommand::time, c.index}), CommandEffect::reload_board);
+    EXPECT_EQ(s.time_allowance, c.allowance);
+    MenuState m;
+    refresh_menus(s, m);
+    EXPECT_EQ(checked_count(m.time), 1);
+    EXPECT_TRUE(m.time[static_cast<std::size_t>(c.index)].checked);
+    EXPECT_EQ(time_caption(c.index, english_texts()), c.caption);
+    EXPECT_EQ(time_factor(c.allowance), c.factor);
+    EXPECT_EQ(time_allowance_tenths(c.allowance), c.tenths);
+    TimeAllowance back = TimeAllowance::normal;
+    EXPECT_TRUE(time_allowance_from_tenths(c.tenths, back));
+    EXPECT_EQ(back, c.allowance);
+    EXPECT_EQ(designed_timing(c.allowance), c.index == 0);
+  }
+  GameSettings s;
+  EXPECT_EQ(apply_menu_command(s, {MenuCommand::time, 5}), CommandEffect::none);
+  EXPECT_EQ(s.time_allowance, TimeAllowance::normal);
+  for (long tenths : {-10L, 1L, 5L, 25L, 40L}) {
+    TimeAllowance back = TimeAllowance::twice;
+    EXPECT_FALSE(time_allowance_from_tenths(tenths, back)) << tenths;
+  }
+}
+
 TEST(MenuCaptions, ScreensDifferWhereTheyShould) {
   EXPECT_EQ(level_caption(MenuScreen::board, 1, english_texts()), "Level 1  either of two functions");
   EXPECT_EQ(level_caption(MenuScreen::summary, 1, english_texts()), "Level  1  Either of two functions.");

@@ -43,6 +43,50 @@ TEST(AnswerFile, TheFileLiesBesideTheHistory) {
 
 TEST(AnswerFile, ALineAsWritten) { EXPECT_EQ(format_answer_line(sample_answer()), sample_line); }
 
+// A game with more time carries its factor in tenths before the name; one timed as designed is
+// written as lines always were, so that lines of older games and of this one read alike.
+TEST(AnswerFile, AGameWithMoreTimeIsMarked) {
+  const std::string head = "2001-03-07,14:05:09,103,0,1,3,5,3,-2,0,1,1,12.3,0,119,";
+  const struct {
+    TimeAllowance allowance;
+    std::string line;
+  } cases[] = {
+      {TimeAllowance::normal, head + "\"Alex Doe\"\r\n"},
+      {TimeAllowance::one_and_a_half, head + "15,\"Alex Doe\"\r\n"},
+      {TimeAllowance::twice, head + "20,\"Alex Doe\"\r\n"},
+      {TimeAllowance::three_times, head + "30,\"Alex Doe\"\r\n"},
+      {TimeAllowance::unlimited, head + "0,\"Alex Doe\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    AnswerRecord r = sample_answer();
+    r.time_allowance = c.allowance;
+    EXPECT_EQ(format_answer_line(r), c.line);
+    const auto back = parse_answer_line(c.line);
+    ASSERT_TRUE(back.has_value()) << c.line;
+    EXPECT_EQ(*back, r) << c.line;
+  }
+  // A name that looks like the field is still the name.
+  AnswerRecord named = sample_answer("20,\"Ann");
+  named.time_allowance = TimeAllowance::twice;
+  const auto back = parse_answer_line(format_answer_line(named));
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(*back, named);
+  // A line written before the field existed reads as a game timed as designed.
+  ASSERT_TRUE(parse_answer_line(sample_line).has_value());
+  EXPECT_EQ(parse_answer_line(sample_line)->time_allowance, TimeAllowance::normal);
+}
+
+// The more-time field takes only the factors the game offers, and never the designed one.
+TEST(AnswerFile, AMoreTimeFieldOutOfItsRangeIsNoRecord) {
+  const std::string head = "2001-03-07,14:05:09,103,0,1,3,5,3,-2,0,1,1,12.3,0,119,";
+  for (const std::string field : {"10", "1", "25", "40", "-15", "+20", "2.0", "", "20 ", " 20", "300"}) {
+    EXPECT_FALSE(parse_answer_line(head + field + ",\"Alex Doe\"").has_value()) << "[" << field << "]";
+  }
+  AnswerRecord r = sample_answer();
+  r.time_allowance = static_cast<TimeAllowance>(5);
+  EXPECT_EQ(format_answer_line(r), "");
+}
+
 // Every field at the edges of its range, and names the history keeps, read back as written.
 TEST(AnswerFile, EveryRecordReadsBackAsItself) {
   const std::vector<std::function<void(AnswerRecord&)>> changes = {

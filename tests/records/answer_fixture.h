@@ -42,7 +42,8 @@ inline std::string describe(const AnswerRecord& r) {
   out << r.date.year << "-" << r.date.month << "-" << r.date.day << " t=" << r.time_of_day << " [" << r.player
       << "] code=" << r.game_code << " way=" << r.way_to_play << " option=" << r.option << " f=" << r.function
       << " v=" << r.variant << " a=" << r.a << " b=" << r.b << " c=" << r.c << " right=" << r.right
-      << " first=" << r.first_try << " tenths=" << r.tenths << " hints=" << r.hints << " points=" << r.points;
+      << " first=" << r.first_try << " tenths=" << r.tenths << " hints=" << r.hints << " points=" << r.points
+      << " time=" << static_cast<int>(r.time_allowance);
   return out.str();
 }
 

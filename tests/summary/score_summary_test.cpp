@@ -136,6 +136,35 @@ TEST(SummaryView, FirstGameHidesTheAverageAndPromotesNobody) {
   EXPECT_TRUE(v.advance_enabled);
 }
 
+// A game played with more time is not among the timed scores read back: the summary shows its
+// score with a note under it, and promotes nobody; a game timed as designed shows no note.
+TEST(SummaryView, AGameWithMoreTimeIsNotedAndPromotesNobody) {
+  const Scores timed = join(repeat(790, 10), {1200});
+  const struct {
+    TimeAllowance allowance;
+    const char* note;
+  } cases[] = {
+      {TimeAllowance::normal, ""},
+      {TimeAllowance::one_and_a_half, "More time: not ranked"},
+      {TimeAllowance::twice, "More time: not ranked"},
+      {TimeAllowance::three_times, "More time: not ranked"},
+      {TimeAllowance::unlimited, "No time limit: not ranked"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.note);
+    GameSettings s = settings_for(210, 2, false, 1100);
+    s.time_allowance = c.allowance;
+    const SummaryView v = make_summary_view(s, timed, english_texts());
+    EXPECT_EQ(v.time_note, c.note);
+    EXPECT_EQ(v.player_score.text, " 1100");
+    EXPECT_EQ(v.promotion, c.allowance == TimeAllowance::normal);
+    EXPECT_EQ(v.statistics.game_count, 11);
+  }
+  GameSettings s = settings_for(210, 2, false, 1100);
+  s.time_allowance = TimeAllowance::twice;
+  EXPECT_EQ(scores_to_count(s, timed), timed);
+}
+
 TEST(SummaryView, NoRecordReadBackShowsLikeAFirstGame) {
   const SummaryView v = make_summary_view(settings_for(105, 0, false, 1100), {}, english_texts());
   EXPECT_FALSE(v.average_shown);

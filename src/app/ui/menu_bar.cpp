@@ -16,6 +16,7 @@
 #include "app/ui/look.h"
 #include "app/ui/qt_values.h"
 #include "app/ui/scaled_screen.h"
+#include "app/ui/settings_file.h"
 
 namespace zenquo {
 
@@ -171,6 +172,11 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
                                       {MenuCommand::actual_size, menu_text::actual_size},
                                       {MenuCommand::full_screen, menu_text::full_screen}})
     add(settings, worded(caption), {kind}, false)->setShortcuts(screen_size_keys(kind));
+  QMenu* time = add_menu(settings, worded(menu_text::time_menu));
+  time->setObjectName(QStringLiteral("time_menu"));
+  for (int i = 0; i < time_allowance_count; ++i)
+    add(
+        time, [i] { return to_qstring(time_caption(i, screen_texts())); }, {MenuCommand::time, i}, true);
   add_language_menu(settings);
   add_look_menu(settings);
 
@@ -337,10 +343,29 @@ void GameMenuBar::apply(const MenuState& m) {
   set({MenuCommand::ten_problem}, m.ten_problem);
   set({MenuCommand::time_trial}, m.time_trial);
   set({MenuCommand::combat}, m.combat);
+  for (int i = 0; i < time_allowance_count; ++i) set({MenuCommand::time, i}, m.time[static_cast<std::size_t>(i)]);
+}
+
+namespace {
+const QString time_key = QStringLiteral("game/time");
+}  // namespace
+
+TimeAllowance kept_time_allowance(const QString& settings_file) {
+  const ComputerSettings store(settings_file);
+  bool read = false;
+  const int index = store.value(time_key, 0).toInt(&read);
+  if (!read || index < 0 || index >= time_allowance_count) return TimeAllowance::normal;
+  return static_cast<TimeAllowance>(index);
+}
+
+void keep_time_allowance(TimeAllowance allowance, const QString& settings_file) {
+  ComputerSettings store(settings_file);
+  store.set_value(time_key, static_cast<int>(allowance));
 }
 
 void carry_out_menu_command(AppContext& context, QWidget* screen, const MenuCommand& command,
                             const MenuScreenActions& actions) {
+  if (command.kind == MenuCommand::time) keep_time_allowance(static_cast<TimeAllowance>(command.index));
   switch (apply_menu_command(context.settings, command)) {
     case CommandEffect::reload_board:
       actions.leave_for_reload();

@@ -69,6 +69,12 @@ struct MenuScreenActions {
   std::function<void(MenuCommand::Kind)> screen_size;  // zoom or full screen
 };
 
+// The time a player is given (Settings > Time) belongs to this computer, as the screen size
+// does: the computer set up for a pupil who needs more time keeps it from one run to the next.
+// `settings_file` as for ComputerSettings.
+TimeAllowance kept_time_allowance(const QString& settings_file = QString());
+void keep_time_allowance(TimeAllowance allowance, const QString& settings_file = QString());
+
 // Applies `command` to the settings and carries out its effect for `screen`.
 void carry_out_menu_command(AppContext& context, QWidget* screen, const MenuCommand& command,
                             const MenuScreenActions& actions);

@@ -15,8 +15,11 @@
 #include "app/ui/window_zoom.h"
 #include "app/ui/scaled_screen.h"
 #include "board/board_keys.h"
+#include "board/read_aloud.h"
 #include "board/ui/board_accessibility.h"
 #include "board/ui/board_canvas.h"
+#include "board/ui/board_speaker.h"
+#include "board/ui/read_aloud_button.h"
 #include "picture/function_picture.h"
 #include "picture/ui/picture_window.h"
 
@@ -70,6 +73,11 @@ BoardWindow::BoardWindow(AppContext& context, QWidget* parent)
     after_event();
   });
   connect(canvas_, &BoardCanvas::picture_clicked, this, &BoardWindow::open_picture);
+  // Made before the screen is scaled, at its designed place, as the canvas's own controls are.
+  speaker_ = &BoardSpeaker::shared();
+  speaker_installed_ = BoardSpeaker::shared().installed();
+  read_aloud_button_ = new ReadAloudButton(canvas_);
+  connect(read_aloud_button_, &ReadAloudButton::clicked, this, &BoardWindow::read_aloud);
   connect(canvas_, &BoardCanvas::player_panel_clicked, this, [this] {
     game_.click_player_panel();
     after_event();
@@ -121,6 +129,7 @@ void BoardWindow::timer2_tick() {
 void BoardWindow::sync() {
   const BoardView& view = game_.view();
   canvas_->sync(view);
+  read_aloud_button_->follow(speaker_installed_ && !read_aloud_text(game_.state(), context_.texts).empty());
   accessibility_->update();
   const QString caption = QString::fromStdString(view.caption);
   if (windowTitle() != caption) setWindowTitle(caption);
@@ -196,6 +205,21 @@ void BoardWindow::stop_for_closing() {
   timer2_->stop();
 }
 
+void BoardWindow::read_aloud() {
+  read_board_aloud(game_.state(), context_.texts, *speaker_);
+  // The first use loads the speech module: without an engine the button goes.
+  if (speaker_ == &BoardSpeaker::shared() && speaker_installed_ && !BoardSpeaker::shared().installed()) {
+    speaker_installed_ = false;
+    sync();
+  }
+}
+
+void BoardWindow::use_speaker(Speaker& speaker, bool installed) {
+  speaker_ = &speaker;
+  speaker_installed_ = installed;
+  sync();
+}
+
 void BoardWindow::open_picture() {
   // The picture belongs to a problem that is over: its solution shows, its clock stands.
   const BoardState& s = game_.state();
@@ -209,6 +233,10 @@ void BoardWindow::open_picture() {
 void BoardWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_V) {
     open_picture();
+    return;
+  }
+  if (event->key() == Qt::Key_R && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    read_aloud();
     return;
   }
   if (const auto key = board_key(*event)) {

@@ -16,7 +16,9 @@ namespace zenquo {
 class BoardAccessibility;
 class BoardCanvas;
 class GameMenuBar;
+class ReadAloudButton;
 class ScaledScreen;
+class Speaker;
 
 class BoardWindow : public QMainWindow {
   Q_OBJECT
@@ -37,6 +39,12 @@ class BoardWindow : public QMainWindow {
   void timer2_tick();
   // The Picture button and the V key: the picture of the function, once a problem is over.
   void open_picture();
+  // The Read aloud button and the R key: the board's instruction, formula and asked column, or its
+  // worked solution, said through the desktop's speech engine; nothing without one.
+  void read_aloud();
+  // Tests hear the board through a speaker of their own; `installed`: whether the button shows.
+  void use_speaker(Speaker& speaker, bool installed);
+  ReadAloudButton* read_aloud_button() const { return read_aloud_button_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -62,6 +70,9 @@ class BoardWindow : public QMainWindow {
   ScaledScreen* scaled_ = nullptr;
   QTimer* timer1_ = nullptr;
   QTimer* timer2_ = nullptr;
+  ReadAloudButton* read_aloud_button_ = nullptr;
+  Speaker* speaker_ = nullptr;
+  bool speaker_installed_ = false;
 };
 
 }  // namespace zenquo

@@ -7,6 +7,7 @@
 
 #include "app/ui/keyboard_access.h"
 #include "app/ui/language.h"
+#include "app/ui/menu_bar.h"
 #include "app/ui/window_zoom.h"
 #include "app/version.h"
 #include "board/ui/board_window.h"
@@ -26,7 +27,9 @@
 namespace zenquo {
 
 Program::Program(SoundSink& sound, const Clock& clock, RandomSource& random)
-    : random_(random), context_{settings_, sound, clock, random, *this, history_} {}
+    : random_(random), context_{settings_, sound, clock, random, *this, history_} {
+  settings_.time_allowance = kept_time_allowance();
+}
 
 Program::~Program() {
   // Windows go before the settings and the sound they refer to, also those closed screens that

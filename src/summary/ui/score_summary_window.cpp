@@ -232,6 +232,11 @@ void ScoreSummaryWindow::build_score_boxes() {
        summary_message::this_game_box, box_room);
   player_score_ = make_shadowed(board_, QStringLiteral("player_score"), QString(), value_font(), white,
                                 value_left_designed, 74);
+  // Added below the score, inside its box, where the designed summary draws nothing.
+  time_note_ = make_shadowed(board_, QStringLiteral("time_note"), QString(), make_font("Arial", 8, true), yellow,
+                             24, 93);
+  time_note_.set_room(box_room);
+  time_note_.set_visible(false);
 
   make_box(board_, QStringLiteral("highest_box"), {12, 116, 200, 84}, yellow, 2);
   word(
@@ -452,6 +457,8 @@ void ScoreSummaryWindow::show_view() {
     label.move(box.left, top);
   };
   show_value(player_score_, view_.player_score, player_score_.label->y());
+  time_note_.set_text(to_qstring(view_.time_note));
+  time_note_.set_visible(!view_.time_note.empty());
   show_value(player_highest_score_, view_.player_highest_score, player_highest_score_.label->y());
   your_last_10_game_.set_text(to_qstring(view_.your_last_10_game));
   rank_for_10_.set_text(to_qstring(view_.rank_for_10));

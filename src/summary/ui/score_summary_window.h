@@ -111,6 +111,7 @@ class ScoreSummaryWindow : public QMainWindow {
   QWidget* right_panel_ = nullptr;
   std::array<QWidget*, 3> average_box_{};
   ShadowedLabel player_score_;
+  ShadowedLabel time_note_;
   ShadowedLabel player_highest_score_;
   ShadowedLabel player_average_score_;
   ShadowedLabel your_last_10_game_;

@@ -101,6 +101,7 @@ class ScoreSummaryWindowTest : public QObject {
 
   void shows_the_values_of_this_kind_of_game();
   void first_game_hides_the_average();
+  void a_game_with_more_time_is_noted_under_its_score();
   void time_trial_uses_its_own_ladder();
   void sound_off_opens_silently();
   void promotion_covers_the_screen_for_ten_seconds();
@@ -235,6 +236,28 @@ void ScoreSummaryWindowTest::shows_the_values_of_this_kind_of_game() {
   QCOMPARE(w->advance_button()->text(), QStringLiteral("Advance to the next recommended game"));
   QVERIFY(w->advance_button()->isEnabled());
   QVERIFY(!w->leaving());
+}
+
+// The note stands inside this game's box, under its score, and only after a game with more time.
+void ScoreSummaryWindowTest::a_game_with_more_time_is_noted_under_its_score() {
+  write_history(line("Alex Doe", 105, false, 985, 0));
+  set_game(105, 0, false, 985);
+  {
+    auto w = open();
+    QVERIFY(!label(*w, "time_note")->isVisibleTo(w.get()));
+  }
+  settings_->time_allowance = TimeAllowance::twice;
+  set_game(105, 0, false, 1050);
+  auto w = open();
+  QLabel* note = label(*w, "time_note");
+  QVERIFY(note->isVisibleTo(w.get()));
+  QCOMPARE(note->text(), QStringLiteral("More time: not ranked"));
+  check_shadow(*w, QStringLiteral("time_note"), QStringLiteral("time_note_shadow"));
+  QCOMPARE(caption(*w, "player_score"), QStringLiteral(" 1050"));
+  const QRect box = w->findChild<QWidget*>(QStringLiteral("this_game_box"))->geometry().adjusted(2, 2, -2, -2);
+  QVERIFY(box.contains(note->geometry()));
+  QVERIFY(!note->geometry().intersects(label(*w, "player_score")->geometry()));
+  settings_->time_allowance = TimeAllowance::normal;
 }
 
 void ScoreSummaryWindowTest::first_game_hides_the_average() {
