@@ -198,10 +198,11 @@ void BoardScaleTest::size_commands_close_the_settings_menu() {
   auto* settings = b.window->menuBar()->findChild<QMenu*>(QStringLiteral("settings_menu"));
   QVERIFY(settings);
   const QList<QAction*> entries = settings->actions();
-  // The sizes, then the Language and Look menus below them.
-  QCOMPARE(entries.size(), 9);
-  QCOMPARE(entries[7]->text(), QStringLiteral("Language"));
-  QCOMPARE(entries[8]->text(), QStringLiteral("Look"));
+  // The sizes, then the Time, Language and Look menus below them.
+  QCOMPARE(entries.size(), 10);
+  QCOMPARE(entries[7]->text(), QStringLiteral("Time"));
+  QCOMPARE(entries[8]->text(), QStringLiteral("Language"));
+  QCOMPARE(entries[9]->text(), QStringLiteral("Look"));
   QCOMPARE(entries[0]->text(), QStringLiteral("Sound"));
   QCOMPARE(entries[1]->text(), QStringLiteral("Hint Delay"));
   QVERIFY(entries[2]->isSeparator());
