@@ -96,23 +96,6 @@ constexpr int function_id_column = 1;
 constexpr int function_group_column = 2;
 constexpr int first_function_column = 3;
 
-// Each band has its symbol as well as its colour, for eyes that tell the colours apart badly
-// and for print in black and white.
-struct BandLook {
-  const char* symbol;
-  QColor ground;
-  QColor text;
-};
-BandLook band_look(MasteryBand band) {
-  switch (band) {
-    case MasteryBand::sure: return {"\u2714", QColor(46, 125, 50), QColor(255, 255, 255)};
-    case MasteryBand::learning: return {"\u25D0", QColor(255, 214, 79), QColor(0, 0, 0)};
-    case MasteryBand::not_yet: return {"\u2718", QColor(198, 40, 40), QColor(255, 255, 255)};
-    case MasteryBand::not_seen: break;
-  }
-  return {"\u00B7", QColor(255, 255, 255), QColor(110, 110, 110)};
-}
-
 // A count in the language in use, in the plural form its number takes there.
 QString counted(const Text& text, int count) {
   return QCoreApplication::translate(text.context, text.source, nullptr, count);
@@ -557,7 +540,7 @@ void ClassReportWindow::refresh_functions() {
     function_table_->setItem(r, function_group_column, new SortedItem(group, group.toCaseFolded()));
     for (int f = 1; f <= function_count; ++f) {
       const FunctionCell& cell = row.functions[static_cast<std::size_t>(f - 1)];
-      const BandLook look = band_look(cell.band);
+      const report_look::BandLook look = report_look::band_look(cell.band);
       // Sorted by band, weakest first, then by the answers behind it.
       auto* item = new SortedItem(QString::fromUtf8(look.symbol), static_cast<int>(cell.band) * 100000 + cell.answers);
       item->setTextAlignment(Qt::AlignCenter);

@@ -37,26 +37,15 @@ constexpr Text not_seen = ZQ_TEXT("Functions", "Not seen");
 constexpr Text practise = ZQ_TEXT("Functions", "Practise next: function %1, then function %2.");
 }  // namespace words
 
-// Each band has a shape of its own as well as a colour, so that it reads without the colour: a
-// tick, a half-filled circle, an empty circle and a dash.
-struct BandLook {
-  const Text* word;
-  QChar symbol;
-  QColor ground;  // pale, so that the black text keeps its contrast
-};
-
-BandLook look_of(MasteryBand band) {
+// The band's word on this page; its symbol and colours are the class report's.
+const Text& band_word(MasteryBand band) {
   switch (band) {
-    case MasteryBand::sure:
-      return {&words::sure, QChar(0x2714), QColor(0xb8, 0xec, 0xb8)};
-    case MasteryBand::learning:
-      return {&words::learning, QChar(0x25D0), QColor(0xff, 0xee, 0x99)};
-    case MasteryBand::not_yet:
-      return {&words::not_yet, QChar(0x25CB), QColor(0xf6, 0xc4, 0xc4)};
-    case MasteryBand::not_seen:
-      break;
+    case MasteryBand::sure: return words::sure;
+    case MasteryBand::learning: return words::learning;
+    case MasteryBand::not_yet: return words::not_yet;
+    case MasteryBand::not_seen: break;
   }
-  return {&words::not_seen, QChar(0x2013), QColor(0xe4, 0xe4, 0xe4)};
+  return words::not_seen;
 }
 
 QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -137,11 +126,11 @@ void FunctionsPage::refresh() {
   for (int r = 0; r < function_count; ++r) {
     const FunctionCell& c = grid_.cells[static_cast<std::size_t>(r)];
     table_->setItem(r, function_column, cell(to_qstring(function_caption(r, screen_texts()))));
-    const BandLook look = look_of(c.band);
-    const QString word = screen_text(*look.word);
-    QTableWidgetItem* band = cell(QString(look.symbol) + QLatin1Char(' ') + word);
+    const report_look::BandLook look = report_look::band_look(c.band);
+    const QString word = screen_text(band_word(c.band));
+    QTableWidgetItem* band = cell(QString::fromUtf8(look.symbol) + QLatin1Char(' ') + word);
     band->setBackground(look.ground);
-    band->setForeground(Qt::black);
+    band->setForeground(look.text);
     // A screen reader says the band's word, not the name of its symbol.
     band->setData(Qt::AccessibleTextRole, word);
     table_->setItem(r, band_column, band);

@@ -62,4 +62,14 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
   return b;
 }
 
+BandLook band_look(MasteryBand band) {
+  switch (band) {
+    case MasteryBand::sure: return {"\u2714", QColor(46, 125, 50), QColor(255, 255, 255)};
+    case MasteryBand::learning: return {"\u25D0", QColor(255, 214, 79), QColor(0, 0, 0)};
+    case MasteryBand::not_yet: return {"\u2718", QColor(198, 40, 40), QColor(255, 255, 255)};
+    case MasteryBand::not_seen: break;
+  }
+  return {"\u00B7", QColor(255, 255, 255), QColor(110, 110, 110)};
+}
+
 }  // namespace zenquo::report_look

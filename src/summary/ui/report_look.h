@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "app/ui/look.h"
+#include "mastery/mastery.h"
 
 class QLabel;
 class QPushButton;
@@ -34,5 +35,14 @@ void set_heading_text(QWidget* heading, const QString& caption);
 QLabel* caption(const QString& text, const QColor& colour, int points, QWidget* parent);
 
 QPushButton* button(const QString& caption, const QString& name, QWidget* parent);
+
+// How a band of mastery shows wherever a pupil's functions are listed: a symbol of its own as
+// well as a colour, for eyes that tell the colours apart badly and for print in black and white.
+struct BandLook {
+  const char* symbol;  // UTF-8
+  QColor ground;
+  QColor text;
+};
+BandLook band_look(MasteryBand band);
 
 }  // namespace zenquo::report_look

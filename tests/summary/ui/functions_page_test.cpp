@@ -120,12 +120,12 @@ void FunctionsPageTest::each_band_has_its_cell_symbol_count_and_date() {
     const char* answers;
     const char* last;
   } rows[] = {
-      {4, "\u2714 Sure", QColor(0xb8, 0xec, 0xb8), "4", "2026-12-05"},
-      {2, "\u25d0 Learning", QColor(0xff, 0xee, 0x99), "2", "2026-12-05"},
-      {9, "\u25cb Not yet", QColor(0xf6, 0xc4, 0xc4), "2", "2026-12-01"},
-      {6, "\u2013 Not seen", QColor(0xe4, 0xe4, 0xe4), "0", ""},
-      {11, "\u2013 Not seen", QColor(0xe4, 0xe4, 0xe4), "0", ""},
-      {1, "\u2013 Not seen", QColor(0xe4, 0xe4, 0xe4), "0", ""},
+      {4, "\u2714 Sure", QColor(46, 125, 50), "4", "2026-12-05"},
+      {2, "\u25d0 Learning", QColor(255, 214, 79), "2", "2026-12-05"},
+      {9, "\u2718 Not yet", QColor(198, 40, 40), "2", "2026-12-01"},
+      {6, "\u00b7 Not seen", QColor(255, 255, 255), "0", ""},
+      {11, "\u00b7 Not seen", QColor(255, 255, 255), "0", ""},
+      {1, "\u00b7 Not seen", QColor(255, 255, 255), "0", ""},
   };
   for (const auto& r : rows) {
     const int row = r.function - 1;
@@ -164,7 +164,7 @@ void FunctionsPageTest::the_way_to_play_chooses_the_grid() {
   QCOMPARE(table->item(5, FunctionsPage::band_column)->text(), QStringLiteral("\u25d0 Learning"));
   QCOMPARE(table->item(5, FunctionsPage::answers_column)->text(), QStringLiteral("1"));
   QCOMPARE(table->item(5, FunctionsPage::date_column)->text(), QStringLiteral("2026-12-09"));
-  QCOMPARE(table->item(3, FunctionsPage::band_column)->text(), QStringLiteral("\u2013 Not seen"));
+  QCOMPARE(table->item(3, FunctionsPage::band_column)->text(), QStringLiteral("\u00b7 Not seen"));
   QCOMPARE(page->sentence()->text(), QStringLiteral("Practise next: function 6, then function 1."));
   page->way_filter()->setCurrentIndex(0);
   QCOMPARE(page->way(), calculate_value);
@@ -261,7 +261,7 @@ void FunctionsPageTest::the_page_is_made_once_when_first_shown() {
   QVERIFY(none.functions_page() != nullptr);
   for (int row = 0; row < function_count; ++row)
     QCOMPARE(none.functions_page()->table()->item(row, FunctionsPage::band_column)->text(),
-             QStringLiteral("\u2013 Not seen"));
+             QStringLiteral("\u00b7 Not seen"));
   QCOMPARE(none.functions_page()->sentence()->text(), QStringLiteral("Practise next: function 1, then function 2."));
 }
 
