@@ -16,8 +16,14 @@
 namespace zenquo {
 
 BoardGame::BoardGame(GameSettings& settings, SoundSink& sound, const Clock& clock, RandomSource& random,
-                     HistoryStore& history, const TextCatalogue& texts)
-    : settings_(settings), sound_(sound), clock_(clock), random_(random), history_(history), texts_(texts) {
+                     HistoryStore& history, const TextCatalogue& texts, AnswerStore& answers)
+    : settings_(settings),
+      sound_(sound),
+      clock_(clock),
+      random_(random),
+      history_(history),
+      texts_(texts),
+      answers_(answers) {
   s_.view = designed_board_view(texts_);
 }
 
@@ -194,6 +200,7 @@ void BoardGame::load() {
   s_.shows = {};
   s_.start_action = StartAction::start;
   s_.shown_score = 0;
+  answers_kept_ = true;
   const bool combat = settings_.combat_game;
   const WayToPlay way = settings_.way_to_play;
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/answer_store.h"
 #include "app/clock.h"
 #include "app/game_settings.h"
 #include "app/history_store.h"
@@ -26,14 +27,16 @@ struct TutorialsShown;
 enum class BoardOutcome {
   open_score_summary,  // "show scores": reloading is set; close the board, open the summary
   result_not_saved,    // the finished game could not be appended: show the message box, play on
+  answers_not_saved,   // some answers of the finished game could not be kept: say so, play on
   board_reloaded,      // "Play Again" rebuilt the board in place (menus and caption were redone)
 };
 
 class BoardGame {
  public:
-  // A finished one-player game goes to `history`. The board words everything it shows in `texts`.
+  // A finished one-player game goes to `history`, every answer to `answers`. The board words
+  // everything it shows in `texts`.
   BoardGame(GameSettings& settings, SoundSink& sound, const Clock& clock, RandomSource& random,
-            HistoryStore& history, const TextCatalogue& texts);
+            HistoryStore& history, const TextCatalogue& texts, AnswerStore& answers = unkept_answers());
 
   // Sets the board up for a fresh game of the selected kind, from the designed board.
   void load();
@@ -131,6 +134,8 @@ class BoardGame {
 
   // Answers and what follows them.
   void answer_by_number(int n);
+  // Keeps the answer just given, before the board acts on it; a failure is said at the game's end.
+  void record_answer(bool right);
   void flash_correct_picture();
   void flash_incorrect_picture();
   void hide_first_time_tutorials();
@@ -236,7 +241,9 @@ class BoardGame {
   RandomSource& random_;
   HistoryStore& history_;
   const TextCatalogue& texts_;
+  AnswerStore& answers_;
   BoardState s_;
+  bool answers_kept_ = true;  // every answer of this game so far is kept
   std::vector<BoardOutcome> outcomes_;
   int pause_depth_ = 0;
   double paused_at_ = 0;       // clock reading when the outermost pause began

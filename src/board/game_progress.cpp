@@ -131,6 +131,7 @@ void BoardGame::end_game() {
     settings_.last_game_saved = history_.append(settings_, s_.total_score, clock_);
     if (!settings_.last_game_saved) outcomes_.push_back(BoardOutcome::result_not_saved);
   }
+  if (!answers_kept_) outcomes_.push_back(BoardOutcome::answers_not_saved);
 }
 
 void BoardGame::put_away_player_panel() {

@@ -15,6 +15,7 @@
 #include "program/startup.h"
 #include "program/ui/goodbye_window.h"
 #include "program/ui/splash_window.h"
+#include "records/answer_file.h"
 #include "records/ui/sign_in_window.h"
 #include "summary/progress.h"
 #include "summary/ui/class_report_window.h"
@@ -24,7 +25,9 @@
 namespace zenquo {
 
 Program::Program(SoundSink& sound, const Clock& clock, RandomSource& random)
-    : random_(random), context_{settings_, sound, clock, random, *this, history_} {}
+    : random_(random),
+      answers_(answer_file_path(history_.path())),
+      context_{settings_, sound, clock, random, *this, history_, answers_} {}
 
 Program::~Program() {
   // Windows go before the settings and the sound they refer to, also those closed screens that

@@ -10,6 +10,7 @@
 #include "app/game_settings.h"
 #include "app/random_source.h"
 #include "app/ui/app_context.h"
+#include "records/file_answer_store.h"
 #include "records/file_history_store.h"
 
 class QWidget;
@@ -70,6 +71,8 @@ class Program final : public Screens {
   GameSettings settings_;
   RandomSource& random_;
   FileHistoryStore history_;
+  // Beside the history, wherever that is kept.
+  FileAnswerStore answers_;
   AppContext context_;
   QPointer<SplashWindow> splash_;
   QPointer<SignInWindow> sign_in_;
