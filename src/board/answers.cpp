@@ -41,7 +41,7 @@ void BoardGame::record_answer(bool right) {
   AnswerRecord answer;
   answer.date = clock_.today();
   answer.time_of_day = clock_.time_of_day();
-  answer.game_code = settings_.game_code;
+  answer.game_code = problem_settings().game_code;
   answer.way_to_play = settings_.way_to_play;
   answer.option = settings_.game_type;
   answer.function = static_cast<std::int16_t>(p.function_code - practice_code_base);
@@ -63,6 +63,7 @@ void BoardGame::record_answer(bool right) {
     answer.first_try = s_.buzz_count == 1;
     answer.points = right ? 1 : -1;
   }
+  if (practising()) mastery_.learn(answer);
   if (!answers_.append(answer)) answers_kept_ = false;
 }
 

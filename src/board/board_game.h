@@ -18,6 +18,8 @@
 #include "app/text_catalogue.h"
 #include "board/board_state.h"
 #include "board/board_view.h"
+#include "mastery/mastery.h"
+#include "mastery/practice_draw.h"
 
 namespace zenquo {
 
@@ -80,6 +82,12 @@ class BoardGame {
   // must ask no quit question.
   void begin_reload() { s_.reloading = true; }
 
+  // The settings the open problem was made for: the game's own, except in a practice of weak
+  // functions, where each problem is one of its function's Practice Game.
+  const GameSettings& problem_settings() const { return practising() ? problem_settings_ : settings_; }
+  // A practice of weak functions is under way: ten problems, kept only as answers.
+  bool practising() const { return settings_.practise_weak && ten_problem_game(); }
+
   const BoardView& view() const { return s_.view; }
   const BoardState& state() const { return s_; }
   const MenuState& menus() const { return s_.menus; }
@@ -108,6 +116,8 @@ class BoardGame {
   void count_problem();
   void start_problem_clock();
   void lay_out_problem();
+  void start_practice();
+  void draw_practice_function();
   void show_tutorials(const TutorialsShown& tutorials);
   void show_square(int i);
   void hide_problem_table();
@@ -244,6 +254,11 @@ class BoardGame {
   AnswerStore& answers_;
   BoardState s_;
   bool answers_kept_ = true;  // every answer of this game so far is kept
+  // A practice of weak functions: what the player knows, learnt from every answer kept and from
+  // each one given since, and the draw of the next function.
+  GameSettings problem_settings_;
+  Mastery mastery_;
+  std::optional<PracticeGame> practice_;
   std::vector<BoardOutcome> outcomes_;
   int pause_depth_ = 0;
   double paused_at_ = 0;       // clock reading when the outermost pause began

@@ -125,8 +125,10 @@ void BoardGame::end_game() {
     show_text(v.advanced_well_done_label, words::well_done_combat, {winner});
   }
   show_game_over_panel();
-  // Only a one-player game leaves a record.
-  if (!combat) {
+  // Only a one-player game leaves a record; a practice of weak functions leaves only its answers.
+  if (practising()) {
+    settings_.last_game_score = s_.total_score;
+  } else if (!combat) {
     settings_.last_game_score = s_.total_score;
     settings_.last_game_saved = history_.append(settings_, s_.total_score, clock_);
     if (!settings_.last_game_saved) outcomes_.push_back(BoardOutcome::result_not_saved);

@@ -192,3 +192,108 @@ TEST_F(BoardTest, answers_not_kept_are_said_once_at_the_games_end) {
 
 }  // namespace
 }  // namespace zenquo::testing
+
+namespace zenquo::testing {
+namespace {
+
+// Answers Alex gave before: functions 2, 5 and 9, each in the way to play given, some wrong.
+void answered_before(FakeAnswers& answers, int way) {
+  for (int round = 0; round < 4; ++round) {
+    for (const int function : {2, 5, 9}) {
+      AnswerRecord a;
+      a.date = {2001, 3, 6};
+      a.player = "Alex Doe";
+      a.game_code = static_cast<std::int16_t>(way == choose_formula ? 211 : practice_code(function));
+      a.way_to_play = static_cast<std::int16_t>(way);
+      a.function = static_cast<std::int16_t>(function);
+      a.variant = static_cast<std::int16_t>(first_variant_of(function));
+      a.right = function != 9 || round == 3;
+      a.points = a.right ? 110 : -20;
+      answers.answers.push_back(a);
+    }
+  }
+}
+
+// A practice of weak functions draws every problem from the functions the player has met, keeps
+// each answer as one of that function's Practice Game, and leaves the history, the game chosen
+// and its way on alone.
+TEST_F(BoardTest, a_practice_of_weak_functions_keeps_only_its_answers) {
+  for (const int way : {calculate_value, choose_formula, figure_formula}) {
+    SCOPED_TRACE(way);
+    answers.answers.clear();
+    answered_before(answers, way);
+    const std::size_t before = answers.answers.size();
+    settings.practise_weak = true;
+    load({212, way, ten_problem_game});
+    EXPECT_TRUE(game().practising());
+    EXPECT_EQ(view().caption, "Zenquo" + std::string(14, ' ') + "Practise my weak functions");
+    long total = 0;
+    for (int n = 1; n <= 10; ++n) {
+      start();
+      const int function = state().problem.function_code - 100;
+      EXPECT_TRUE(function == 2 || function == 5 || function == 9) << "problem " << n << ": function " << function;
+      EXPECT_EQ(view().game_level_label.caption, "Level " + std::to_string(function));
+      if (way == choose_formula) {
+        std::vector<std::int16_t> offered(state().shows.choice_variant.begin(), state().shows.choice_variant.end());
+        std::sort(offered.begin(), offered.end());
+        EXPECT_EQ(std::unique(offered.begin(), offered.end()), offered.end()) << "five different formulas";
+        EXPECT_NE(std::find(offered.begin(), offered.end(), state().problem.variant_number), offered.end());
+      }
+      tick(3);
+      total += n % 2 ? state().shown_score : -20;
+      if (n % 2) {
+        answer_right();
+      } else {
+        answer_wrong();
+      }
+      tick();
+      const AnswerRecord& a = answers.answers.back();
+      EXPECT_EQ(a.game_code, practice_code(function));
+      EXPECT_EQ(a.function, function);
+      EXPECT_EQ(a.way_to_play, way);
+      EXPECT_EQ(a.option, ten_problem_game);
+      EXPECT_EQ(a.right, n % 2 == 1);
+    }
+    EXPECT_EQ(answers.answers.size(), before + 10);
+    EXPECT_EQ(state().start_action, StartAction::show_scores);
+    EXPECT_EQ(game().take_outcomes(), std::vector<BoardOutcome>{});
+    EXPECT_EQ(history_lines(), 0);
+    EXPECT_EQ(settings.last_game_score, total);
+    EXPECT_EQ(settings.game_code, 212);
+    EXPECT_EQ(settings.way_to_play, way);
+    EXPECT_FALSE(settings.practised_functions.empty());
+    for (const std::int16_t f : settings.practised_functions) EXPECT_TRUE(f == 2 || f == 5 || f == 9) << f;
+  }
+}
+
+// The game chosen before comes back as it was: its functions, its history line, its answers.
+TEST_F(BoardTest, the_designed_game_after_a_practice_is_as_ever) {
+  answered_before(answers, calculate_value);
+  settings.practise_weak = true;
+  load({212, calculate_value, ten_problem_game});
+  for (int n = 1; n <= 10; ++n) play_problem(3, true);
+  const std::int16_t practice_total = settings.last_game_score;
+  EXPECT_EQ(game().menus().levelxy[11].checked, false);
+  EXPECT_TRUE(game().menus().practise_weak.checked);
+
+  EXPECT_EQ(apply_menu_command(settings, {MenuCommand::level, 11}), CommandEffect::reload_board);
+  EXPECT_FALSE(settings.practise_weak);
+  load({212, calculate_value, ten_problem_game});
+  EXPECT_FALSE(game().practising());
+  EXPECT_EQ(view().caption, window_caption(settings, english_texts()));
+  EXPECT_TRUE(game().menus().levelxy[11].checked);
+  EXPECT_FALSE(game().menus().practise_weak.checked);
+  for (int n = 1; n <= 10; ++n) {
+    play_problem(3, true);
+    EXPECT_LE(state().problem.function_code - 100, 12);
+    EXPECT_EQ(answers.answers.back().game_code, 212);
+  }
+  ASSERT_EQ(history_lines(), 1);
+  EXPECT_EQ(history.games[0].game_code, 212);
+  EXPECT_EQ(history.games[0].score, state().total_score);
+  EXPECT_EQ(settings.last_game_score, state().total_score);
+  EXPECT_GT(practice_total, 1000);
+}
+
+}  // namespace
+}  // namespace zenquo::testing

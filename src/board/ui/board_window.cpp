@@ -220,7 +220,7 @@ void BoardWindow::open_picture() {
   const BoardState& s = game_.state();
   if (!s.shows.picture_button || s.clock_running) return;
   auto* window = new PictureWindow(
-      picture_of_problem(context_.settings, s.problem, s.shows.table, s.shows.wrong_variant, context_.texts),
+      picture_of_problem(game_.problem_settings(), s.problem, s.shows.table, s.shows.wrong_variant, context_.texts),
       this);
   window->show();
 }

@@ -90,6 +90,7 @@ class ScoreSummaryWindow : public QMainWindow {
   // change of language.
   void word(ShadowedLabel label, const Text& text, int room);
   void show_rank_rows();
+  void show_practice();
   void menu_command(const MenuCommand& command);
   void refresh_menu_marks();
   void exit_command();
