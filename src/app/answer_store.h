@@ -43,7 +43,8 @@ AnswerStore& unkept_answers();
 // beside a result that was not saved either, it follows that message in the same box.
 inline constexpr Text answers_not_saved_title = ZQ_TEXT("Answers", "Answers Not Saved");
 inline constexpr Text answers_not_saved_message =
-    ZQ_TEXT("Answers", "Some answers of this game could not be saved, so they will not count in what the "
-                       "game knows of your functions.");
+    ZQ_TEXT("Answers",
+            "Some answers of this game could not be saved, so they will not count in what the "
+            "game knows of your functions.");
 
 }  // namespace zenquo

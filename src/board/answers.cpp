@@ -52,7 +52,8 @@ void BoardGame::record_answer(bool right) {
   answer.right = right;
   answer.hints = s_.shows.formula_line == FormulaLine::hint ? p.hint_stage : std::int16_t{0};
   const double tenths = std::max(0.0, seconds_since(s_.problem_start_time) * 10);
-  answer.tenths = tenths >= max_answer_tenths ? max_answer_tenths : static_cast<std::int32_t>(round_half_even(tenths));
+  answer.tenths =
+      tenths >= max_answer_tenths ? max_answer_tenths : static_cast<std::int32_t>(round_half_even(tenths));
   if (one_player()) {
     answer.player = settings_.player_name;
     answer.first_try = true;

@@ -226,7 +226,8 @@ void BoardGame::draw_practice_function() {
   problem_settings_.new_player = false;
   problem_settings_.figure_tutorial_seen = true;
   std::vector<std::int16_t>& met = settings_.practised_functions;
-  if (std::find(met.begin(), met.end(), function) == met.end()) met.push_back(static_cast<std::int16_t>(function));
+  if (std::find(met.begin(), met.end(), function) == met.end())
+    met.push_back(static_cast<std::int16_t>(function));
   show_text(s_.view.game_level_label, words::level, {plain_number(function)});
 }
 

@@ -185,7 +185,8 @@ TEST_F(BoardTest, answers_not_kept_are_said_once_at_the_games_end) {
     }
     EXPECT_EQ(answers.appends, problems);
     EXPECT_EQ(game().take_outcomes(), c.at_the_end);
-    EXPECT_EQ(state().start_action, settings.combat_game ? StartAction::play_again : StartAction::show_scores);
+    EXPECT_EQ(state().start_action,
+              settings.combat_game ? StartAction::play_again : StartAction::show_scores);
     EXPECT_EQ(history_lines(), settings.combat_game || c.history_full ? 0 : 1);
   }
 }
@@ -231,10 +232,12 @@ TEST_F(BoardTest, a_practice_of_weak_functions_keeps_only_its_answers) {
     for (int n = 1; n <= 10; ++n) {
       start();
       const int function = state().problem.function_code - 100;
-      EXPECT_TRUE(function == 2 || function == 5 || function == 9) << "problem " << n << ": function " << function;
+      EXPECT_TRUE(function == 2 || function == 5 || function == 9)
+          << "problem " << n << ": function " << function;
       EXPECT_EQ(view().game_level_label.caption, "Level " + std::to_string(function));
       if (way == choose_formula) {
-        std::vector<std::int16_t> offered(state().shows.choice_variant.begin(), state().shows.choice_variant.end());
+        std::vector<std::int16_t> offered(state().shows.choice_variant.begin(),
+                                          state().shows.choice_variant.end());
         std::sort(offered.begin(), offered.end());
         EXPECT_EQ(std::unique(offered.begin(), offered.end()), offered.end()) << "five different formulas";
         EXPECT_NE(std::find(offered.begin(), offered.end(), state().problem.variant_number), offered.end());

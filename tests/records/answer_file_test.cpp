@@ -370,7 +370,8 @@ TEST(AnswerFile, TheStoreKeepsAnswersInTheFile) {
   bad.hints = 5;
   EXPECT_FALSE(store.append(bad));
   EXPECT_TRUE(store.append(sample_answer("Cy")));
-  EXPECT_EQ(read_file(path), format_answer_line(sample_answer("Ann")) + format_answer_line(sample_answer("Cy")));
+  EXPECT_EQ(read_file(path),
+            format_answer_line(sample_answer("Ann")) + format_answer_line(sample_answer("Cy")));
   EXPECT_TRUE(store.for_each_answer([&read](const AnswerRecord& a) { read.push_back(a); }));
   EXPECT_EQ(read, (std::vector<AnswerRecord>{sample_answer("Ann"), sample_answer("Cy")}));
 

@@ -150,12 +150,15 @@ void BoardWindow::after_event() {
 
 // Once, at the game's end: a result and answers that were both lost are said in one box.
 void BoardWindow::say_what_was_not_saved(const std::vector<BoardOutcome>& outcomes) {
-  auto raised = [&outcomes](BoardOutcome o) { return std::find(outcomes.begin(), outcomes.end(), o) != outcomes.end(); };
+  auto raised = [&outcomes](BoardOutcome o) {
+    return std::find(outcomes.begin(), outcomes.end(), o) != outcomes.end();
+  };
   const bool result_lost = raised(BoardOutcome::result_not_saved);
   const bool answers_lost = raised(BoardOutcome::answers_not_saved);
   if (result_lost && answers_lost) {
     warn(this, screen_text(not_saved_title_words),
-         screen_text(not_saved_message_words) + QStringLiteral("\n\n") + screen_text(answers_not_saved_message));
+         screen_text(not_saved_message_words) + QStringLiteral("\n\n") +
+             screen_text(answers_not_saved_message));
   } else if (result_lost) {
     warn(this, screen_text(not_saved_title_words), screen_text(not_saved_message_words));
   } else if (answers_lost) {
@@ -219,9 +222,9 @@ void BoardWindow::open_picture() {
   // The picture belongs to a problem that is over: its solution shows, its clock stands.
   const BoardState& s = game_.state();
   if (!s.shows.picture_button || s.clock_running) return;
-  auto* window = new PictureWindow(
-      picture_of_problem(game_.problem_settings(), s.problem, s.shows.table, s.shows.wrong_variant, context_.texts),
-      this);
+  auto* window = new PictureWindow(picture_of_problem(game_.problem_settings(), s.problem, s.shows.table,
+                                                      s.shows.wrong_variant, context_.texts),
+                                   this);
   window->show();
 }
 

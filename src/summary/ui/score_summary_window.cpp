@@ -439,7 +439,8 @@ void ScoreSummaryWindow::changeEvent(QEvent* event) {
       show_rank_rows();
       show_promotion_words();
     });
-    setWindowTitle(to_qstring(view_.practice ? view_.window_caption : window_caption(context_.settings, context_.texts)));
+    setWindowTitle(to_qstring(view_.practice ? view_.window_caption
+                                             : window_caption(context_.settings, context_.texts)));
   }
   QMainWindow::changeEvent(event);
 }
@@ -481,12 +482,13 @@ void ScoreSummaryWindow::show_rank_rows() {
 // A practice has no rank and no best score of its own: their boxes and ladder go, and what stays
 // is the score, the practice's name and the functions it drew.
 void ScoreSummaryWindow::show_practice() {
-  QStringList gone{QStringLiteral("highest_box"), QStringLiteral("your_highest_label"),
-                   QStringLiteral("score_label"), QStringLiteral("player_highest_score"),
+  QStringList gone{QStringLiteral("highest_box"),  QStringLiteral("your_highest_label"),
+                   QStringLiteral("score_label"),  QStringLiteral("player_highest_score"),
                    QStringLiteral("rank_heading"), QStringLiteral("this_game_line")};
   for (const QString& name : gone) {
-    for (QWidget* w : {board_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly),
-                       board_->findChild<QWidget*>(name + QStringLiteral("_shadow"), Qt::FindDirectChildrenOnly)}) {
+    for (QWidget* w :
+         {board_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly),
+          board_->findChild<QWidget*>(name + QStringLiteral("_shadow"), Qt::FindDirectChildrenOnly)}) {
       if (w) w->hide();
     }
   }

@@ -4,8 +4,8 @@
 // per answered problem; a record that cannot be kept never stops the game and is said at its end.
 #include <QCheckBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <string>
@@ -86,8 +86,8 @@ struct Harness {
       const QString formula = QString::fromStdString(state().problem.correct_formula_text);
       for (int i = 0; i < 5; ++i) {
         QWidget* box = canvas().choice(i);
-        const auto* caption = qobject_cast<QLabel*>(canvas().widget_for(board().game().view().function_choice_label[i],
-                                                                        board().game().view()));
+        const auto* caption = qobject_cast<QLabel*>(
+            canvas().widget_for(board().game().view().function_choice_label[i], board().game().view()));
         if (!box->isVisible() || !box->isEnabled() || caption == nullptr) continue;
         if ((caption->text() == formula) != right) continue;
         click(box);
@@ -149,7 +149,8 @@ QString differs(const AnswerRecord& a, const Expected& e, const GameSettings& s,
       {"points", a.points, e.points},
   };
   for (const auto& n : numbers) {
-    if (n.got != n.want) return QStringLiteral("%1 is %2, not %3").arg(QLatin1String(n.field)).arg(n.got).arg(n.want);
+    if (n.got != n.want)
+      return QStringLiteral("%1 is %2, not %3").arg(QLatin1String(n.field)).arg(n.got).arg(n.want);
   }
   if (a.player != e.player) return QStringLiteral("player is '%1'").arg(QString::fromStdString(a.player));
   return {};
@@ -247,11 +248,13 @@ void AnswerRecordWindowTest::answers_not_kept_are_said_at_the_end_of_a_game_that
   const QString answers_lost = QString::fromUtf8(answers_not_saved_message.source);
   const QString result_lost = QString::fromUtf8(not_saved_message);
   QTest::newRow("answers only") << int(ten_problem_game) << false
-                                << QString::fromUtf8(answers_not_saved_title.source) << QStringList{answers_lost};
-  QTest::newRow("answers and the result") << int(ten_problem_game) << true << QString::fromUtf8(not_saved_title)
-                                          << QStringList{result_lost, answers_lost};
-  QTest::newRow("Combat") << int(combat_game_type) << false << QString::fromUtf8(answers_not_saved_title.source)
-                          << QStringList{answers_lost};
+                                << QString::fromUtf8(answers_not_saved_title.source)
+                                << QStringList{answers_lost};
+  QTest::newRow("answers and the result")
+      << int(ten_problem_game) << true << QString::fromUtf8(not_saved_title)
+      << QStringList{result_lost, answers_lost};
+  QTest::newRow("Combat") << int(combat_game_type) << false
+                          << QString::fromUtf8(answers_not_saved_title.source) << QStringList{answers_lost};
 }
 
 void AnswerRecordWindowTest::answers_not_kept_are_said_at_the_end_of_a_game_that_goes_on() {
@@ -264,7 +267,8 @@ void AnswerRecordWindowTest::answers_not_kept_are_said_at_the_end_of_a_game_that
   h.history.full = history_full;
   MessageBoxAnswerer answerer(QMessageBox::Ok);
   int problems = 0;
-  while (h.state().start_action != StartAction::show_scores && h.state().start_action != StartAction::play_again) {
+  while (h.state().start_action != StartAction::show_scores &&
+         h.state().start_action != StartAction::play_again) {
     QVERIFY(++problems <= 10);
     h.click(h.canvas().start_button());
     h.tick(2);
