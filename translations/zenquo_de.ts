@@ -19,6 +19,17 @@ Ein Spiel mit Funktionen von zwei Variablen.</translation>
     </message>
 </context>
 <context>
+    <name>Answers</name>
+    <message>
+        <source>Answers Not Saved</source>
+        <translation>Antworten nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Some answers of this game could not be saved, so they will not count in what the game knows of your functions.</source>
+        <translation>Einige Antworten dieses Spiels konnten nicht gespeichert werden, deshalb zählen sie nicht zu dem, was das Spiel über deine Funktionen weiß.</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>start</source>
@@ -1770,6 +1781,10 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
         <translation>Duell! Zenquo-Spiel</translation>
     </message>
     <message>
+        <source>Practise my weak functions</source>
+        <translation>Meine schwachen Funktionen üben</translation>
+    </message>
+    <message>
         <source>My Progress</source>
         <translation>Mein Fortschritt</translation>
     </message>
@@ -2974,6 +2989,11 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     <message>
         <source>Ten Problem Game</source>
         <translation>Zehn-Aufgaben-Spiel</translation>
+    </message>
+    <message>
+        <source>Functions practised: %1</source>
+        <extracomment>%1 lists the numbers of the functions a practice of weak functions drew, &quot;3, 7, 12&quot;.</extracomment>
+        <translation>Geübte Funktionen: %1</translation>
     </message>
     <message>
         <source>Time Trial Game</source>

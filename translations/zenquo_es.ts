@@ -19,6 +19,17 @@ Un juego de funciones de dos variables.</translation>
     </message>
 </context>
 <context>
+    <name>Answers</name>
+    <message>
+        <source>Answers Not Saved</source>
+        <translation>Respuestas no guardadas</translation>
+    </message>
+    <message>
+        <source>Some answers of this game could not be saved, so they will not count in what the game knows of your functions.</source>
+        <translation>Algunas respuestas de esta partida no se pudieron guardar, así que no contarán en lo que el juego sabe de tus funciones.</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>start</source>
@@ -1770,6 +1781,10 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
         <translation>¡Combate! Partida de Zenquo</translation>
     </message>
     <message>
+        <source>Practise my weak functions</source>
+        <translation>Practicar mis funciones débiles</translation>
+    </message>
+    <message>
         <source>My Progress</source>
         <translation>Mi progreso</translation>
     </message>
@@ -2974,6 +2989,11 @@ The same names in capitals, as &quot;Your old rank was %1.&quot; shows them.</ex
     <message>
         <source>Ten Problem Game</source>
         <translation>Partida de diez problemas</translation>
+    </message>
+    <message>
+        <source>Functions practised: %1</source>
+        <extracomment>%1 lists the numbers of the functions a practice of weak functions drew, &quot;3, 7, 12&quot;.</extracomment>
+        <translation>Funciones practicadas: %1</translation>
     </message>
     <message>
         <source>Time Trial Game</source>

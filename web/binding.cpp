@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@
 #include "board/board_game.h"
 #include "board/board_speech.h"
 #include "board/board_view.h"
+#include "records/answer_file.h"
+#include "records/file_answer_store.h"
 #include "records/file_history_store.h"
 #include "app/game_settings.h"
 #include "app/random_source.h"
@@ -112,13 +115,21 @@ class PageClock final : public Clock {
  public:
   double now() const override { return now_; }
   LocalDate today() const override { return today_; }
-  void set(double seconds, int year, int month, int day) {
+  int time_of_day() const override {
+    const long seconds = static_cast<long>(std::floor(now_ - day_started_));
+    return static_cast<int>(((seconds % 86400) + 86400) % 86400);
+  }
+  void set(double seconds) { now_ = seconds; }
+  // The date, and the time of day at the reading `seconds`, from which later times of day follow.
+  void set(double seconds, int year, int month, int day, int time_of_day) {
     now_ = seconds;
     today_ = {year, month, day};
+    day_started_ = seconds - time_of_day;
   }
 
  private:
   double now_ = 0;
+  double day_started_ = 0;
   LocalDate today_{2026, 1, 1};
 };
 
@@ -332,9 +343,9 @@ class Game {
   }
 
   // The board, after signing in: a fresh game of the player's game.
-  void open_board(double seconds, int year, int month, int day) {
-    clock_.set(seconds, year, month, day);
-    board_ = std::make_unique<BoardGame>(settings_, sound_, clock_, *random_, history_, page_texts());
+  void open_board(double seconds, int year, int month, int day, int time_of_day) {
+    clock_.set(seconds, year, month, day, time_of_day);
+    board_ = std::make_unique<BoardGame>(settings_, sound_, clock_, *random_, history_, page_texts(), answers_);
     board_->load();
     last_ = board_->state();
     announcements_.clear();
@@ -365,8 +376,7 @@ class Game {
   template <class Event>
   void at(double seconds, Event&& event) {
     if (!board_) return;
-    const LocalDate today = clock_.today();
-    clock_.set(seconds, today.year, today.month, today.day);
+    clock_.set(seconds);
     // Each event's announcements in their order, as the desktop says them after each event.
     const bool hints = settings_.way_to_play == figure_formula;
     event();
@@ -381,6 +391,7 @@ class Game {
   PageClock clock_;
   PageSound sound_;
   FileHistoryStore history_;
+  FileAnswerStore answers_{answer_file_path(history_file_name)};
   std::unique_ptr<BoardGame> board_;
   BoardState last_;
   std::vector<std::string> announcements_;

@@ -19,4 +19,12 @@ LocalDate SystemClock::today() const {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
+int SystemClock::time_of_day() const {
+  std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  // A leap second reads as the last second of its minute.
+  return local.tm_hour * 3600 + local.tm_min * 60 + (local.tm_sec > 59 ? 59 : local.tm_sec);
+}
+
 }  // namespace zenquo

@@ -20,6 +20,8 @@ class Clock {
   virtual double now() const = 0;
   // Today's date on the local calendar, for the history file.
   virtual LocalDate today() const = 0;
+  // Seconds since local midnight, 0 to 86399: when an answer was given, for the answer record.
+  virtual int time_of_day() const = 0;
 };
 
 // The real clocks of the machine.
@@ -27,6 +29,7 @@ class SystemClock final : public Clock {
  public:
   double now() const override;
   LocalDate today() const override;
+  int time_of_day() const override;
 };
 
 }  // namespace zenquo

@@ -66,6 +66,10 @@ struct GameSettings {
   std::int16_t time_trial_seconds = 0;
   std::int16_t last_game_score = 0;
   bool last_game_saved = true;  // false when the last game's record could not be appended
+  // "Practise my weak functions": ten problems of the player's weakest functions in the way to
+  // play chosen, kept only as answers. The game code stays the designed game's, to come back to.
+  bool practise_weak = false;
+  std::vector<std::int16_t> practised_functions;  // those of the last practice, in the order met
   std::string game_title;
 };
 

@@ -37,6 +37,8 @@ void check_way_to_play(const GameSettings& s, MenuState& m) {
 void check_game(const GameSettings& s, MenuState& m) {
   for (auto& item : m.levelxy) item.checked = false;
   for (auto& item : m.functionxy) item.checked = false;
+  m.practise_weak.checked = s.practise_weak;
+  if (s.practise_weak) return;
   const int n = level_number(s.game_code);
   if (is_practice_code(s.game_code)) {
     if (n >= 1 && n <= function_count) m.functionxy[n - 1].checked = true;
@@ -73,12 +75,24 @@ void refresh_menus(GameSettings& s, MenuState& m) {
 }
 
 CommandEffect apply_menu_command(GameSettings& s, const MenuCommand& c) {
+  // A practice of weak functions is ten problems: another game or game type ends it.
+  switch (c.kind) {
+    case MenuCommand::level:
+    case MenuCommand::function:
+    case MenuCommand::time_trial:
+    case MenuCommand::combat: s.practise_weak = false; break;
+    default: break;
+  }
   switch (c.kind) {
     case MenuCommand::level:
       s.game_code = static_cast<std::int16_t>(algebra_code(c.index));
       return CommandEffect::reload_board;
     case MenuCommand::function:
       s.game_code = static_cast<std::int16_t>(practice_code(c.index + 1));
+      return CommandEffect::reload_board;
+    case MenuCommand::practise_weak:
+      s.practise_weak = true;
+      set_game_type(s, ten_problem_game);
       return CommandEffect::reload_board;
     case MenuCommand::way:
       s.way_to_play = static_cast<WayToPlay>(c.index);

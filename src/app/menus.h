@@ -29,6 +29,7 @@ struct MenuState {
   std::array<MenuItemState, 2> sound_control;  // On, then Off
   MenuItemState ten_problem, time_trial, combat;
   std::array<MenuItemState, time_allowance_count> time;  // Settings > Time, top to bottom
+  MenuItemState practise_weak;  // below the designed entries of Level
 };
 
 // Derives every enabled and checked state from the settings, in the game's order of steps.
@@ -56,6 +57,7 @@ struct MenuCommand {
     actual_size,
     full_screen,
     time,  // index 0..4: a TimeAllowance
+    practise_weak,  // ten problems of the player's weakest functions, a Ten Problem Game
   };
   Kind kind;
   int index = 0;
@@ -92,6 +94,8 @@ inline constexpr Text exit_menu = ZQ_TEXT("Menus", "Exit");
 inline constexpr Text ten_problem = ZQ_TEXT("Menus", "Ten Problem Game");
 inline constexpr Text time_trial = ZQ_TEXT("Menus", "Time Trial Game");
 inline constexpr Text combat = ZQ_TEXT("Menus", "Combat! Zenquo Game");
+// Below the designed entries of the Level menu, after a separator.
+inline constexpr Text practise_weak = ZQ_TEXT("Menus", "Practise my weak functions");
 // Below the designed entries of the Options menu, after a separator; they open windows of their
 // own and change no setting.
 inline constexpr Text progress = ZQ_TEXT("Menus", "My Progress");

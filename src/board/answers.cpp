@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Judging an answer: a click on an answer square or on a formula check box.
+#include <algorithm>
+
 #include "app/number_text.h"
+#include "app/rounding.h"
 #include "board/board_game.h"
 #include "board/board_texts.h"
+#include "mastery/answer_record.h"
 
 namespace zenquo {
 
@@ -19,12 +23,50 @@ void BoardGame::click_square(int i) {
   s_.view.puzzle_square_yellow.visible = false;
   cue(Cue::click);
   hide_first_time_tutorials();
+  record_answer(square_holds_answer(i));
 
   if (square_holds_answer(i)) {
     right_square(i);
   } else {
     wrong_square(i);
   }
+}
+
+// Read before the answer moves anything: the Combat player who answers is still the one who
+// buzzed in, and the score label still shows what a right answer earns. In the Combat game a
+// player's points move by one, and only the problem's first answer is its first try: a steal
+// comes after the other player's answer has been seen.
+void BoardGame::record_answer(bool right) {
+  const ProblemFields& p = s_.problem;
+  AnswerRecord answer;
+  answer.date = clock_.today();
+  answer.time_of_day = clock_.time_of_day();
+  answer.game_code = problem_settings().game_code;
+  answer.way_to_play = settings_.way_to_play;
+  answer.option = settings_.game_type;
+  answer.function = static_cast<std::int16_t>(p.function_code - practice_code_base);
+  answer.variant = p.variant_number;
+  answer.a = p.param_a;
+  answer.b = p.param_b;
+  answer.c = p.param_c;
+  answer.right = right;
+  answer.hints = s_.shows.formula_line == FormulaLine::hint ? p.hint_stage : std::int16_t{0};
+  const double tenths = std::max(0.0, seconds_since(s_.problem_start_time) * 10);
+  answer.time_allowance = s_.timing.allowance;
+  answer.tenths =
+      tenths >= max_answer_tenths ? max_answer_tenths : static_cast<std::int32_t>(round_half_even(tenths));
+  if (one_player()) {
+    answer.player = settings_.player_name;
+    answer.first_try = true;
+    answer.points = right ? saturate16(s_.shown_score) : std::int16_t{-20};
+  } else {
+    const auto side = answering_side();
+    answer.player = (side == Side::p ? words::player_p : words::player_q).source;
+    answer.first_try = s_.buzz_count == 1;
+    answer.points = right ? 1 : -1;
+  }
+  if (practising()) mastery_.learn(answer);
+  if (!answers_.append(answer)) answers_kept_ = false;
 }
 
 void BoardGame::hide_first_time_tutorials() {
@@ -109,6 +151,7 @@ void BoardGame::click_formula_choice(int i) {
   if (!s_.clock_running || s_.shows.start_button) return;
   cue(Cue::click);
   // Judged by the variant the line offers, whatever its caption reads in this language.
+  record_answer(s_.shows.choice_variant[line] == s_.problem.variant_number);
   if (s_.shows.choice_variant[line] == s_.problem.variant_number) {
     right_formula_choice();
   } else {

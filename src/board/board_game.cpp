@@ -11,13 +11,20 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/generator.h"
 #include "catalogue/hints.h"
+#include "mastery/answer_record.h"
 #include "solutions/solutions.h"
 
 namespace zenquo {
 
 BoardGame::BoardGame(GameSettings& settings, SoundSink& sound, const Clock& clock, RandomSource& random,
-                     HistoryStore& history, const TextCatalogue& texts)
-    : settings_(settings), sound_(sound), clock_(clock), random_(random), history_(history), texts_(texts) {
+                     HistoryStore& history, const TextCatalogue& texts, AnswerStore& answers)
+    : settings_(settings),
+      sound_(sound),
+      clock_(clock),
+      random_(random),
+      history_(history),
+      texts_(texts),
+      answers_(answers) {
   s_.view = designed_board_view(texts_);
 }
 
@@ -187,6 +194,43 @@ void place_square_frames(BoardView& v) {
 
 }  // namespace
 
+namespace {
+
+// The practice's title stands where a game's stands, after the product's name.
+std::string practice_caption(const TextCatalogue& texts) {
+  return std::string(product_name) + std::string(14, ' ') + texts.text(menu_text::practise_weak);
+}
+
+}  // namespace
+
+// What the player knows is learnt afresh from every answer kept, at the start of each practice.
+void BoardGame::start_practice() {
+  practice_.reset();
+  if (!practising()) return;
+  mastery_ = Mastery();
+  answers_.for_each_answer([this](const AnswerRecord& answer) { mastery_.learn(answer); });
+  practice_.emplace(settings_.player_name, settings_.way_to_play);
+  settings_.practised_functions.clear();
+  settings_.game_title = texts_.text(menu_text::practise_weak);
+  s_.view.caption = practice_caption(texts_);
+  problem_settings_ = settings_;
+}
+
+// Each problem is one of its function's Practice Game, without the first-time tutorials, which
+// belong to a first game. Choose Formula offers the formulas of every function but the last
+// level's.
+void BoardGame::draw_practice_function() {
+  const int function = practice_->next(mastery_, clock_, random_);
+  problem_settings_ = settings_;
+  problem_settings_.game_code = static_cast<std::int16_t>(practice_code(function < 1 ? 1 : function));
+  problem_settings_.new_player = false;
+  problem_settings_.figure_tutorial_seen = true;
+  std::vector<std::int16_t>& met = settings_.practised_functions;
+  if (std::find(met.begin(), met.end(), function) == met.end())
+    met.push_back(static_cast<std::int16_t>(function));
+  show_text(s_.view.game_level_label, words::level, {plain_number(function)});
+}
+
 // Placing the window on the screen and running the two timers are the window's business.
 void BoardGame::load() {
   BoardView& v = s_.view;
@@ -194,11 +238,13 @@ void BoardGame::load() {
   s_.shows = {};
   s_.start_action = StartAction::start;
   s_.shown_score = 0;
+  answers_kept_ = true;
   const bool combat = settings_.combat_game;
   const WayToPlay way = settings_.way_to_play;
 
   s_.reloading = false;
-  if (settings_.new_player && !combat && settings_.game_code == first_practice_code) show_welcome_text(v);
+  if (settings_.new_player && !combat && settings_.game_code == first_practice_code && !practising())
+    show_welcome_text(v);
   refresh_menus(settings_, s_.menus);
   place_solution_lines(v);
 
@@ -229,6 +275,7 @@ void BoardGame::load() {
 
   settings_.game_title = game_title(settings_, texts_);
   v.caption = window_caption(settings_, texts_);
+  start_practice();
   write_status_bar_start(v, combat, texts_);
   show_text(v.game_level_label, words::level, {plain_number(level_number(settings_.game_code))});
 
@@ -274,6 +321,7 @@ void BoardGame::retranslate() {
     if (c.wording.text) c.caption = say(texts_, c.wording);
   });
   v.caption = window_caption(settings_, texts_);
+  if (practising()) v.caption = practice_caption(texts_);
   draw_tutorials();
   if (s_.problem.variant_number != 0) retranslate_problem();
 }
@@ -283,10 +331,10 @@ void BoardGame::retranslate() {
 void BoardGame::retranslate_problem() {
   ProblemFields& p = s_.problem;
   p.formula_text = formula_text_for(p.variant_number, p.param_a, p.param_b, p.param_c, texts_);
-  p.hint_text = compose_hints(settings_, p, texts_);
+  p.hint_text = compose_hints(problem_settings(), p, texts_);
   // Only Choose Formula keeps the right formula's caption.
   if (!p.correct_formula_text.empty())
-    p.correct_formula_text = correct_formula_caption(settings_, p.variant_number, texts_);
+    p.correct_formula_text = correct_formula_caption(problem_settings(), p.variant_number, texts_);
   draw_formula_line();
   for (int i = 0; i < 5; ++i) draw_choice(i);
   draw_solution();
@@ -313,7 +361,7 @@ void BoardGame::draw_formula_line() {
 void BoardGame::draw_choice(int i) {
   const std::int16_t variant = s_.shows.choice_variant[static_cast<std::size_t>(i)];
   s_.view.function_choice_label[i].caption =
-      variant != 0 ? correct_formula_caption(settings_, variant, texts_) : std::string();
+      variant != 0 ? correct_formula_caption(problem_settings(), variant, texts_) : std::string();
 }
 
 void BoardGame::draw_solution() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/answer_store.h"
 #include "app/clock.h"
 #include "app/game_settings.h"
 #include "app/history_store.h"
@@ -17,6 +18,8 @@
 #include "app/text_catalogue.h"
 #include "board/board_state.h"
 #include "board/board_view.h"
+#include "mastery/mastery.h"
+#include "mastery/practice_draw.h"
 
 namespace zenquo {
 
@@ -26,14 +29,16 @@ struct TutorialsShown;
 enum class BoardOutcome {
   open_score_summary,  // "show scores": reloading is set; close the board, open the summary
   result_not_saved,    // the finished game could not be appended: show the message box, play on
+  answers_not_saved,   // some answers of the finished game could not be kept: say so, play on
   board_reloaded,      // "Play Again" rebuilt the board in place (menus and caption were redone)
 };
 
 class BoardGame {
  public:
-  // A finished one-player game goes to `history`. The board words everything it shows in `texts`.
+  // A finished one-player game goes to `history`, every answer to `answers`. The board words
+  // everything it shows in `texts`.
   BoardGame(GameSettings& settings, SoundSink& sound, const Clock& clock, RandomSource& random,
-            HistoryStore& history, const TextCatalogue& texts);
+            HistoryStore& history, const TextCatalogue& texts, AnswerStore& answers = unkept_answers());
 
   // Sets the board up for a fresh game of the selected kind, from the designed board.
   void load();
@@ -89,6 +94,11 @@ class BoardGame {
   }
   // Whether a click on the start button would do something now.
   bool start_takes_click() const { return s_.shows.start_button && !s_.clock_running; }
+  // The settings the open problem was made for: the game's own, except in a practice of weak
+  // functions, where each problem is one of its function's Practice Game.
+  const GameSettings& problem_settings() const { return practising() ? problem_settings_ : settings_; }
+  // A practice of weak functions is under way: ten problems, kept only as answers.
+  bool practising() const { return settings_.practise_weak && ten_problem_game(); }
 
   const BoardView& view() const { return s_.view; }
   const BoardState& state() const { return s_; }
@@ -118,6 +128,8 @@ class BoardGame {
   void count_problem();
   void start_problem_clock();
   void lay_out_problem();
+  void start_practice();
+  void draw_practice_function();
   void show_tutorials(const TutorialsShown& tutorials);
   void show_square(int i);
   void hide_problem_table();
@@ -144,6 +156,8 @@ class BoardGame {
 
   // Answers and what follows them.
   void answer_by_number(int n);
+  // Keeps the answer just given, before the board acts on it; a failure is said at the game's end.
+  void record_answer(bool right);
   void flash_correct_picture();
   void flash_incorrect_picture();
   void hide_first_time_tutorials();
@@ -249,7 +263,14 @@ class BoardGame {
   RandomSource& random_;
   HistoryStore& history_;
   const TextCatalogue& texts_;
+  AnswerStore& answers_;
   BoardState s_;
+  bool answers_kept_ = true;  // every answer of this game so far is kept
+  // A practice of weak functions: what the player knows, learnt from every answer kept and from
+  // each one given since, and the draw of the next function.
+  GameSettings problem_settings_;
+  Mastery mastery_;
+  std::optional<PracticeGame> practice_;
   std::vector<BoardOutcome> outcomes_;
   int pause_depth_ = 0;
   double paused_at_ = 0;       // clock reading when the outermost pause began

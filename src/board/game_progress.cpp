@@ -127,13 +127,17 @@ void BoardGame::end_game() {
   show_game_over_panel();
   // Only a one-player game leaves a record, and only one timed as designed goes to the history:
   // every rank, average and recommendation is read from there, and a game played with more time
-  // must never be measured against them. Its answers keep it, marked with its time.
-  if (!combat) {
+  // must never be measured against them. Its answers keep it, marked with its time. A practice of
+  // weak functions leaves only its answers.
+  if (practising()) {
+    settings_.last_game_score = s_.total_score;
+  } else if (!combat) {
     settings_.last_game_score = s_.total_score;
     settings_.last_game_saved = !designed_timing(s_.timing.allowance) ||
                                 history_.append(settings_, s_.total_score, clock_);
     if (!settings_.last_game_saved) outcomes_.push_back(BoardOutcome::result_not_saved);
   }
+  if (!answers_kept_) outcomes_.push_back(BoardOutcome::answers_not_saved);
 }
 
 void BoardGame::put_away_player_panel() {

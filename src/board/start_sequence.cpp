@@ -174,7 +174,8 @@ void BoardGame::open_problem() {
   hide_game_over_panel();
   if (settings_.way_to_play == choose_formula) {
     instruct(words::answer_from_checkboxes);
-    s_.problem.correct_formula_text = correct_formula_caption(settings_, s_.problem.variant_number, texts_);
+    s_.problem.correct_formula_text =
+        correct_formula_caption(problem_settings(), s_.problem.variant_number, texts_);
   } else {
     instruct(words::answer_from_squares);
   }
@@ -194,7 +195,9 @@ void BoardGame::show_player_panel() {
 
 void BoardGame::lay_out_problem() {
   SquareCaptions& squares = s_.shows.table;
-  show_tutorials(generate_problem(settings_, s_.problem, squares, random_, sound_, texts_));
+  if (practising()) draw_practice_function();
+  GameSettings& made_for = practising() ? problem_settings_ : settings_;
+  show_tutorials(generate_problem(made_for, s_.problem, squares, random_, sound_, texts_));
   switch (settings_.way_to_play) {
     case calculate_value: lay_out_calculate_value(); break;
     case choose_formula: lay_out_formula_choices(); break;
@@ -252,7 +255,9 @@ void BoardGame::lay_out_formula_choices() {
     rule_out_choice(i, false);
   }
   // A level with fewer candidates leaves the last lines with their earlier formulas.
-  const std::vector<std::int16_t> variants = formula_choices(settings_, s_.problem.variant_number, random_);
+  GameSettings offered = problem_settings();
+  if (practising()) offered.game_code = static_cast<std::int16_t>(algebra_code(level_count - 1));
+  const std::vector<std::int16_t> variants = formula_choices(offered, s_.problem.variant_number, random_);
   for (std::size_t i = 0; i < variants.size() && i < 5; ++i) offer_variant(static_cast<int>(i), variants[i]);
 }
 
@@ -277,7 +282,7 @@ void BoardGame::fill_answer_squares(SquareCaptions& squares) {
   make_answer_values(p.correct_answer, p, squares, random_);
   const int family = p.function_code - practice_code_base;
   if (family == 2) p.other_value = static_cast<std::int16_t>(std::abs(p.other_value));
-  if ((family == 1 || family == 2) && settings_.game_code != level_21_code) {
+  if ((family == 1 || family == 2) && problem_settings().game_code != level_21_code) {
     make_max_min_answer_values(p.other_value, p.correct_answer, p, squares, random_);
   }
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <numeric>
 
+#include "app/menus.h"
 #include "app/number_text.h"
 #include "app/rounding.h"
 #include "catalogue/catalogue.h"
@@ -106,6 +107,24 @@ SummaryView make_summary_view(const GameSettings& settings, const std::vector<st
     v.old_rank = say(texts, summary_message::old_rank, {rank_name_in_capitals(old_rank, texts)});
     v.new_rank = say(texts, summary_message::new_rank, {rank_name_in_capitals(v.average_rank, texts)});
   }
+  return v;
+}
+
+SummaryView make_practice_summary_view(const GameSettings& settings, const TextCatalogue& texts) {
+  SummaryView v;
+  v.practice = true;
+  v.summary_title = texts.text(menu_text::practise_weak);
+  v.window_caption = std::string(product_name) + std::string(14, ' ') + v.summary_title;
+  v.advance_enabled = false;
+  for (int i = 0; i < rank_count; ++i) v.rank_rows[i] = rank_row_caption(i, false, texts);
+  v.statistics = compute_statistics({settings.last_game_score});
+  std::string functions;
+  for (const std::int16_t f : settings.practised_functions)
+    functions += (functions.empty() ? "" : ", ") + plain_number(f);
+  v.high_scores = say(texts, summary_message::functions_practised, {functions});
+  v.level_label = v.summary_title;
+  v.player_score = value_box(settings.last_game_score, settings.last_game_score);
+  v.player_highest_score = v.player_score;
   return v;
 }
 

@@ -65,6 +65,9 @@ struct SummaryView {
   bool advance_enabled = true;
   // Under this game's score: empty for a game timed as designed, else what sets it apart.
   std::string time_note;
+  // A practice of weak functions: its score and the functions it drew, without ranks, a best score
+  // or a next game, for it is kept in no history.
+  bool practice = false;
 };
 
 // The scores the summary counts, oldest first: those read back from the history file, then the
@@ -76,6 +79,10 @@ std::vector<std::int16_t> scores_to_count(const GameSettings& settings, std::vec
 // (no record could be read back) shows like a first game instead of dividing by zero.
 SummaryView make_summary_view(const GameSettings& settings, const std::vector<std::int16_t>& scores,
                               const TextCatalogue& texts);
+
+// The summary of a practice of weak functions: settings.last_game_score and
+// settings.practised_functions.
+SummaryView make_practice_summary_view(const GameSettings& settings, const TextCatalogue& texts);
 
 // "YOUR LAST " + signed n + " GAME" and "For Your Last " + signed n + " Games".
 std::string your_last_games_caption(int n, const TextCatalogue& texts);

@@ -36,6 +36,8 @@ inline constexpr Text more_time_note = ZQ_TEXT("Summary", "More time: not ranked
 inline constexpr Text no_time_limit_note = ZQ_TEXT("Summary", "No time limit: not ranked");
 
 inline constexpr Text ten_problem_game = ZQ_TEXT("Summary", "Ten Problem Game");
+//: %1 lists the numbers of the functions a practice of weak functions drew, "3, 7, 12".
+inline constexpr Text functions_practised = ZQ_TEXT("Summary", "Functions practised: %1");
 inline constexpr Text time_trial_game = ZQ_TEXT("Summary", "Time Trial Game");
 
 // The title of the confirmation box is the caption of the button that opens it.

@@ -333,5 +333,41 @@ TEST(MenuCaptions, EveryCaptionOfBothScreens) {
   EXPECT_EQ(glossary[1].command.index, 3);
 }
 
+// The practice of weak functions is a Ten Problem Game; choosing another game or game type ends
+// it, while the way to play, the hint delay and a Ten Problem Game keep it. The game chosen before
+// keeps its code, and while practising no level or function is checked.
+TEST(Menus, PractiseMyWeakFunctions) {
+  struct Case {
+    MenuCommand command;
+    bool still_practising;
+  };
+  const Case cases[] = {
+      {{MenuCommand::level, 3}, false},     {{MenuCommand::function, 4}, false},
+      {{MenuCommand::time_trial}, false},   {{MenuCommand::combat}, false},
+      {{MenuCommand::way, 2}, true},        {{MenuCommand::ten_problem}, true},
+      {{MenuCommand::hint_delay, 3}, true}, {{MenuCommand::sound_off}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.command.kind));
+    GameSettings s;
+    s.game_code = 207;
+    set_game_type(s, combat_game_type);
+    EXPECT_EQ(apply_menu_command(s, {MenuCommand::practise_weak}), CommandEffect::reload_board);
+    EXPECT_TRUE(s.practise_weak);
+    EXPECT_EQ(s.game_type, ten_problem_game);
+    EXPECT_FALSE(s.combat_game);
+    EXPECT_EQ(s.game_code, 207);
+    MenuState m;
+    refresh_menus(s, m);
+    EXPECT_TRUE(m.practise_weak.checked);
+    EXPECT_FALSE(m.levelxy[6].checked);
+    EXPECT_TRUE(m.ten_problem.checked);
+    apply_menu_command(s, c.command);
+    EXPECT_EQ(s.practise_weak, c.still_practising);
+    refresh_menus(s, m);
+    EXPECT_EQ(m.practise_weak.checked, c.still_practising);
+  }
+}
+
 }  // namespace
 }  // namespace zenquo

@@ -15,6 +15,7 @@
 #include "board/board_game.h"
 #include "board/board_texts.h"
 #include "catalogue/catalogue.h"
+#include "support/fake_answers.h"
 #include "support/fakes.h"
 
 namespace zenquo::testing {
@@ -43,7 +44,7 @@ class BoardTest : public ::testing::Test {
     settings.game_code = static_cast<std::int16_t>(kind.game_code);
     settings.way_to_play = static_cast<WayToPlay>(kind.way);
     set_game_type(settings, static_cast<GameType>(kind.type));
-    board = std::make_unique<BoardGame>(settings, sound, clock, random, history, english_texts());
+    board = std::make_unique<BoardGame>(settings, sound, clock, random, history, english_texts(), answers);
     board->load();
   }
 
@@ -156,6 +157,7 @@ class BoardTest : public ::testing::Test {
   ScriptedRandom random;
   RecordingSound sound;
   FakeHistory history;
+  FakeAnswers answers;
   std::unique_ptr<BoardGame> board;
 };
 

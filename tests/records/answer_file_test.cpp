@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The answer file's line format, and its reader on damaged and hostile files.
 #include "records/answer_file.h"
+#include "records/file_answer_store.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -397,6 +398,30 @@ TEST(AnswerFile, TheRecorderRemembersAFailure) {
   EXPECT_TRUE(recorder.record(sample_answer()));
   EXPECT_FALSE(recorder.all_kept());
   EXPECT_EQ(read_answers(folder.file("vexanswers.txt")).records.size(), 2u);
+}
+
+// The store the program hands the board: the answer file, read back whole, a missing file as no
+// answers yet, and a folder where the file should be as a store that cannot be read.
+TEST(AnswerFile, TheStoreKeepsAnswersInTheFile) {
+  TempFolder folder;
+  const std::string path = folder.file("vexanswers.txt");
+  FileAnswerStore store(path);
+  std::vector<AnswerRecord> read;
+  EXPECT_TRUE(store.for_each_answer([&read](const AnswerRecord& a) { read.push_back(a); }));
+  EXPECT_TRUE(read.empty());
+  EXPECT_TRUE(store.append(sample_answer("Ann")));
+  AnswerRecord bad = sample_answer("Bob");
+  bad.hints = 5;
+  EXPECT_FALSE(store.append(bad));
+  EXPECT_TRUE(store.append(sample_answer("Cy")));
+  EXPECT_EQ(read_file(path),
+            format_answer_line(sample_answer("Ann")) + format_answer_line(sample_answer("Cy")));
+  EXPECT_TRUE(store.for_each_answer([&read](const AnswerRecord& a) { read.push_back(a); }));
+  EXPECT_EQ(read, (std::vector<AnswerRecord>{sample_answer("Ann"), sample_answer("Cy")}));
+
+  FileAnswerStore folder_store(folder.file(""));
+  EXPECT_FALSE(folder_store.for_each_answer([](const AnswerRecord&) {}));
+  EXPECT_FALSE(folder_store.append(sample_answer()));
 }
 
 }  // namespace

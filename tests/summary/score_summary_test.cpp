@@ -415,5 +415,27 @@ TEST(SummaryTexts, FixedCaptionsOfTheScreen) {
   EXPECT_STREQ(summary_text::time_trial_game, "Time Trial Game");
 }
 
+// A practice of weak functions shows its score and the functions it drew; no rank, no best of
+// a history, no next game.
+TEST(ScoreSummary, APracticeShowsItsScoreAndFunctions) {
+  GameSettings s;
+  s.game_code = 212;
+  s.practise_weak = true;
+  s.last_game_score = 987;
+  s.practised_functions = {9, 2, 12};
+  const SummaryView v = make_practice_summary_view(s, english_texts());
+  EXPECT_TRUE(v.practice);
+  EXPECT_EQ(v.player_score.text, " 987");
+  EXPECT_EQ(v.player_score.left, value_left_narrow);
+  EXPECT_EQ(v.high_scores, "Functions practised: 9, 2, 12");
+  EXPECT_EQ(v.summary_title, "Practise my weak functions");
+  EXPECT_EQ(v.window_caption, "Zenquo" + std::string(14, ' ') + "Practise my weak functions");
+  EXPECT_FALSE(v.advance_enabled);
+  EXPECT_FALSE(v.average_shown);
+  EXPECT_FALSE(v.promotion);
+  // The game chosen before is still the one to come back to.
+  EXPECT_EQ(s.game_code, 212);
+}
+
 }  // namespace
 }  // namespace zenquo

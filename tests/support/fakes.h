@@ -25,10 +25,12 @@ class FakeClock final : public Clock {
  public:
   double now() const override { return seconds; }
   LocalDate today() const override { return date; }
+  int time_of_day() const override { return time; }
   void advance(double s) { seconds += s; }
 
   double seconds = 1000.0;
   LocalDate date{2001, 3, 7};
+  int time = 14 * 3600 + 5 * 60 + 9;  // 14:05:09, until a test moves it
 };
 
 // Returns the scripted values in order, then falls back to a fixed generator, so a test fixes

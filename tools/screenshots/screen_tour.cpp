@@ -314,6 +314,16 @@ void tour_every_screen(const Visit& visit, bool pictures) {
     ScoreSummaryWindow summary(w.context);
     save(summary, "promotion");
   }
+  {  // The summary of a practice of weak functions: its score and the functions it drew.
+    World w;
+    sign_in_as(w, "Alex Doe");
+    w.settings.game_code = 212;
+    w.settings.practise_weak = true;
+    w.settings.last_game_score = 1043;
+    w.settings.practised_functions = {9, 2, 12, 5};
+    ScoreSummaryWindow summary(w.context);
+    save(summary, "score_summary_practice");
+  }
   {  // A player's progress after thirty games of Algebra level 4, climbing from VETERAN.
     std::ofstream file("progress.txt", std::ios::binary | std::ios::trunc);
     std::mt19937 random(20261213);

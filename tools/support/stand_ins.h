@@ -13,6 +13,8 @@ class StillClock final : public Clock {
   StillClock(double start_seconds, LocalDate date) : seconds(start_seconds), date_(date) {}
   double now() const override { return seconds; }
   LocalDate today() const override { return date_; }
+  // Noon, whatever the hand-moved seconds say.
+  int time_of_day() const override { return 12 * 3600; }
   double seconds;  // moved by hand, by those who need time to pass
 
  private:

@@ -9,9 +9,10 @@
 // It works in <folder>, as the game works in its own, and leaves its history there.
 //
 // The plan: the clock starts at 1000 s and moves in steps of 0.1 s, each step one tick of both
-// timers. At each step, once the start button shows, it is pressed; once the answers are taken,
-// the n-th answer of the game (from 0) goes to answer square (n mod 5) + 1, or to formula
-// choice n mod 5 where the formulas are the answers. The game ends when the game-over panel shows.
+// timers. At each step, once the start button shows, it is pressed; once the answers have been
+// taken for two seconds (a player reads the problem first, and a Time Trial counts whole seconds),
+// the n-th answer of the game (from 0) goes to answer square (n mod 5) + 1, or to formula choice
+// n mod 5 where the formulas are the answers. The game ends when the game-over panel shows.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,8 @@ class MovedClock final : public Clock {
   explicit MovedClock(LocalDate today) : today_(today) {}
   double now() const override { return now_; }
   LocalDate today() const override { return today_; }
+  // The game begins at 14:05:09.
+  int time_of_day() const override { return 50709 + static_cast<int>(std::floor(now_ - 1000.0)); }
   // As the page moves its clock: in tenths, rounded, so that both add up alike.
   void step() { now_ = std::round((now_ + 0.1) * 10) / 10; }
 
@@ -83,19 +86,24 @@ int main(int argc, char** argv) {
   BoardGame board(settings, sound, clock, random, history, english_texts());
   board.load();
   int answers = 0;
+  int waited = 0;
   for (int step = 0; step < 100000 && !board.view().advanced_game_over.visible; ++step) {
     clock.step();
     board.timer1_tick();
     board.timer2_tick();
     const int k = answers % 5;
-    if (board.square_takes_answer(answer_square(k + 1))) {
-      board.click_square(answer_square(k + 1));
+    const bool square = board.square_takes_answer(answer_square(k + 1));
+    if (square || board.choice_takes_answer(k)) {
+      if (++waited < 20) continue;
+      waited = 0;
+      if (square)
+        board.click_square(answer_square(k + 1));
+      else
+        board.click_formula_choice(k);
       ++answers;
-    } else if (board.choice_takes_answer(k)) {
-      board.click_formula_choice(k);
-      ++answers;
-    } else if (board.start_takes_click()) {
-      board.click_start();
+    } else {
+      waited = 0;
+      if (board.start_takes_click()) board.click_start();
     }
   }
   std::ifstream file(settings.data_file_path, std::ios::binary);

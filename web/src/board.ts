@@ -75,7 +75,7 @@ export function runBoard(game: Game, end: BoardEnd): void {
   const live = element("board-news");
   area.replaceChildren();
   const today = pageClock.today();
-  game.openBoard(pageClock.seconds(), today.year, today.month, today.day);
+  game.openBoard(pageClock.seconds(), today.year, today.month, today.day, pageClock.timeOfDay());
   const shown: HTMLElement[] = [];
   let over = false;
 

@@ -48,6 +48,12 @@ export const pageClock = {
     const now = new Date();
     return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
   },
+  // Seconds since midnight; a replayed game begins at 14:05:09.
+  timeOfDay(): number {
+    if (testHooks !== undefined) return 50709 + Math.floor(pageClock.seconds() - 1000);
+    const now = new Date();
+    return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds();
+  },
   // Runs `run` every `seconds` from now on.
   every(seconds: number, run: () => void): void {
     if (testHooks !== undefined) {

@@ -7,7 +7,7 @@ import { element } from "./page";
 import { runBoard } from "./board";
 import { runGoodbye } from "./goodbye";
 import { runSignIn } from "./sign_in";
-import { historyFile, readStored, writeStored } from "./storage";
+import { answerFile, historyFile, readStored, writeStored } from "./storage";
 import { testHooks } from "./clock";
 
 const designWidth = 632;
@@ -129,15 +129,17 @@ async function start(): Promise<void> {
   const rules = await module.default();
   await useLanguage(rules, chosenLanguage());
   // The history as the browser keeps it, where the game's own reader and writer find it.
-  const stored = await readStored(historyFile);
-  if (stored !== null) rules.FS.writeFile(historyFile, stored);
+  for (const file of [historyFile, answerFile]) {
+    const stored = await readStored(file);
+    if (stored !== null) rules.FS.writeFile(file, stored);
+  }
   const game = new rules.Game();
   if (testHooks?.seed !== undefined) game.useSeed(testHooks.seed);
   game.startUp();
   // Each game's line goes back to the browser's storage as soon as the game has written it.
   const keepHistory = async (): Promise<void> => {
-    const written = rules.FS.analyzePath(historyFile).exists ? rules.FS.readFile(historyFile) : null;
-    if (written !== null) await writeStored(historyFile, written);
+    for (const file of [historyFile, answerFile])
+      if (rules.FS.analyzePath(file).exists) await writeStored(file, rules.FS.readFile(file));
     document.body.dataset.historyKept = String(Number(document.body.dataset.historyKept ?? 0) + 1);
   };
   const openBoard = (): void => {

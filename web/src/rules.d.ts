@@ -38,7 +38,7 @@ export interface Game {
   goodbyeText(which: "goodbye" | "enjoy" | "exit"): string;
   useSeed(seed: number): void;
   chooseGame(code: number, way: number, type: number): void;
-  openBoard(seconds: number, year: number, month: number, day: number): void;
+  openBoard(seconds: number, year: number, month: number, day: number, timeOfDay: number): void;
   clickPlayer(seconds: number): void;
   boardView(): string;
   clickStart(seconds: number): void;

@@ -6,6 +6,8 @@
 const databaseName = "zenquo";
 const storeName = "files";
 export const historyFile = "vexdata.txt";
+// Every answer of every game, beside the history.
+export const answerFile = "vexanswers.txt";
 
 function open(): Promise<IDBDatabase> {
   return new Promise((resolve, reject) => {

@@ -6,7 +6,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { servedBrowser, axeViolations, shots } from "./browser.mjs";
@@ -17,14 +17,16 @@ const date = { year: 2026, month: 3, day: 9 };
 const player = "Kim Lee";
 const firstAnswerSquare = 24;
 
-function desktopHistory(seed, game) {
+// The history and the answer record the desktop's rules leave for the plan.
+function desktopFiles(seed, game) {
   const folder = mkdtempSync(join(tmpdir(), "zenquo-played-"));
   try {
     const day = `${date.year}-${date.month}-${date.day}`;
-    return execFileSync(playedGame, [seed, game.code, game.way, game.type, player, day, folder].map(String), {
-      encoding: "latin1",
+    execFileSync(playedGame, [seed, game.code, game.way, game.type, player, day, folder].map(String), {
       env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
     });
+    const read = (name) => (existsSync(join(folder, name)) ? readFileSync(join(folder, name), "latin1") : null);
+    return { history: read("vexdata.txt"), answers: read("vexanswers.txt") };
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
@@ -50,20 +52,26 @@ async function signedIn(seed, game, viewport = { width: 1280, height: 800 }) {
   return { page, errors, close: () => context.close() };
 }
 
-// The plan of played_game.cpp: the clock moves a tenth at a time; the n-th answer goes to answer
-// square (n mod 5) + 1, or formula choice n mod 5; the start button is pressed whenever it takes a
-// click. By keys, the digit of that square or choice and Enter do the same.
+// The plan of played_game.cpp: the clock moves a tenth at a time; once the answers have been taken
+// for two seconds, the n-th answer goes to answer square (n mod 5) + 1, or formula choice n mod 5;
+// the start button is pressed whenever it takes a click. By keys, the digit of that square or
+// choice and Enter do the same.
 async function play(page, byKeys) {
   let answers = 0;
   const news = [];
   for (let round = 0; round < 2000; ++round) {
     const next = await page.evaluate((k, square) => {
       const takes = (role) => document.querySelector(`[data-role="${role}"]:not([hidden])`)?.dataset.takes === "true";
+      let waited = 0;
       for (let step = 0; step < 5000; ++step) {
         window.zenquoTest.advance(1);
         if (document.body.dataset.gameOver === "true") return { what: "over" };
-        if (takes(`square ${square}`)) return { what: "square", role: `square ${square}` };
-        if (takes(`choice ${k}`)) return { what: "choice", role: `choice ${k}` };
+        const answer = takes(`square ${square}`) ? "square" : takes(`choice ${k}`) ? "choice" : null;
+        if (answer !== null) {
+          if (++waited < 20) continue;
+          return { what: answer, role: answer === "square" ? `square ${square}` : `choice ${k}` };
+        }
+        waited = 0;
         if (takes("start")) return { what: "start", role: "start" };
       }
       return { what: "stuck" };
@@ -84,34 +92,40 @@ async function play(page, byKeys) {
   return { answers, news };
 }
 
-async function storedHistory(page) {
-  return page.evaluate(async () => {
+async function stored(page, name) {
+  return page.evaluate(async (file) => {
     const open = indexedDB.open("zenquo", 1);
     const db = await new Promise((resolve) => (open.onsuccess = () => resolve(open.result)));
     const bytes = await new Promise((resolve) => {
-      const r = db.transaction("files").objectStore("files").get("vexdata.txt");
+      const r = db.transaction("files").objectStore("files").get(file);
       r.onsuccess = () => resolve(r.result);
     });
     db.close();
-    return Array.from(bytes, (b) => String.fromCharCode(b)).join("");
-  });
+    return bytes === undefined ? null : Array.from(bytes, (b) => String.fromCharCode(b)).join("");
+  }, name);
 }
 
 const games = [
   { name: "Calculate Value", game: { code: 203, way: 0, type: 1 }, seed: 11 },
   { name: "Choose Formula", game: { code: 205, way: 1, type: 1 }, seed: 12 },
   { name: "Figure Formula", game: { code: 202, way: 2, type: 1 }, seed: 13 },
+  { name: "Time Trial of Calculate Value", game: { code: 204, way: 0, type: 2 }, seed: 14 },
 ];
 
 for (const { name, game, seed } of games) {
   for (const byKeys of [false, true]) {
-    test(`a ${game.type === 2 ? "" : "Ten Problem game of "}${name} by ${byKeys ? "keys" : "clicks"} keeps the desktop's history line`, async () => {
+    test(`a ${game.type === 2 ? "" : "Ten Problem game of "}${name} by ${byKeys ? "keys" : "clicks"} keeps the desktop's history and answer lines`, async () => {
       const { page, errors, close } = await signedIn(seed, game);
       const { answers, news } = await play(page, byKeys);
       assert.ok(answers >= 10, `${answers} answers`);
-      const stored = await storedHistory(page);
-      assert.equal(stored, desktopHistory(seed, game));
-      assert.match(stored, /^"Kim Lee","03-09-2026",/);
+      const desktop = desktopFiles(seed, game);
+      const history = await stored(page, "vexdata.txt");
+      assert.equal(history, desktop.history);
+      assert.match(history, /^"Kim Lee","03-09-2026",/);
+      // One line per answer, as the desktop writes them.
+      const answered = await stored(page, "vexanswers.txt");
+      assert.equal(answered, desktop.answers);
+      assert.equal(answered.split("\r\n").length - 1, answers);
       // The live region said the problems and the outcomes as they came.
       assert.ok(news.length >= 20, `${news.length} announcements`);
       assert.ok(news.some((line) => /^Right\. |^Wrong\. /.test(line)), news.join("\n"));

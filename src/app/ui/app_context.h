@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/answer_store.h"
 #include "app/sound.h"
 #include "app/text_catalogue.h"
 #include "app/ui/language.h"
@@ -54,6 +55,8 @@ struct AppContext {
   RandomSource& random;
   Screens& screens;
   HistoryStore& history;
+  // Every answer the board is given; screens and tests that need no record of them keep none.
+  AnswerStore& answers = unkept_answers();
   // The words of the rules, in the language of the screens.
   const TextCatalogue& texts = screen_texts();
 };

@@ -136,6 +136,8 @@ GameMenuBar::GameMenuBar(QMenuBar* bar, MenuScreen screen, std::function<void(co
     add(
         individual_menu_, [i] { return to_qstring(function_caption(i, screen_texts())); },
         {MenuCommand::function, i}, true);
+  level->addSeparator();
+  add(level, worded(menu_text::practise_weak), {MenuCommand::practise_weak}, true);
 
   QMenu* ways = add_menu(bar, title(menu_text::ways_menu));
   ways->setObjectName(QStringLiteral("ways_menu"));
@@ -343,6 +345,7 @@ void GameMenuBar::apply(const MenuState& m) {
   set({MenuCommand::ten_problem}, m.ten_problem);
   set({MenuCommand::time_trial}, m.time_trial);
   set({MenuCommand::combat}, m.combat);
+  set({MenuCommand::practise_weak}, m.practise_weak);
   for (int i = 0; i < time_allowance_count; ++i) set({MenuCommand::time, i}, m.time[static_cast<std::size_t>(i)]);
 }
 

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <algorithm>
+#include <vector>
 
 #include "app/game_settings.h"
 #include "app/history_store.h"
@@ -28,7 +30,8 @@ namespace zenquo {
 BoardWindow::BoardWindow(AppContext& context, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
-      game_(context.settings, context.sound, context.clock, context.random, context.history, context.texts) {
+      game_(context.settings, context.sound, context.clock, context.random, context.history, context.texts,
+            context.answers) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   // Every key reaches the board's rules (the Q and P buzz-ins of the Combat game).
@@ -138,18 +141,37 @@ void BoardWindow::sync() {
 
 void BoardWindow::after_event() {
   sync();
-  for (BoardOutcome outcome : game_.take_outcomes()) {
+  const std::vector<BoardOutcome> outcomes = game_.take_outcomes();
+  say_what_was_not_saved(outcomes);
+  for (BoardOutcome outcome : outcomes) {
     switch (outcome) {
       case BoardOutcome::open_score_summary:
         timer1_->stop();
         timer2_->stop();
         context_.screens.show_score_summary();
         return;  // this window is on its way out
-      case BoardOutcome::result_not_saved:
-        warn(this, screen_text(not_saved_title_words), screen_text(not_saved_message_words));
-        break;
       case BoardOutcome::board_reloaded: centre_on_screen(this, true); break;
+      case BoardOutcome::result_not_saved:
+      case BoardOutcome::answers_not_saved: break;
     }
+  }
+}
+
+// Once, at the game's end: a result and answers that were both lost are said in one box.
+void BoardWindow::say_what_was_not_saved(const std::vector<BoardOutcome>& outcomes) {
+  auto raised = [&outcomes](BoardOutcome o) {
+    return std::find(outcomes.begin(), outcomes.end(), o) != outcomes.end();
+  };
+  const bool result_lost = raised(BoardOutcome::result_not_saved);
+  const bool answers_lost = raised(BoardOutcome::answers_not_saved);
+  if (result_lost && answers_lost) {
+    warn(this, screen_text(not_saved_title_words),
+         screen_text(not_saved_message_words) + QStringLiteral("\n\n") +
+             screen_text(answers_not_saved_message));
+  } else if (result_lost) {
+    warn(this, screen_text(not_saved_title_words), screen_text(not_saved_message_words));
+  } else if (answers_lost) {
+    warn(this, screen_text(answers_not_saved_title), screen_text(answers_not_saved_message));
   }
 }
 
@@ -224,9 +246,9 @@ void BoardWindow::open_picture() {
   // The picture belongs to a problem that is over: its solution shows, its clock stands.
   const BoardState& s = game_.state();
   if (!s.shows.picture_button || s.clock_running) return;
-  auto* window = new PictureWindow(
-      picture_of_problem(context_.settings, s.problem, s.shows.table, s.shows.wrong_variant, context_.texts),
-      this);
+  auto* window = new PictureWindow(picture_of_problem(game_.problem_settings(), s.problem, s.shows.table,
+                                                      s.shows.wrong_variant, context_.texts),
+                                   this);
   window->show();
 }
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/menus.h"
 #include "app/ui/app_context.h"
@@ -55,6 +56,7 @@ class BoardWindow : public QMainWindow {
  private:
   void menu_command(const MenuCommand& command);
   void after_event();
+  void say_what_was_not_saved(const std::vector<BoardOutcome>& outcomes);
   void sync();
   // The board is about to close: no quit question, no more ticks.
   void stop_for_closing();

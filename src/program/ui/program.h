@@ -11,6 +11,7 @@
 #include "app/random_source.h"
 #include "app/ui/app_context.h"
 #include "records/file_answer_source.h"
+#include "records/file_answer_store.h"
 #include "records/file_history_store.h"
 
 class QWidget;
@@ -75,6 +76,8 @@ class Program final : public Screens {
   FileHistoryStore history_;
   // The answers beside the history, read by the Functions page of My Progress.
   FileAnswerSource answers_{answer_file_path(history_.path())};
+  // Where each answer is written as the game goes.
+  FileAnswerStore answer_store_;
   AppContext context_;
   QPointer<SplashWindow> splash_;
   QPointer<SignInWindow> sign_in_;

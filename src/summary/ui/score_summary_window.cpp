@@ -142,15 +142,22 @@ ScoreSummaryWindow::ScoreSummaryWindow(AppContext& context, QWidget* parent)
   play_if_sound_on(context_, Cue::applause);
 
   // The statistics, ranks and captions of the game just played.
-  scores_ = scores_to_count(settings, context_.history.collect_game_scores(settings));
-  view_ = make_summary_view(settings, scores_, context_.texts);
+  if (settings.practise_weak) {
+    // A practice is kept in no history: nothing to read back.
+    scores_ = {settings.last_game_score};
+    view_ = make_practice_summary_view(settings, context_.texts);
+    setWindowTitle(to_qstring(view_.window_caption));
+  } else {
+    scores_ = scores_to_count(settings, context_.history.collect_game_scores(settings));
+    view_ = make_summary_view(settings, scores_, context_.texts);
+  }
   show_view();
 
   // The rank markers climb their ladders.
   animation_.emplace(view_.this_game_rank, view_.average_rank);
   animation_timer_.setInterval(animation_interval_ms);
   connect(&animation_timer_, &QTimer::timeout, this, &ScoreSummaryWindow::animation_tick);
-  animation_timer_.start();
+  if (!view_.practice) animation_timer_.start();
 
   // The promotion overlay, when the average climbed a rank. The pause runs on a timer, so the animation and
   // the menus go on underneath the overlay.
@@ -432,12 +439,14 @@ void ScoreSummaryWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange && animation_) {
     scaled_->redo([this] {
       words_.again();
-      view_ = make_summary_view(context_.settings, scores_, context_.texts);
+      view_ = view_.practice ? make_practice_summary_view(context_.settings, context_.texts)
+                             : make_summary_view(context_.settings, scores_, context_.texts);
       show_view();
       show_rank_rows();
       show_promotion_words();
     });
-    setWindowTitle(to_qstring(window_caption(context_.settings, context_.texts)));
+    setWindowTitle(to_qstring(view_.practice ? view_.window_caption
+                                             : window_caption(context_.settings, context_.texts)));
   }
   QMainWindow::changeEvent(event);
 }
@@ -469,11 +478,12 @@ void ScoreSummaryWindow::show_view() {
   player_average_score_.set_visible(view_.average_shown);
   if (view_.average_shown)
     show_value(player_average_score_, view_.player_average_score, player_average_score_.label->y());
+  if (view_.practice) show_practice();
 }
 
 void ScoreSummaryWindow::show_rank_rows() {
   for (int k = 0; k < RankAnimation::row_count; ++k) {
-    rank_rows_[static_cast<std::size_t>(k)].set_visible(animation_->row_shown(k));
+    rank_rows_[static_cast<std::size_t>(k)].set_visible(!view_.practice && animation_->row_shown(k));
   }
   mark_earned_ranks();
 }
@@ -498,6 +508,22 @@ void ScoreSummaryWindow::mark_earned_ranks() {
       row->setPalette(p);
     }
   }
+}
+
+// A practice has no rank and no best score of its own: their boxes and ladder go, and what stays
+// is the score, the practice's name and the functions it drew.
+void ScoreSummaryWindow::show_practice() {
+  QStringList gone{QStringLiteral("highest_box"),  QStringLiteral("your_highest_label"),
+                   QStringLiteral("score_label"),  QStringLiteral("player_highest_score"),
+                   QStringLiteral("rank_heading"), QStringLiteral("this_game_line")};
+  for (const QString& name : gone) {
+    for (QWidget* w :
+         {board_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly),
+          board_->findChild<QWidget*>(name + QStringLiteral("_shadow"), Qt::FindDirectChildrenOnly)}) {
+      if (w) w->hide();
+    }
+  }
+  for (int k = 0; k < rank_count; ++k) rank_rows_[static_cast<std::size_t>(k)].set_visible(false);
 }
 
 void ScoreSummaryWindow::animation_tick() {

@@ -91,6 +91,7 @@ class ScoreSummaryWindow : public QMainWindow {
   void word(ShadowedLabel label, const Text& text, int room);
   void show_rank_rows();
   void mark_earned_ranks();
+  void show_practice();
   void menu_command(const MenuCommand& command);
   void refresh_menu_marks();
   void exit_command();

@@ -102,6 +102,7 @@ class ScoreSummaryWindowTest : public QObject {
   void shows_the_values_of_this_kind_of_game();
   void first_game_hides_the_average();
   void a_game_with_more_time_is_noted_under_its_score();
+  void a_practice_shows_its_score_and_functions_without_ranks();
   void time_trial_uses_its_own_ladder();
   void sound_off_opens_silently();
   void promotion_covers_the_screen_for_ten_seconds();
@@ -276,6 +277,32 @@ void ScoreSummaryWindowTest::first_game_hides_the_average() {
   QCOMPARE(caption(*w, "high_scores_label"),
            QStringLiteral("Your Highest Scores:") + blanks(3) + "985" + blanks(3));
   QVERIFY(!w->promotion_screen()->isVisibleTo(w.get()));
+}
+
+// The history holds games of the level chosen before the practice; the practice reads none of
+// them, shows no rank and offers no next game, and the game chosen before stays.
+void ScoreSummaryWindowTest::a_practice_shows_its_score_and_functions_without_ranks() {
+  write_history(line("Alex Doe", 212, false, 1190, 0));
+  set_game(212, 0, false, 1043);
+  settings_->practise_weak = true;
+  settings_->practised_functions = {9, 2, 12};
+  auto w = open();
+  QCOMPARE(caption(*w, "player_score"), QStringLiteral(" 1043"));
+  QCOMPARE(caption(*w, "high_scores_label"), QStringLiteral("Functions practised: 9, 2, 12"));
+  QCOMPARE(caption(*w, "level_label"), QStringLiteral("Practise my weak functions"));
+  QCOMPARE(w->windowTitle(), QStringLiteral("Zenquo") + blanks(14) + QStringLiteral("Practise my weak functions"));
+  for (const char* gone : {"player_highest_score", "your_highest_label", "rank_heading", "this_game_line",
+                           "player_average_score", "rank_name_label_0", "rank_name_label_7"})
+    QVERIFY2(!label(*w, gone)->isVisibleTo(w.get()), gone);
+  QVERIFY(!w->findChild<QWidget*>(QStringLiteral("average_rank_panel"))->isVisibleTo(w.get()));
+  // The ladder stays hidden while time passes.
+  for (int i = 0; i < 6; ++i) w->animation_tick();
+  for (int k = 0; k < 8; ++k) QVERIFY(!label(*w, qPrintable(QStringLiteral("rank_name_label_%1").arg(k)))->isVisibleTo(w.get()));
+  QVERIFY(!w->advance_button()->isEnabled());
+  QVERIFY(w->play_again_button()->isEnabled());
+  QVERIFY(!w->promotion_screen()->isVisibleTo(w.get()));
+  QCOMPARE(settings_->game_code, std::int16_t(212));
+  QCOMPARE(history_->games.size(), std::size_t(1));
 }
 
 void ScoreSummaryWindowTest::time_trial_uses_its_own_ladder() {
