@@ -17,17 +17,15 @@ struct AnswerRecord;
 
 using AnswerCallback = void (*)(void* context, const AnswerRecord& answer);
 
-class AnswerStore {
+// Where answers are read from: the Functions page and the practice draw read them, the board
+// through a store that also keeps them.
+class AnswerSource {
  public:
-  virtual ~AnswerStore() = default;
-
-  // Keeps one answer. True only when it is safely kept; never throws.
-  virtual bool append(const AnswerRecord& answer) = 0;
-
+  virtual ~AnswerSource() = default;
   // Calls on_answer(context, answer) with every answer kept, in the order they were given. False
   // when the answers could not be read at all; a store that keeps none yet reads as empty.
   virtual bool read_answers(AnswerCallback on_answer, void* context) const = 0;
-
+  // The same with any callable taking a const AnswerRecord&.
   template <class OnAnswer>
   bool for_each_answer(OnAnswer&& on_answer) const {
     using Callable = std::remove_reference_t<OnAnswer>;
@@ -36,7 +34,12 @@ class AnswerStore {
   }
 };
 
-// For screens and tools that play no game worth learning from: takes every answer and keeps none.
+class AnswerStore : public AnswerSource {
+ public:
+  // Keeps one answer. True only when it is safely kept; never throws.
+  virtual bool append(const AnswerRecord& answer) = 0;
+};
+
 AnswerStore& unkept_answers();
 
 // The message of a game some of whose answers could not be kept. Alone, it has a title of its own;

@@ -10,7 +10,8 @@
 #include "app/clock.h"
 #include "app/game_settings.h"
 #include "mastery/answer_record.h"
-#include "mastery/answer_source.h"
+#include "app/answer_store.h"
+#include "mastery/answer_record.h"
 #include "mastery/mastery.h"
 
 namespace zenquo {

@@ -27,7 +27,7 @@
 
 #include "catalogue/catalogue.h"
 #include "records/answer_file.h"
-#include "records/file_answer_source.h"
+#include "records/file_answer_store.h"
 #include "summary/ui/functions_page.h"
 
 namespace {
@@ -87,7 +87,7 @@ Opening open_once(const std::string& path) {
   timer.start();
   const double start = thread_ms();
   // The page reads the file as it opens, as the program's does.
-  const zenquo::FileAnswerSource answers(path);
+  const zenquo::FileAnswerStore answers(path);
   zenquo::FunctionsPage page(answers, player, zenquo::calculate_value);
   FirstPaint paint;
   page.table()->viewport()->installEventFilter(&paint);

@@ -34,7 +34,7 @@
 #include "program/ui/goodbye_window.h"
 #include "program/ui/splash_window.h"
 #include "records/answer_file.h"
-#include "records/file_answer_source.h"
+#include "records/file_answer_store.h"
 #include "records/file_history_store.h"
 #include "records/history_file.h"
 #include "records/ui/sign_in_window.h"
@@ -219,7 +219,7 @@ void functions_shot(const char* name) {
   std::ofstream("functions.txt", std::ios::binary | std::ios::trunc).close();
   write_functions_answers("functions_answers.txt");
   const FileHistoryStore history("functions.txt");
-  const FileAnswerSource answers("functions_answers.txt");
+  const FileAnswerStore answers("functions_answers.txt");
   ProgressWindow progress(history, answers, "Alex Doe", {205, calculate_value, false});
   progress.pages()->setCurrentIndex(1);
   save(progress, name);

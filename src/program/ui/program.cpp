@@ -28,8 +28,8 @@ namespace zenquo {
 
 Program::Program(SoundSink& sound, const Clock& clock, RandomSource& random)
     : random_(random),
-      answer_store_(answer_file_path(history_.path())),
-      context_{settings_, sound, clock, random, *this, history_, answer_store_} {
+      answers_(answer_file_path(history_.path())),
+      context_{settings_, sound, clock, random, *this, history_, answers_} {
   settings_.time_allowance = kept_time_allowance();
 }
 

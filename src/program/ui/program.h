@@ -10,7 +10,7 @@
 #include "app/game_settings.h"
 #include "app/random_source.h"
 #include "app/ui/app_context.h"
-#include "records/file_answer_source.h"
+#include "records/file_answer_store.h"
 #include "records/file_answer_store.h"
 #include "records/file_history_store.h"
 
@@ -74,10 +74,8 @@ class Program final : public Screens {
   GameSettings settings_;
   RandomSource& random_;
   FileHistoryStore history_;
-  // The answers beside the history, read by the Functions page of My Progress.
-  FileAnswerSource answers_{answer_file_path(history_.path())};
-  // Where each answer is written as the game goes.
-  FileAnswerStore answer_store_;
+  // Every answer beside the history: written as the games go, read by My Progress.
+  FileAnswerStore answers_;
   AppContext context_;
   QPointer<SplashWindow> splash_;
   QPointer<SignInWindow> sign_in_;

@@ -9,7 +9,8 @@
 
 #include "app/game_settings.h"
 #include "app/text_catalogue.h"
-#include "mastery/answer_source.h"
+#include "app/answer_store.h"
+#include "mastery/answer_record.h"
 #include "mastery/mastery_grid.h"
 
 class QComboBox;

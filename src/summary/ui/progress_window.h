@@ -7,7 +7,8 @@
 #include <QWidget>
 #include <string>
 
-#include "mastery/answer_source.h"
+#include "app/answer_store.h"
+#include "mastery/answer_record.h"
 #include "summary/progress.h"
 
 class QComboBox;

@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "mastery/answer_source.h"
+#include "app/answer_store.h"
+#include "mastery/answer_record.h"
 #include "summary/class_fixture.h"
 #include "summary/ui/functions_page.h"
 #include "summary/ui/progress_window.h"
