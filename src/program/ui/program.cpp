@@ -58,7 +58,7 @@ void Program::retire(QPointer<Screen>& screen) {
 }
 
 void Program::start() {
-  start_up(settings_, random_);
+  start_up(settings_, random_, history_);
   splash_ = new SplashWindow(context_);
   splash_->show();
 }
