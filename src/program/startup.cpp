@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/startup.h"
 
-
 namespace zenquo {
 
 bool start_up(GameSettings& settings, RandomSource& random, HistoryStore& history) {

@@ -109,12 +109,15 @@ class FakeHistory final : public HistoryStore {
   std::vector<std::string> known_players() const override {
     std::vector<std::string> names;
     for (const KeptGame& g : games)
-      if (!g.name.empty() && std::find(names.begin(), names.end(), g.name) == names.end()) names.push_back(g.name);
+      if (!g.name.empty() && std::find(names.begin(), names.end(), g.name) == names.end())
+        names.push_back(g.name);
     return names;
   }
   void restore_player_settings(GameSettings& s, const std::string& name) const override {
     for (const KeptGame& g : games)
-      if (g.name == name) restore_from_last_game(s, {g.name, "", g.game_code, g.time_trial, g.score, g.hint_delay, g.way_to_play});
+      if (g.name == name)
+        restore_from_last_game(s,
+                               {g.name, "", g.game_code, g.time_trial, g.score, g.hint_delay, g.way_to_play});
   }
   bool append(const GameSettings& s, std::int16_t score, const Clock& clock) override {
     if (full) return false;

@@ -246,15 +246,15 @@ int main(int argc, char** argv) {
                                 },
                                 grep));
 
-  report("history_restore", best_of(
-                                [&] {
-                                  zenquo::GameSettings s;
-                                  s.data_file_path = settings.data_file_path;
-                                  zenquo::FileHistoryStore(s.data_file_path)
-                                      .restore_player_settings(s, population.busiest);
-                                  sink += s.game_code;
-                                },
-                                grep));
+  report("history_restore",
+         best_of(
+             [&] {
+               zenquo::GameSettings s;
+               s.data_file_path = settings.data_file_path;
+               zenquo::FileHistoryStore(s.data_file_path).restore_player_settings(s, population.busiest);
+               sink += s.game_code;
+             },
+             grep));
 
   zenquo::GameSettings player = settings;
   player.player_name = population.busiest;

@@ -132,7 +132,7 @@ class ScaledScreen : public QObject {
   QMainWindow* main_ = nullptr;  // with a menu bar above the page
   double menu_factor_ = 1.0;
   int designed_menu_height_ = 0;
-  QSize zoomed_window_;  // the size the last zoom gave the window
+  QSize zoomed_window_;       // the size the last zoom gave the window
   double zoom_factor_ = 1.0;  // and the zoom it gave it at
   QWidget* window_;
   QWidget* page_;

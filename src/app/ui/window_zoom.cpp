@@ -7,8 +7,8 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QLabel>
-#include <QPixmap>
 #include <QLayout>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>

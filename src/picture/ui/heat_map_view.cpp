@@ -50,7 +50,8 @@ HeatMapView::HeatMapView(const ProblemPicture& picture, int formula, QSize size,
 // At a zoom the map is laid out afresh at its larger size, margins, points and words alike, so
 // that nothing is a stretched picture of the designed map.
 void HeatMapView::lay_out() {
-  const QSize size(scaled_length(designed_size_.width(), zoom_), scaled_length(designed_size_.height(), zoom_));
+  const QSize size(scaled_length(designed_size_.width(), zoom_),
+                   scaled_length(designed_size_.height(), zoom_));
   setFixedSize(size);
   const double left = left_margin * zoom_, right = right_margin * zoom_;
   const double top = top_margin * zoom_, bottom = bottom_margin * zoom_;
@@ -124,8 +125,8 @@ void HeatMapView::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(c.x() - 12 * z, map_.bottom() + 2 * z, 24 * z, 14 * z), Qt::AlignCenter,
                      QString::number(x));
   }
-  painter.drawText(QRectF(map_.center().x() - 10 * z, map_.bottom() + 14 * z, 20 * z, 14 * z), Qt::AlignCenter,
-                   QStringLiteral("x"));
+  painter.drawText(QRectF(map_.center().x() - 10 * z, map_.bottom() + 14 * z, 20 * z, 14 * z),
+                   Qt::AlignCenter, QStringLiteral("x"));
   const int y_step = label_step(g.rows());
   for (int y = g.range.y_min; y <= g.range.y_max; ++y) {
     if (y % y_step != 0) continue;

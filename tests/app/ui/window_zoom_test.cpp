@@ -96,12 +96,12 @@ class WindowZoomTest : public QObject {
   void a_boxs_icon_follows_the_zoom_data() {
     QTest::addColumn<int>("icon");
     QTest::addColumn<double>("zoom");
-    for (const auto& [name, icon] : {std::pair{"warning", QMessageBox::Warning},
-                                     std::pair{"question", QMessageBox::Question},
-                                     std::pair{"information", QMessageBox::Information},
-                                     std::pair{"critical", QMessageBox::Critical}})
+    for (const auto& [name, icon] :
+         {std::pair{"warning", QMessageBox::Warning}, std::pair{"question", QMessageBox::Question},
+          std::pair{"information", QMessageBox::Information}, std::pair{"critical", QMessageBox::Critical}})
       for (double zoom : {1.0, 1.5, 3.0})
-        QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(name)).arg(zoom))) << int(icon) << zoom;
+        QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(name)).arg(zoom)))
+            << int(icon) << zoom;
   }
 
   // The icon beside the words grows with them, and the box still says what kind of box it is.

@@ -223,7 +223,8 @@ class PictureWindowTest : public QObject {
     const QRectF designed = map->map_rect();
     const QPointF point = map->point_position(0);
     QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
-    QTRY_COMPARE(map->size(), QSize(scaled_length(map_size.width(), 1.25), scaled_length(map_size.height(), 1.25)));
+    QTRY_COMPARE(map->size(),
+                 QSize(scaled_length(map_size.width(), 1.25), scaled_length(map_size.height(), 1.25)));
     QCOMPARE(legend->size(),
              QSize(scaled_length(legend_size.width(), 1.25), scaled_length(legend_size.height(), 1.25)));
     QVERIFY2(map->map_rect().width() > designed.width() * 1.15, "the cells did not grow");

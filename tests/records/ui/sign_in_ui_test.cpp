@@ -30,8 +30,9 @@ struct Harness {
   // With `history_file`, the players and their games are those of that file.
   explicit Harness(std::vector<std::string> known = {}, const std::string& history_file = {})
       : file_history(history_file),
-        context{settings, sound, clock, random, screens,
-                history_file.empty() ? static_cast<HistoryStore&>(history) : file_history} {
+        context{settings, sound,
+                clock,    random,
+                screens,  history_file.empty() ? static_cast<HistoryStore&>(history) : file_history} {
     settings.known_players = std::move(known);
     if (!history_file.empty()) {
       settings.data_file_path = history_file;

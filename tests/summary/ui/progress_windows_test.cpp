@@ -524,14 +524,17 @@ void ProgressWindowsTest::chart_words_follow_the_zoom() {
   const auto sizes = [&w] {
     QChart* chart = w.findChild<QChartView*>()->chart();
     QList<qreal> points{chart->legend()->font().pointSizeF()};
-    for (QAbstractAxis* axis : chart->axes(Qt::Horizontal)) points << axis->labelsFont().pointSizeF() << axis->titleFont().pointSizeF();
-    for (QAbstractAxis* axis : chart->axes(Qt::Vertical, series_named<QLineSeries>(chart, QStringLiteral("scores"))))
+    for (QAbstractAxis* axis : chart->axes(Qt::Horizontal))
+      points << axis->labelsFont().pointSizeF() << axis->titleFont().pointSizeF();
+    for (QAbstractAxis* axis :
+         chart->axes(Qt::Vertical, series_named<QLineSeries>(chart, QStringLiteral("scores"))))
       points << axis->labelsFont().pointSizeF();
     return points;
   };
   const QList<qreal> designed = sizes();
   QCOMPARE(designed, (QList<qreal>{9, 8, 9, 8}));
-  for (const auto& [key, zoom] : {std::pair{Qt::Key_Equal, 1.25}, std::pair{Qt::Key_Equal, 1.5}, std::pair{Qt::Key_0, 1.0}}) {
+  for (const auto& [key, zoom] :
+       {std::pair{Qt::Key_Equal, 1.25}, std::pair{Qt::Key_Equal, 1.5}, std::pair{Qt::Key_0, 1.0}}) {
     QTest::keyClick(&w, key, Qt::ControlModifier);
     QList<qreal> expected;
     for (qreal p : designed) expected << p * zoom;
