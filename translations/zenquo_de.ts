@@ -2091,10 +2091,6 @@ Hilfe, die Frage beim Beenden und das Fenster „Über Zenquo“: Tab und die Pf
         <translation>DEIN FORTSCHRITT</translation>
     </message>
     <message>
-        <source>&amp;Game</source>
-        <translation>&amp;Spiel</translation>
-    </message>
-    <message>
         <source>&amp;Way to play</source>
         <translation>Spiel&amp;weise</translation>
     </message>

@@ -2091,10 +2091,6 @@ La Ayuda, la pregunta al salir y la ventana Acerca de: Tab y las teclas de flech
         <translation>TU PROGRESO</translation>
     </message>
     <message>
-        <source>&amp;Game</source>
-        <translation>&amp;Juego</translation>
-    </message>
-    <message>
         <source>&amp;Way to play</source>
         <translation>&amp;Modo de juego</translation>
     </message>

@@ -31,6 +31,7 @@
 #include "program/program_texts.h"
 #include "program/splash_rules.h"
 #include "program/startup.h"
+#include "records/file_history_store.h"
 #include "records/sign_in_rules.h"
 #include "records/ui/sign_in_texts.h"
 
@@ -289,7 +290,7 @@ class Game {
  public:
   // What the program does before the splash; false when the history could not be opened.
   bool start_up() {
-    const bool opened = zenquo::start_up(settings_, *random_);
+    const bool opened = zenquo::start_up(settings_, *random_, history_);
     players_ = std::make_unique<PlayerList>(settings_.known_players, browser_unicode());
     return opened;
   }
@@ -321,7 +322,7 @@ class Game {
     return {refused->title, refused->message};
   }
   void sign_in_typed(const std::string& typed) { zenquo::sign_in_typed(settings_, typed, browser_unicode()); }
-  void sign_in_listed(int row) { zenquo::sign_in_listed(settings_, player_row(row)); }
+  void sign_in_listed(int row) { zenquo::sign_in_listed(settings_, player_row(row), history_); }
   std::string player_name() const { return settings_.player_name; }
   // The goodbye screen's words: the greeting carries the first name (empty before anyone signed in).
   std::string goodbye_text(const std::string& which) const {

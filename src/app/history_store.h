@@ -7,6 +7,7 @@
 // in a file (records/file_history_store.h) and tests can keep them in memory.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -40,6 +41,18 @@ struct HistoryReadCounts {
   long records = 0;
   long skipped_lines = 0;  // lines that are not records, read past as every reader does
 };
+
+// What a player's last kept game gives back at sign-in: its game, way to play, hint delay and
+// game type; a player with a game kept is no longer new, and one who has figured formulas has
+// seen their tutorial.
+inline void restore_from_last_game(GameSettings& settings, const HistoryRecordView& last) {
+  set_game_type(settings, last.time_trial ? time_trial_game_type : ten_problem_game);
+  settings.hint_delay = last.hint_delay;
+  settings.way_to_play = static_cast<WayToPlay>(last.way_to_play);
+  settings.game_code = last.game_code;
+  settings.new_player = false;
+  if (last.way_to_play == figure_formula) settings.figure_tutorial_seen = true;
+}
 
 // A stretch of the history, [begin, end) in the store's own units (bytes of a file); an end of 0
 // reads on to the end. The default stretch is the whole history.
@@ -81,6 +94,19 @@ class HistoryReader {
 
 class HistoryStore : public HistoryReader {
  public:
+  // Makes sure the history is there to take games, creating an empty one where there is none.
+  // False when it cannot take any; every reader then finds no record.
+  virtual bool prepare() = 0;
+
+  // The names of the history, each once, in the order first met; names are compared exactly. A
+  // nameless record lists nobody.
+  virtual std::vector<std::string> known_players() const = 0;
+
+  // The last game kept for `name` (compared exactly) decides the game, way to play, hint delay
+  // and game type of `settings`; the history holds one-player games only, so a Combat selection
+  // gives way to the restored game type. A name with no game leaves the settings as they are.
+  virtual void restore_player_settings(GameSettings& settings, const std::string& name) const = 0;
+
   // Keeps one finished one-player game: settings.player_name, clock.today(), game_code,
   // time_trial_game, `score`, hint_delay and way_to_play. True only when it is safely kept.
   // The settings are the board's to change: keeping a game changes nothing in them.

@@ -253,7 +253,14 @@ class BoardGame {
   void show_text(Control& c, const Text& text, std::vector<Wording::Argument> arguments = {});
   // Takes the text off a control.
   static void clear_text(Control& c);
-  void instruct(const Text& text) { show_text(s_.view.instruction_label, text); }
+  void instruct(const Text& text) {
+    s_.shows.instruction = &text;
+    show_text(s_.view.instruction_label, text);
+  }
+  void show_instruction(bool shown) {
+    s_.shows.instruction_shown = shown;
+    s_.view.instruction_label.visible = shown;
+  }
   void set_start_action(StartAction action);
   void show_score(long points);
 

@@ -4,30 +4,21 @@
 // buzz in (Combat).
 #include "board/board_keys.h"
 
-#include <algorithm>
-
 #include "board/board_game.h"
 
 namespace zenquo {
 
-std::vector<int> answer_squares_in_reading_order(const BoardView& v) {
+std::vector<int> answer_squares_in_reading_order(const BoardShows& shows) {
   std::vector<int> shown;
-  for (int k = first_answer_square; k <= last_answer_square; ++k) {
-    if (v.puzzle_square[k].visible) shown.push_back(k);
-  }
-  std::stable_sort(shown.begin(), shown.end(),
-                   [&v](int a, int b) { return v.puzzle_square[a].left < v.puzzle_square[b].left; });
+  for (int k = first_answer_square; k <= last_answer_square; ++k)
+    if (shows.square[std::size_t(k)]) shown.push_back(k);
   return shown;
 }
 
-std::vector<int> formula_choices_in_reading_order(const BoardView& v) {
+std::vector<int> formula_choices_in_reading_order(const BoardShows& shows) {
   std::vector<int> shown;
-  for (int i = 0; i < int(v.function_choice_command.size()); ++i) {
-    if (v.function_choice_command[i].visible) shown.push_back(i);
-  }
-  std::stable_sort(shown.begin(), shown.end(), [&v](int a, int b) {
-    return v.function_choice_command[a].top < v.function_choice_command[b].top;
-  });
+  for (int i = 0; i < int(shows.choice_box.size()); ++i)
+    if (shows.choice_box[std::size_t(i)]) shown.push_back(i);
   return shown;
 }
 
@@ -57,27 +48,8 @@ void BoardGame::answer_by_number(int n) {
   if (takes_answer(square)) click_square(square);
 }
 
-std::vector<int> BoardGame::answer_squares_shown() const {
-  const BoardView& v = s_.view;
-  std::vector<int> shown;
-  for (int k = first_answer_square; k <= last_answer_square; ++k) {
-    if (s_.shows.square[std::size_t(k)]) shown.push_back(k);
-  }
-  std::stable_sort(shown.begin(), shown.end(),
-                   [&v](int a, int b) { return v.puzzle_square[a].left < v.puzzle_square[b].left; });
-  return shown;
-}
+std::vector<int> BoardGame::answer_squares_shown() const { return answer_squares_in_reading_order(s_.shows); }
 
-std::vector<int> BoardGame::choice_boxes_shown() const {
-  const BoardView& v = s_.view;
-  std::vector<int> shown;
-  for (int i = 0; i < int(s_.shows.choice_box.size()); ++i) {
-    if (s_.shows.choice_box[std::size_t(i)]) shown.push_back(i);
-  }
-  std::stable_sort(shown.begin(), shown.end(), [&v](int a, int b) {
-    return v.function_choice_command[a].top < v.function_choice_command[b].top;
-  });
-  return shown;
-}
+std::vector<int> BoardGame::choice_boxes_shown() const { return formula_choices_in_reading_order(s_.shows); }
 
 }  // namespace zenquo

@@ -6,7 +6,7 @@
 // not do either.
 #include <vector>
 
-#include "board/board_view.h"
+#include "board/board_state.h"
 
 namespace zenquo {
 
@@ -14,9 +14,11 @@ namespace zenquo {
 inline constexpr char32_t enter_key = U'\r';
 inline constexpr char32_t space_key = U' ';
 
-// The answer squares on show, left to right: digit k answers with the k-th of them.
-std::vector<int> answer_squares_in_reading_order(const BoardView& v);
-// The formula check boxes on show, top to bottom: digit k ticks the k-th of them.
-std::vector<int> formula_choices_in_reading_order(const BoardView& v);
+// The answer squares on show, left to right: digit k answers with the k-th of them. They stand in
+// their designed places, which run left to right in the order of their numbers.
+std::vector<int> answer_squares_in_reading_order(const BoardShows& shows);
+// The formula check boxes on show, top to bottom: digit k ticks the k-th of them. They too stand
+// where designed, the first at the top.
+std::vector<int> formula_choices_in_reading_order(const BoardShows& shows);
 
 }  // namespace zenquo

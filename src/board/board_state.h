@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/menus.h"
+#include "board/board_texts.h"
 #include "board/board_view.h"
 #include "board/problem_timing.h"
 #include "catalogue/problem.h"
@@ -38,6 +39,9 @@ struct BoardShows {
   std::array<bool, answer_square_count + 1> crossed_out{};
   std::int16_t framed_square = 0;
   bool squares_take_answers = false;                  // the answer squares answer a click
+  // The instruction line above the table: on show, and which of the board's texts it says.
+  bool instruction_shown = true;
+  const Text* instruction = &board_words::click_start;
   bool start_button = true;                           // with its caption and panel
   bool start_pressed = false;                         // darkened under the mouse button
   bool skip_button = false;

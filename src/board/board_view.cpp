@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/board_view.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/number_text.h"
 #include "board/board_texts.h"
 
@@ -62,6 +65,8 @@ Control shape(int left, int top, int width, int height, Rgb colour) {
 // Columns of the problem table and the five answer squares, in twips as designed.
 constexpr int column_left[8] = {1875, 2835, 3795, 4755, 5715, 6675, 7635, 8595};
 constexpr int answer_left[5] = {4035, 5010, 6015, 7005, 8055};
+// The digits count the answer squares from the left by their numbers.
+static_assert(std::is_sorted(std::begin(answer_left), std::end(answer_left)));
 
 // The x, y and z rows of the problem table and the five answer squares, each with its frame.
 void design_puzzle_squares(BoardView& v) {

@@ -111,7 +111,7 @@ void BoardGame::buzz_in(Side side) {
   s_.buzz_time = now();
   border_shape(side).visible = true;
   set_player_back(other, shut_out);
-  v.instruction_label.visible = true;
+  show_instruction(true);
   instruct(side == Side::q ? words::q_answer_now : words::p_answer_now);
   show_buzz_instructions(Side::q, false);
   show_buzz_instructions(Side::p, false);

@@ -42,7 +42,7 @@ void BoardGame::show_open_problem() {
     v.Q_background_image.visible = true;
   }
   if (one_player() && !s_.problem_solved) set_answer_squares_clickable(true);
-  if (one_player()) v.instruction_label.visible = true;
+  if (one_player()) show_instruction(true);
   v.board_pointer = Pointer::arrow;
   if (one_player()) {
     v.score_label.visible = true;

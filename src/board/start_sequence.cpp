@@ -38,7 +38,6 @@ void hide_table(BoardView& v) {
   }
   for (int column = 1; column <= column_count; ++column) v.puzzle_square[z_square(column)].fore = red;
   for (int k = 1; k <= answer_square_count; ++k) v.Big_red_X[k].visible = false;
-  v.instruction_label.visible = false;
 }
 
 }  // namespace
@@ -52,6 +51,7 @@ void BoardGame::hide_problem_table() {
   s_.shows.square.fill(false);
   s_.shows.crossed_out.fill(false);
   hide_table(s_.view);
+  show_instruction(false);
   show_formula_line(false);
   set_formula_line(FormulaLine::nothing);
 }

@@ -2,16 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/startup.h"
 
-#include "records/history_file.h"
-
 namespace zenquo {
 
-bool start_up(GameSettings& settings, RandomSource& random) {
+bool start_up(GameSettings& settings, RandomSource& random, HistoryStore& history) {
   settings = GameSettings{};
   random.seed_from_clock();
   settings.data_file_path = history_file_name;
-  const bool history_ready = ensure_history_file(settings.data_file_path);
-  settings.known_players = load_known_players(settings.data_file_path);
+  const bool history_ready = history.prepare();
+  settings.known_players = history.known_players();
   return history_ready;
 }
 

@@ -7,6 +7,14 @@
 
 namespace zenquo {
 
+bool FileHistoryStore::prepare() { return ensure_history_file(path_); }
+
+std::vector<std::string> FileHistoryStore::known_players() const { return load_known_players(path_); }
+
+void FileHistoryStore::restore_player_settings(GameSettings& settings, const std::string& name) const {
+  zenquo::restore_player_settings(settings, path_, name);
+}
+
 bool FileHistoryStore::append(const GameSettings& settings, std::int16_t score, const Clock& clock) {
   HistoryRecord record;
   record.name = settings.player_name;

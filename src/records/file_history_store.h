@@ -14,6 +14,11 @@ class FileHistoryStore final : public HistoryStore {
 
   const std::string& path() const { return path_; }
 
+  bool prepare() override;
+  // The start-up's one read of the file, at the speed of its lines.
+  std::vector<std::string> known_players() const override;
+  void restore_player_settings(GameSettings& settings, const std::string& name) const override;
+
   // Appends one line; true only when the whole line is on disk.
   bool append(const GameSettings& settings, std::int16_t score, const Clock& clock) override;
   // Reads the whole file again on every call: there is no cache.

@@ -375,12 +375,8 @@ void restore_player_settings(GameSettings& settings, const std::string& path, co
         !parse_after_name(fields, record)) {
       return;
     }
-    set_game_type(settings, record.time_trial ? time_trial_game_type : ten_problem_game);
-    settings.hint_delay = record.hint_delay;
-    settings.way_to_play = static_cast<WayToPlay>(record.way_to_play);
-    settings.game_code = record.game_code;
-    settings.new_player = false;
-    if (record.way_to_play == figure_formula) settings.figure_tutorial_seen = true;
+    restore_from_last_game(settings, {record.name, record.date, record.game_code, record.time_trial,
+                                      record.score, record.hint_delay, record.way_to_play});
   });
 }
 

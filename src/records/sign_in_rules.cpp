@@ -146,10 +146,10 @@ void sign_in_typed(GameSettings& settings, const std::string& typed, const Unico
   settings.first_name = first_name_of(settings.player_name);
 }
 
-void sign_in_listed(GameSettings& settings, const std::string& name) {
+void sign_in_listed(GameSettings& settings, const std::string& name, const HistoryStore& history) {
   settings.player_name = name;
   settings.first_name = first_name_of(name);
-  restore_player_settings(settings, settings.data_file_path, settings.player_name);
+  history.restore_player_settings(settings, settings.player_name);
 }
 
 bool listed_before(std::string_view a, std::string_view b, const UnicodeTables& unicode) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game_settings.h"
+#include "app/history_store.h"
 #include "app/text_catalogue.h"
 #include "app/unicode_tables.h"
 
@@ -70,9 +71,9 @@ std::optional<NameRefusal> check_typed_name(const std::string& typed,
 
 // Sets player_name to typed_name_form(typed) and first_name from it.
 void sign_in_typed(GameSettings& settings, const std::string& typed, const UnicodeTables& unicode);
-// Sets player_name to `name` byte for byte, as the history file has it, and first_name from it,
-// then calls restore_player_settings.
-void sign_in_listed(GameSettings& settings, const std::string& name);
+// Sets player_name to `name` byte for byte, as the history has it, and first_name from it, then
+// restores the player's settings from the history.
+void sign_in_listed(GameSettings& settings, const std::string& name, const HistoryStore& history);
 
 // The order of the sign-in list: alphabetical with letter case folded, code point by code point,
 // so that "ann" sits beside "Ann" rather than after "Zoe"; names equal but for case (or spelled

@@ -15,6 +15,7 @@
 #include "app/game_settings.h"
 #include "app/text_catalogue.h"
 #include "mastery/mastery.h"
+#include "mastery/mastery_grid.h"
 #include "records/answer_file.h"
 #include "records/name_index.h"
 #include "summary/class_report.h"
@@ -26,11 +27,6 @@ namespace zenquo {
 // after at least needs_help_answers answers: fewer answers may still be a bad start.
 inline constexpr int needs_help_functions = 2;
 inline constexpr int needs_help_answers = 5;
-
-struct FunctionCell {
-  MasteryBand band = MasteryBand::not_seen;
-  int answers = 0;
-};
 
 struct ByFunctionRow {
   std::string name;

@@ -130,8 +130,10 @@ std::vector<std::string> report_headings(const TextCatalogue& texts);
 // The CSV's, in English.
 std::vector<std::string> report_headings();
 
-// The words of the filter line and of the printed report's head.
+// The words of the filter line and of the printed report's head. The game filter's label and its
+// first choice read the same in the Class Report and in Progress.
 namespace report_text {
+inline constexpr Text game_filter = ZQ_TEXT("ClassReport", "&Game");
 inline constexpr Text all_games = ZQ_TEXT("ClassReport", "All games");
 //: %1 is the games shown ("All games", "Algebra level 4").
 inline constexpr Text all_dates = ZQ_TEXT("ClassReport", "%1, all dates");

@@ -201,7 +201,7 @@ class KeysAndClicks : public ::testing::TestWithParam<GameKind> {
     const BoardView& v = mouse.board->view();
     const ProblemFields& p = mouse.board->state().problem;
     if (mouse.settings.way_to_play == choose_formula) {
-      const std::vector<int> order = formula_choices_in_reading_order(v);
+      const std::vector<int> order = formula_choices_in_reading_order(mouse.board->state().shows);
       int pick = -1;
       for (int i : order)
         if ((v.function_choice_label[i].caption == p.correct_formula_text) == right) pick = i;
@@ -209,7 +209,7 @@ class KeysAndClicks : public ::testing::TestWithParam<GameKind> {
       keys.board->press_key(digit_for(order, pick));
       mouse.board->click_formula_choice(pick);
     } else {
-      const std::vector<int> order = answer_squares_in_reading_order(v);
+      const std::vector<int> order = answer_squares_in_reading_order(mouse.board->state().shows);
       int pick = -1;
       for (int k : order)
         if ((caption_value(v.puzzle_square[k].caption) == p.correct_answer) == right) pick = k;
@@ -288,11 +288,11 @@ TEST_F(BoardTest, DigitsCountTheAnswerSquaresOnShowFromTheLeft) {
   load({101, calculate_value, ten_problem_game});
   start();
   tick();
-  EXPECT_EQ(answer_squares_in_reading_order(view()), (std::vector<int>{24, 25, 26, 27, 28}));
+  EXPECT_EQ(answer_squares_in_reading_order(state().shows), (std::vector<int>{24, 25, 26, 27, 28}));
   const int right = right_square();
   answer_wrong();
   // The chosen square keeps its cross beside the framed right one; the rest go.
-  const std::vector<int> order = answer_squares_in_reading_order(view());
+  const std::vector<int> order = answer_squares_in_reading_order(state().shows);
   ASSERT_EQ(order.size(), 2u);
   EXPECT_LT(view().puzzle_square[order[0]].left, view().puzzle_square[order[1]].left);
   EXPECT_NE(std::find(order.begin(), order.end(), right), order.end());
@@ -302,7 +302,7 @@ TEST_F(BoardTest, DigitsTickTheFormulaChoicesFromTheTop) {
   load({210, choose_formula, ten_problem_game});
   start();
   tick();
-  EXPECT_EQ(formula_choices_in_reading_order(view()), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(formula_choices_in_reading_order(state().shows), (std::vector<int>{0, 1, 2, 3, 4}));
   const int right = right_choice();
   game().press_key(static_cast<char32_t>(U'1' + right));
   EXPECT_TRUE(view().correct_image.visible);

@@ -17,6 +17,7 @@
 #include "app/number_text.h"
 #include "board/board_game.h"
 #include "board/board_keys.h"
+#include "board/board_speech.h"
 #include "catalogue/catalogue.h"
 #include "support/fakes.h"
 
@@ -255,6 +256,78 @@ TEST_P(BoardLanguage, SwitchingToGermanAndBackDrawsTheSameState) {
     EXPECT_TRUE(shut_out_met) << kind.name;
   }
   EXPECT_GT(switches, 20) << kind.name;
+}
+
+// The answer squares on show as the eye reads them on the view: left to right.
+std::vector<int> squares_off_the_view(const BoardView& v) {
+  std::vector<int> shown;
+  for (int k = first_answer_square; k <= last_answer_square; ++k)
+    if (v.puzzle_square[k].visible) shown.push_back(k);
+  std::stable_sort(shown.begin(), shown.end(),
+                   [&v](int a, int b) { return v.puzzle_square[a].left < v.puzzle_square[b].left; });
+  return shown;
+}
+
+// The formula lines on show as the eye reads them on the view: top to bottom.
+std::vector<int> choices_off_the_view(const BoardView& v) {
+  std::vector<int> shown;
+  for (int i = 0; i < 5; ++i)
+    if (v.function_choice_command[i].visible) shown.push_back(i);
+  std::stable_sort(shown.begin(), shown.end(), [&v](int a, int b) {
+    return v.function_choice_command[a].top < v.function_choice_command[b].top;
+  });
+  return shown;
+}
+
+// A screen reader hears what happened in the game, never that the words changed: switched to
+// German in any state, the board says nothing, and back in English nothing either. In every state
+// the digits count the answer squares and formula lines as the eye reads them.
+TEST_P(BoardLanguage, SwitchingLanguageIsNotAnnounced) {
+  const Kind kind = GetParam();
+  GermanTexts german_texts;
+  ASSERT_TRUE(german_texts.loaded) << "zenquo_de.qm in " << ZENQUO_TRANSLATIONS_DIR;
+  ChangingTexts changing;
+  Board english(kind, english_texts());
+  Board switching(kind, changing);
+  const bool hints = kind.way == figure_formula;
+
+  int ticks_open = 0, ticks_closed = 0, problem = 0, said = 0;
+  std::string shown_before;
+  for (int move = 0; move < 6000; ++move) {
+    const Move m = next_move(english, ticks_open, ticks_closed);
+    const int answer =
+        m == Move::answer_right || m == Move::answer_wrong ? answer_of(english, m == Move::answer_right) : -1;
+    const BoardState before = switching.state();
+    for (Board* b : {&english, &switching}) make(*b, m, answer);
+    ticks_open = english.state().problem_number == problem ? ticks_open + 1 : 0;
+    problem = english.state().problem_number;
+    ticks_closed = english.state().clock_running ? 0 : ticks_closed + 1;
+    said += int(board_announcements(before, switching.state(), hints, changing).size());
+
+    const std::string where =
+        std::string(kind.name) + ", move " + std::to_string(move) + ", problem " + std::to_string(problem);
+    const BoardState& s = english.state();
+    ASSERT_EQ(answer_squares_in_reading_order(s.shows), squares_off_the_view(s.view)) << where;
+    ASSERT_EQ(formula_choices_in_reading_order(s.shows), choices_off_the_view(s.view)) << where;
+
+    const std::string shown = what_shows(english.view());
+    if (shown == shown_before) continue;
+    shown_before = shown;
+    const BoardState in_english = switching.state();
+    changing.current = &german_texts;
+    switching.board->retranslate();
+    ASSERT_NE(switching.view().instruction_label.caption, in_english.view.instruction_label.caption) << where;
+    EXPECT_EQ(board_announcements(in_english, switching.state(), hints, changing), std::vector<std::string>{})
+        << where << ", switched to German";
+    const BoardState in_german = switching.state();
+    changing.current = &english_texts();
+    switching.board->retranslate();
+    EXPECT_EQ(board_announcements(in_german, switching.state(), hints, changing), std::vector<std::string>{})
+        << where << ", back in English";
+    if (s.shows.game_over_panel) break;
+  }
+  // The game itself was told.
+  EXPECT_GT(said, 20) << kind.name;
 }
 
 }  // namespace

@@ -36,7 +36,10 @@ BoardState judged_board() {
   v.puzzle_square[z_square(8)].caption = "?";
   const char* answers[] = {"4", "7", "-6", "9", "11"};
   for (int k = 1; k <= 5; ++k) v.puzzle_square[answer_square(k)].caption = answers[k - 1];
-  for (int k : {1, 3, 4}) v.puzzle_square[answer_square(k)].visible = true;
+  for (int k : {1, 3, 4}) {
+    s.shows.square[std::size_t(answer_square(k))] = true;
+    v.puzzle_square[answer_square(k)].visible = true;
+  }
   v.Big_red_X[3].visible = true;
   s.shows.crossed_out[3] = true;
   v.puzzle_square_yellow_combat.visible = true;

@@ -324,7 +324,7 @@ TEST(BoardWords, TemplatesMayPutTheNumbersWhereTheLanguageWants) {
   BoardView& v = s.view;
   v.puzzle_square[x_square(3)].caption = "-8";
   EXPECT_EQ(square_name(s, x_square(3), reordering), "minus 8 <- x");
-  const int first = answer_squares_in_reading_order(v).front();
+  const int first = answer_squares_in_reading_order(s.shows).front();
   EXPECT_EQ(square_name(s, first, reordering),
             spoken_caption(v.puzzle_square[first].caption, english_texts()) + " (1)");
 }

@@ -9,6 +9,7 @@
 
 #include "catalogue/catalogue.h"
 #include "program/startup.h"
+#include "records/file_history_store.h"
 #include "support/fakes.h"
 
 namespace zenquo {
@@ -51,7 +52,8 @@ TEST_F(StartUp, FirstRunCreatesAnEmptyHistoryFileAndGivesTheDefaults) {
   settings.data_file_path = "elsewhere.txt";
   settings.known_players = {"Someone"};
 
-  EXPECT_TRUE(start_up(settings, random_));
+  FileHistoryStore history;
+  EXPECT_TRUE(start_up(settings, random_, history));
 
   EXPECT_TRUE(fs::exists("vexdata.txt"));
   EXPECT_EQ(file_text(), "");
@@ -81,13 +83,40 @@ TEST_F(StartUp, ReadsTheKnownPlayersOfAnExistingFileAndLeavesItUnchanged) {
   { std::ofstream("vexdata.txt", std::ios::binary) << lines; }
   GameSettings settings;
 
-  EXPECT_TRUE(start_up(settings, random_));
+  FileHistoryStore history;
+  EXPECT_TRUE(start_up(settings, random_, history));
 
   EXPECT_EQ(settings.known_players, (std::vector<std::string>{"Ann", "ann", "Bob Lee"}));
   EXPECT_EQ(file_text(), lines);
   // Known players are only listed; nobody's settings are restored before sign-in.
   EXPECT_EQ(settings.game_code, 101);
   EXPECT_FALSE(settings.time_trial_game);
+}
+
+// The start-up reaches the history only through its store: a history kept elsewhere lists its
+// players, each once in the order first met, and no file appears in the current folder; a
+// history that cannot take games says so.
+TEST_F(StartUp, ReadsTheKnownPlayersThroughTheHistoryStore) {
+  const struct {
+    std::vector<const char*> players;  // of the kept games, in order
+    bool full;
+    std::vector<std::string> known;
+  } cases[] = {
+      {{}, false, {}},
+      {{"Ann", "ann", "Bob Lee", "Ann"}, false, {"Ann", "ann", "Bob Lee"}},
+      {{"Zo\xC3\xAB", "", "Zo\xC3\xAB", "Sam"}, false, {"Zo\xC3\xAB", "Sam"}},
+      {{"Sam"}, true, {"Sam"}},
+  };
+  for (const auto& c : cases) {
+    testing::FakeHistory history;
+    for (const char* name : c.players) history.games.push_back({name, {2001, 3, 7}, 205, true, 900, 40, 2});
+    history.full = c.full;
+    GameSettings settings;
+    EXPECT_EQ(start_up(settings, random_, history), !c.full) << c.known.size();
+    EXPECT_EQ(settings.known_players, c.known);
+    EXPECT_FALSE(fs::exists("vexdata.txt"));
+    EXPECT_EQ(settings.game_code, 101);
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ class FixedDateClock final : public zenquo::Clock {
  public:
   double now() const override { return 0; }
   zenquo::LocalDate today() const override { return {2001, 3, 7}; }
+  int time_of_day() const override { return 0; }
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "records/history_file.h"
 #include "app/ui/qt_unicode.h"
 #include "records/sign_in_rules.h"
+#include "support/fakes.h"
 
 namespace zenquo {
 namespace {
@@ -198,7 +199,7 @@ TEST(SignInRules, EveryRowSignsInAsExactlyItsOwnName) {
   std::vector<std::string> listed;
   for (std::size_t row = 0; row < list.size(); ++row) {
     GameSettings player = s;
-    sign_in_listed(player, list.name(row));
+    sign_in_listed(player, list.name(row), FileHistoryStore(s.data_file_path));
     EXPECT_EQ(player.player_name, list.name(row));
     // Each name's own record, and no other, decides the game.
     const auto at = std::find(look_alikes.begin(), look_alikes.end(), list.name(row)) - look_alikes.begin();
@@ -320,7 +321,7 @@ TEST(SignInRules, ListedSignInRestoresTheLastGame) {
   write_file(s.data_file_path,
              "\"Ann Lee\",\"03-01-2001\",105,#FALSE#,100,30,2\r\n"
              "\"Ann Lee\",\"03-02-2001\",212,#TRUE#,100,50,1\r\n");
-  sign_in_listed(s, "Ann Lee");
+  sign_in_listed(s, "Ann Lee", FileHistoryStore(s.data_file_path));
   EXPECT_EQ(s.player_name, "Ann Lee");
   EXPECT_EQ(s.first_name, "Ann");
   EXPECT_EQ(s.game_code, 212);
@@ -329,6 +330,41 @@ TEST(SignInRules, ListedSignInRestoresTheLastGame) {
   EXPECT_EQ(s.way_to_play, choose_formula);
   EXPECT_FALSE(s.new_player);
   EXPECT_TRUE(s.figure_tutorial_seen);
+}
+
+// The sign-in restores from the history it is handed, wherever that keeps its games: here in
+// memory, beside a file of the settings' path that says otherwise.
+TEST(SignInRules, ListedSignInRestoresFromTheHistoryStore) {
+  TempFolder folder;
+  GameSettings base = settings_for(folder.file("vexdata.txt"));
+  write_file(base.data_file_path, "\"Ann Lee\",\"03-01-2001\",105,#FALSE#,100,30,2\r\n");
+  const struct {
+    const char* name;
+    std::int16_t game_code;
+    GameType type;
+    std::int16_t hint_delay;
+    WayToPlay way;
+    bool new_player;
+  } cases[] = {
+      {"Ann Lee", 212, time_trial_game_type, 50, choose_formula, false},
+      {"Bob", 110, ten_problem_game, 20, figure_formula, false},
+      {"ann lee", 101, ten_problem_game, 30, calculate_value, true},  // names compare exactly
+  };
+  testing::FakeHistory history;
+  history.games = {{"Ann Lee", {2001, 3, 1}, 105, false, 100, 30, 2},
+                   {"Bob", {2001, 3, 1}, 110, false, 300, 20, 1},
+                   {"Ann Lee", {2001, 3, 2}, 212, true, 100, 50, 1},
+                   {"Bob", {2001, 3, 3}, 110, false, 300, 20, 2}};
+  for (const auto& c : cases) {
+    GameSettings s = base;
+    sign_in_listed(s, c.name, history);
+    EXPECT_EQ(s.player_name, c.name);
+    EXPECT_EQ(s.game_code, c.game_code) << c.name;
+    EXPECT_EQ(s.game_type, c.type) << c.name;
+    EXPECT_EQ(s.hint_delay, c.hint_delay) << c.name;
+    EXPECT_EQ(s.way_to_play, c.way) << c.name;
+    EXPECT_EQ(s.new_player, c.new_player) << c.name;
+  }
 }
 
 }  // namespace

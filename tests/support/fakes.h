@@ -107,6 +107,20 @@ inline std::ostream& operator<<(std::ostream& out, const KeptGame& g) {
 // to play; the hint delay plays no part), and hands every game to a reader as the file would.
 class FakeHistory final : public HistoryStore {
  public:
+  bool prepare() override { return !full; }
+  std::vector<std::string> known_players() const override {
+    std::vector<std::string> names;
+    for (const KeptGame& g : games)
+      if (!g.name.empty() && std::find(names.begin(), names.end(), g.name) == names.end())
+        names.push_back(g.name);
+    return names;
+  }
+  void restore_player_settings(GameSettings& s, const std::string& name) const override {
+    for (const KeptGame& g : games)
+      if (g.name == name)
+        restore_from_last_game(s,
+                               {g.name, "", g.game_code, g.time_trial, g.score, g.hint_delay, g.way_to_play});
+  }
   bool append(const GameSettings& s, std::int16_t score, const Clock& clock) override {
     if (full) return false;
     games.push_back(

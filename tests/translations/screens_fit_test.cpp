@@ -149,7 +149,7 @@ int answer_key(BoardWindow& board, WayToPlay way, bool right) {
     }
     return 0;
   }
-  const std::vector<int> order = answer_squares_in_reading_order(v);
+  const std::vector<int> order = answer_squares_in_reading_order(board.game().state().shows);
   for (std::size_t k = 0; k < order.size(); ++k) {
     if ((caption_value(v.puzzle_square[order[k]].caption) == p.correct_answer) == right)
       return static_cast<int>(k) + 1;

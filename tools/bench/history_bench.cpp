@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--known-players") {
     zenquo::GameSettings s;
     s.data_file_path = argv[2];
-    s.known_players = zenquo::load_known_players(s.data_file_path);
+    s.known_players = zenquo::FileHistoryStore(s.data_file_path).known_players();
     // The peak of this process image alone: the rusage of a child also counts the memory of the
     // parent it was spawned from.
     long peak_kib = -1;
@@ -239,24 +239,26 @@ int main(int argc, char** argv) {
                                 [&] {
                                   zenquo::GameSettings s;
                                   s.data_file_path = settings.data_file_path;
-                                  sink += zenquo::ensure_history_file(s.data_file_path);
-                                  s.known_players = zenquo::load_known_players(s.data_file_path);
+                                  zenquo::FileHistoryStore history(s.data_file_path);
+                                  sink += history.prepare();
+                                  s.known_players = history.known_players();
                                   sink += static_cast<long>(s.known_players.size());
                                 },
                                 grep));
 
-  report("history_restore", best_of(
-                                [&] {
-                                  zenquo::GameSettings s;
-                                  s.data_file_path = settings.data_file_path;
-                                  zenquo::restore_player_settings(s, s.data_file_path, population.busiest);
-                                  sink += s.game_code;
-                                },
-                                grep));
+  report("history_restore",
+         best_of(
+             [&] {
+               zenquo::GameSettings s;
+               s.data_file_path = settings.data_file_path;
+               zenquo::FileHistoryStore(s.data_file_path).restore_player_settings(s, population.busiest);
+               sink += s.game_code;
+             },
+             grep));
 
   zenquo::GameSettings player = settings;
   player.player_name = population.busiest;
-  zenquo::restore_player_settings(player, player.data_file_path, population.busiest);
+  zenquo::FileHistoryStore(player.data_file_path).restore_player_settings(player, population.busiest);
   report("history_collect",
          best_of(
              [&] {

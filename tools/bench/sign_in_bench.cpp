@@ -84,12 +84,12 @@ void write_history(const std::filesystem::path& file, int players) {
   zenquo::GameSettings settings;
   zenquo::GameRandom random;
   const auto reading = std::chrono::steady_clock::now();
-  zenquo::start_up(settings, random);
+  zenquo::FileHistoryStore history;
+  zenquo::start_up(settings, random, history);
   const auto screen = std::chrono::steady_clock::now();
   zenquo::tools::SilentSound sound;
   zenquo::tools::StillClock clock{0, {2001, 3, 7}};
   zenquo::tools::StayingScreens screens;
-  zenquo::FileHistoryStore history;
   zenquo::AppContext context{settings, sound, clock, random, screens, history};
   zenquo::SignInWindow window(context);
   window.show();

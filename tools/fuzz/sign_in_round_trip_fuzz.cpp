@@ -35,6 +35,7 @@ class FixedClock final : public zenquo::Clock {
  public:
   double now() const override { return 0; }
   zenquo::LocalDate today() const override { return {2001, 3, 7}; }
+  int time_of_day() const override { return 0; }
 };
 
 // A text with every byte outside printable ASCII as \xHH, so that the report shows the bytes.
@@ -119,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& name = list.name(row);
     zenquo::GameSettings player = base;
     player.known_players = known;
-    zenquo::sign_in_listed(player, name);
+    zenquo::sign_in_listed(player, name, zenquo::FileHistoryStore(player.data_file_path));
     if (player.player_name != name) fail("a row signs in as another name", name);
     if (player.new_player) fail("a listed name's records are not found when it signs in", name);
     const auto score = static_cast<std::int16_t>(1000 + row);

@@ -229,17 +229,17 @@ void tour_every_screen(const Visit& visit, bool pictures) {
   visitor = &visit;
   {  // The splash, its title faded in.
     World w;
-    start_up(w.settings, w.random);
+    start_up(w.settings, w.random, w.history);
     SplashWindow splash(w.context);
     for (int t = 0; t < 60; ++t) splash.tick();
     save(splash, "splash");
   }
   {  // Sign-in, with players who have played before.
     World w;
-    start_up(w.settings, w.random);
+    start_up(w.settings, w.random, w.history);
     for (const char* name : {"Alex Doe", "Maria Lopez", "Sam", "Priya Shah"})
       record(w.settings, name, 101, false, 900, 0);
-    w.settings.known_players = load_known_players(w.settings.data_file_path);
+    w.settings.known_players = w.history.known_players();
     SignInWindow sign_in(w.context);
     save(sign_in, "sign_in");
   }
@@ -447,10 +447,10 @@ void tour_every_screen(const Visit& visit, bool pictures) {
   }
   {  // The sign-in screen and the score summary zoomed to 150 %.
     World w;
-    start_up(w.settings, w.random);
+    start_up(w.settings, w.random, w.history);
     for (const char* name : {"Alex Doe", "Maria Lopez", "Sam", "Priya Shah"})
       record(w.settings, name, 101, false, 900, 0);
-    w.settings.known_players = load_known_players(w.settings.data_file_path);
+    w.settings.known_players = w.history.known_players();
     zoom_preference().factor = 1.5;
     SignInWindow sign_in(w.context);
     save(sign_in, "sign_in_150");

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays one whole game on the desktop's rules by a fixed plan and prints the history file it
-// leaves. The browser's tests play the same plan through the page, by clicks or keys, on a clock
+// leaves (its answer record stays beside it). The browser's tests play the same plan through the page, by clicks or keys, on a clock
 // they move themselves, and compare what the browser stored with this, byte for byte.
 //
 //   played_game <seed> <game code> <way to play> <game type> <player> <yyyy-mm-dd> <folder>
@@ -31,6 +31,8 @@
 #include "board/board_game.h"
 #include "board/board_view.h"
 #include "program/startup.h"
+#include "records/answer_file.h"
+#include "records/file_answer_store.h"
 #include "records/file_history_store.h"
 #include "records/sign_in_rules.h"
 
@@ -74,7 +76,8 @@ int main(int argc, char** argv) {
   }
   GameSettings settings;
   SeededRandom random(std::strtoull(argv[1], nullptr, 10));
-  start_up(settings, random);
+  FileHistoryStore history;  // the folder's "vexdata.txt"
+  start_up(settings, random, history);
   sign_in_typed(settings, argv[5], qt_unicode());
   settings.game_code = static_cast<std::int16_t>(std::atoi(argv[2]));
   settings.way_to_play = static_cast<WayToPlay>(std::atoi(argv[3]));
@@ -82,8 +85,8 @@ int main(int argc, char** argv) {
 
   MovedClock clock(today);
   SilentSound sound;
-  FileHistoryStore history(settings.data_file_path);
-  BoardGame board(settings, sound, clock, random, history, english_texts());
+  FileAnswerStore answers(answer_file_path(history.path()));
+  BoardGame board(settings, sound, clock, random, history, english_texts(), answers);
   board.load();
   int answers = 0;
   int waited = 0;

@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -318,6 +319,7 @@ ScaledScreen::ScaledScreen(QWidget* window, QWidget* page, QSize design, bool ra
   if (auto* main = qobject_cast<QMainWindow*>(window); main && page != window) {
     main_ = main;
     chrome_ = QSize(0, main->menuBar()->sizeHint().height());
+    designed_menu_height_ = chrome_.height();
   }
   if (page != window) {
     page->setMinimumSize(design);
@@ -367,12 +369,13 @@ void ScaledScreen::zoom_to(double factor) {
                                                scale_.design().width(), scale_.design().height());
     factor = std::max(1.0, std::min(factor, largest.factor));
   }
-  // The menu bar takes the zoom too, first, so that the window holds it at its new height. (A
-  // window dragged to another size keeps its menus at the zoom chosen last.)
+  // The menu bar takes the zoom too, first, so that the window holds it at its new height.
   scale_menus(factor);
+  zoom_factor_ = factor;
   const QSize design = scale_.design();
-  window_->resize(QSize(scaled_length(design.width(), factor), scaled_length(design.height(), factor)) +
-                  chrome_);
+  zoomed_window_ =
+      QSize(scaled_length(design.width(), factor), scaled_length(design.height(), factor)) + chrome_;
+  window_->resize(zoomed_window_);
   // A hidden window's page follows when it is shown and gets its resize event.
   centre_on_screen(window_, raised_);
 }
@@ -392,6 +395,15 @@ void ScaledScreen::redo(const std::function<void()>& change) {
 
 void ScaledScreen::follow_page() {
   if (held_) return;
+  // A window dragged to another size (or filling the display) takes its menus along; one the
+  // zoom keys sized already holds them at their zoom. A hundredth either way is not worth
+  // another layout of the menu bar.
+  if (main_ && window_->size() == zoomed_window_) {
+    scale_menus(zoom_factor_);
+  } else if (main_) {
+    const double factor = window_factor();
+    if (std::abs(factor - menu_factor_) >= 0.01) scale_menus(factor);
+  }
   const QSize design = scale_.design();
   scale_.apply(fit_design(page_->width(), page_->height(), design.width(), design.height()));
   set_window_zoom(window_, scale_.factor());
@@ -415,6 +427,13 @@ void ScaledScreen::scale_menus(double factor) {
   }
   chrome_ = QSize(0, bar->sizeHint().height());
   window_->setMinimumSize(scale_.design() + chrome_);
+}
+
+double ScaledScreen::window_factor() const {
+  const QSize design = scale_.design();
+  const ScaledPlacement whole = fit_design(window_->width(), window_->height(), design.width(),
+                                           design.height() + designed_menu_height_);
+  return std::max(1.0, whole.factor);
 }
 
 bool ScaledScreen::eventFilter(QObject* watched, QEvent* event) {

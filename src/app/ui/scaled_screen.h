@@ -125,8 +125,15 @@ class ScaledScreen : public QObject {
   void follow_page();
   // The menu bar and its menus drawn at the zoom of the window's present size.
   void scale_menus(double factor);
+  // After a drag of the window's frame: the zoom of the window as a whole, the menu bar at its
+  // designed height above the designed page. It asks nothing of the menu bar's present height,
+  // so the menus that take it leave it as it is.
+  double window_factor() const;
   QMainWindow* main_ = nullptr;  // with a menu bar above the page
   double menu_factor_ = 1.0;
+  int designed_menu_height_ = 0;
+  QSize zoomed_window_;       // the size the last zoom gave the window
+  double zoom_factor_ = 1.0;  // and the zoom it gave it at
   QWidget* window_;
   QWidget* page_;
   QSize chrome_{0, 0};  // what the window holds besides the page (the menu bar)

@@ -6,8 +6,11 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFont>
+#include <QLabel>
 #include <QLayout>
+#include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -37,6 +40,32 @@ QSize zoomed(QSize size, double factor) {
   return QSize(scaled_length(size.width(), factor), scaled_length(size.height(), factor));
 }
 
+// A message box's icon, drawn afresh at the box's zoom: Qt draws it at the desktop's size, beside
+// words that have grown. The box keeps its icon() (and with it what a screen reader is told); only
+// the picture in its icon label changes. A change of style draws the desktop's size again.
+void zoom_icon(QMessageBox& box, double factor) {
+  QStyle::StandardPixmap which;
+  switch (box.icon()) {
+    case QMessageBox::Information: which = QStyle::SP_MessageBoxInformation; break;
+    case QMessageBox::Warning: which = QStyle::SP_MessageBoxWarning; break;
+    case QMessageBox::Critical: which = QStyle::SP_MessageBoxCritical; break;
+    case QMessageBox::Question: which = QStyle::SP_MessageBoxQuestion; break;
+    default: return;
+  }
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+  if (label == nullptr) return;
+  QStyle* style = box.style();
+  const int side = scaled_length(box.iconPixmap().deviceIndependentSize().toSize().width(), factor);
+  const qreal ratio = box.devicePixelRatio();
+  QPixmap picture = style->standardIcon(which, nullptr, &box).pixmap(QSize(side, side), ratio);
+  // An icon never draws itself larger than its largest picture: that one is drawn up to the size.
+  if (picture.deviceIndependentSize().toSize() != QSize(side, side)) {
+    picture = picture.scaled(QSize(side, side) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
+  }
+  label->setPixmap(picture);
+}
+
 }  // namespace
 
 double window_zoom(const QWidget* widget) {
@@ -55,6 +84,7 @@ void zoom_box(QWidget& box, const QWidget* over) {
   set_window_zoom(&box, factor);
   if (factor == 1.0) return;
   box.setFont(zoomed(box.font(), factor));
+  if (auto* message = qobject_cast<QMessageBox*>(&box)) zoom_icon(*message, factor);
   if (qobject_cast<QFileDialog*>(&box)) {
     QSize size = zoomed(box.sizeHint(), factor);
     if (const QScreen* screen = box.screen()) size = size.boundedTo(screen->availableGeometry().size());

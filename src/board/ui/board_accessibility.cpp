@@ -199,7 +199,7 @@ bool BoardAccessibility::takes_press(int item) const {
 
 QStringList BoardAccessibility::keys_of(int item) const {
   if (item == start_item) return {QStringLiteral("Return"), QStringLiteral("Space")};
-  const std::vector<int> order = answer_squares_in_reading_order(game_.view());
+  const std::vector<int> order = answer_squares_in_reading_order(game_.state().shows);
   for (std::size_t k = 0; k < order.size(); ++k)
     if (order[k] == item) return {QString::number(k + 1)};
   return {};

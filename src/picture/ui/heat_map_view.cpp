@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/ui/heat_map_view.h"
 
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
+#include "app/screen_zoom.h"
 #include "app/ui/language.h"
 #include "app/ui/look.h"
 #include "app/ui/qt_values.h"
+#include "app/ui/window_zoom.h"
 #include "picture/picture_texts.h"
 
 namespace zenquo {
@@ -20,9 +23,9 @@ namespace {
 const QColor& game_yellow = house_yellow;
 constexpr int left_margin = 30, bottom_margin = 30, top_margin = 8, right_margin = 8;
 
-QFont small_font() {
+QFont small_font(double zoom) {
   QFont f(QStringLiteral("Arial"));
-  f.setPointSizeF(8);
+  f.setPointSizeF(8 * zoom);
   return f;
 }
 
@@ -36,19 +39,38 @@ HeatMapView::HeatMapView(const ProblemPicture& picture, int formula, QSize size,
       formula_(picture.formulas[static_cast<std::size_t>(formula)]),
       points_(picture.points),
       z_min_(picture.z_min),
-      z_max_(picture.z_max) {
-  setFixedSize(size);
-  const double across =
-      (size.width() - left_margin - right_margin) / static_cast<double>(formula_.grid.columns());
-  const double down =
-      (size.height() - top_margin - bottom_margin) / static_cast<double>(formula_.grid.rows());
-  cell_ = std::floor(std::min(across, down));
-  const double w = cell_ * formula_.grid.columns();
-  const double h = cell_ * formula_.grid.rows();
-  map_ = QRectF(left_margin + (size.width() - left_margin - right_margin - w) / 2, top_margin, w, h);
+      z_max_(picture.z_max),
+      designed_size_(size) {
+  lay_out();
   setAccessibleName(screen_text(picture_words::heat_map_name) + QStringLiteral(": ") +
                     QString::fromStdString(formula_.caption));
   setAccessibleDescription(QString::fromStdString(picture.text_alternative));
+}
+
+// At a zoom the map is laid out afresh at its larger size, margins, points and words alike, so
+// that nothing is a stretched picture of the designed map.
+void HeatMapView::lay_out() {
+  const QSize size(scaled_length(designed_size_.width(), zoom_),
+                   scaled_length(designed_size_.height(), zoom_));
+  setFixedSize(size);
+  const double left = left_margin * zoom_, right = right_margin * zoom_;
+  const double top = top_margin * zoom_, bottom = bottom_margin * zoom_;
+  const double across = (size.width() - left - right) / static_cast<double>(formula_.grid.columns());
+  const double down = (size.height() - top - bottom) / static_cast<double>(formula_.grid.rows());
+  cell_ = std::floor(std::min(across, down));
+  const double w = cell_ * formula_.grid.columns();
+  const double h = cell_ * formula_.grid.rows();
+  map_ = QRectF(left + (size.width() - left - right - w) / 2, top, w, h);
+}
+
+void HeatMapView::changeEvent(QEvent* event) {
+  // The window's zoom reaches every widget as a new font.
+  if (event->type() == QEvent::FontChange && window_zoom(this) != zoom_) {
+    zoom_ = window_zoom(this);
+    lay_out();
+    update();
+  }
+  QWidget::changeEvent(event);
 }
 
 QPointF HeatMapView::cell_centre(int x, int y) const {
@@ -62,17 +84,17 @@ QPointF HeatMapView::point_position(int index) const {
   return cell_centre(p.x, p.y);
 }
 
-double HeatMapView::point_radius() const { return std::max(4.0, cell_ * 0.38); }
+double HeatMapView::point_radius() const { return std::max(4.0 * zoom_, cell_ * 0.38); }
 
 // Above and to the right of its point; a point in the top row or the last column has its number
 // below it or to its left instead, so that it stays on the map.
 QRectF HeatMapView::number_rect(int index) const {
   const QPointF at = point_position(index);
   const double radius = point_radius();
-  constexpr double width = 14, height = 12;
-  QRectF r(at.x() + radius - 2, at.y() - radius - height, width, height);
+  const double width = 14 * zoom_, height = 12 * zoom_;
+  QRectF r(at.x() + radius - 2 * zoom_, at.y() - radius - height, width, height);
   if (r.top() < map_.top()) r.moveTop(at.y() + radius);
-  if (r.right() > map_.right()) r.moveRight(at.x() - radius + 2);
+  if (r.right() > map_.right()) r.moveRight(at.x() - radius + 2 * zoom_);
   r.moveLeft(std::clamp(r.left(), map_.left(), map_.right() - width));
   r.moveTop(std::clamp(r.top(), map_.top(), map_.bottom() - height));
   return r;
@@ -92,25 +114,27 @@ void HeatMapView::paintEvent(QPaintEvent*) {
   draw_contours(painter);
 
   // Axes: the grid's x along the bottom, y up the left side, the zero lines dashed.
-  painter.setPen(Qt::black);
-  painter.setFont(small_font());
+  const double z = zoom_;
+  painter.setPen(QPen(Qt::black, z));
+  painter.setFont(small_font(z));
   painter.drawRect(map_);
   const int x_step = label_step(g.columns());
   for (int x = g.range.x_min; x <= g.range.x_max; ++x) {
     if (x % x_step != 0) continue;
     const QPointF c = cell_centre(x, g.range.y_min);
-    painter.drawText(QRectF(c.x() - 12, map_.bottom() + 2, 24, 14), Qt::AlignCenter, QString::number(x));
+    painter.drawText(QRectF(c.x() - 12 * z, map_.bottom() + 2 * z, 24 * z, 14 * z), Qt::AlignCenter,
+                     QString::number(x));
   }
-  painter.drawText(QRectF(map_.center().x() - 10, map_.bottom() + 14, 20, 14), Qt::AlignCenter,
-                   QStringLiteral("x"));
+  painter.drawText(QRectF(map_.center().x() - 10 * z, map_.bottom() + 14 * z, 20 * z, 14 * z),
+                   Qt::AlignCenter, QStringLiteral("x"));
   const int y_step = label_step(g.rows());
   for (int y = g.range.y_min; y <= g.range.y_max; ++y) {
     if (y % y_step != 0) continue;
     const QPointF c = cell_centre(g.range.x_min, y);
-    painter.drawText(QRectF(map_.left() - 22, c.y() - 7, 20, 14), Qt::AlignRight | Qt::AlignVCenter,
-                     QString::number(y));
+    painter.drawText(QRectF(map_.left() - 22 * z, c.y() - 7 * z, 20 * z, 14 * z),
+                     Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
   }
-  painter.drawText(QRectF(0, map_.center().y() - 7, 8, 14), Qt::AlignCenter, QStringLiteral("y"));
+  painter.drawText(QRectF(0, map_.center().y() - 7 * z, 8 * z, 14 * z), Qt::AlignCenter, QStringLiteral("y"));
 
   // The table's points; a point this formula misses is outlined in red.
   const double radius = point_radius();
@@ -120,11 +144,11 @@ void HeatMapView::paintEvent(QPaintEvent*) {
     const bool missed = std::find(formula_.missed_columns.begin(), formula_.missed_columns.end(), p.column) !=
                         formula_.missed_columns.end();
     if (p.asked) {
-      painter.setPen(QPen(Qt::black, 1));
+      painter.setPen(QPen(Qt::black, z));
       painter.setBrush(game_yellow);
-      painter.drawEllipse(at, radius + 4, radius + 4);
+      painter.drawEllipse(at, radius + 4 * z, radius + 4 * z);
     }
-    painter.setPen(QPen(missed ? QColor(220, 0, 0) : QColor(Qt::black), missed ? 2.5 : 1.5));
+    painter.setPen(QPen(missed ? QColor(220, 0, 0) : QColor(Qt::black), (missed ? 2.5 : 1.5) * z));
     painter.setBrush(to_qcolor(heat_colour(p.z, z_min_, z_max_)));
     painter.drawEllipse(at, radius, radius);
     painter.setPen(Qt::black);
@@ -140,7 +164,7 @@ void HeatMapView::paintEvent(QPaintEvent*) {
 // at the place where z, taken as linear between them, equals the level.
 void HeatMapView::draw_contours(QPainter& painter) const {
   const FunctionGrid& g = formula_.grid;
-  painter.setPen(QPen(QColor(0, 0, 0, 150), 1));
+  painter.setPen(QPen(QColor(0, 0, 0, 150), zoom_));
   for (int level : formula_.levels) {
     QPainterPath path;
     for (int y = g.range.y_min; y < g.range.y_max; ++y) {
@@ -170,22 +194,35 @@ void HeatMapView::draw_contours(QPainter& painter) const {
 }
 
 ColourLegend::ColourLegend(int z_min, int z_max, std::vector<int> levels, int height, QWidget* parent)
-    : QWidget(parent), z_min_(z_min), z_max_(z_max), levels_(std::move(levels)) {
-  setFixedSize(70, height);
+    : QWidget(parent), designed_size_(70, height), z_min_(z_min), z_max_(z_max), levels_(std::move(levels)) {
+  setObjectName(QStringLiteral("colour_legend"));
+  setFixedSize(designed_size_);
   setAccessibleName(screen_text(picture_words::legend_name));
   setAccessibleDescription(screen_text(picture_words::legend_range).arg(z_min).arg(z_max));
 }
 
+void ColourLegend::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange && window_zoom(this) != zoom_) {
+    zoom_ = window_zoom(this);
+    setFixedSize(scaled_length(designed_size_.width(), zoom_), scaled_length(designed_size_.height(), zoom_));
+    update();
+  }
+  QWidget::changeEvent(event);
+}
+
+// Drawn at the designed size through the zoom: a bar, ticks and numbers, all vector strokes.
 void ColourLegend::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QRectF bar(8, 14, 18, height() - 44);
+  painter.scale(zoom_, zoom_);
+  const double width = designed_size_.width(), height = designed_size_.height();
+  const QRectF bar(8, 14, 18, height - 44);
   QLinearGradient gradient(bar.bottomLeft(), bar.topLeft());
   for (const ColourStop& stop : heat_scale()) gradient.setColorAt(stop.t, to_qcolor(stop.colour));
   painter.fillRect(bar, gradient);
   painter.setPen(Qt::black);
   painter.drawRect(bar);
-  painter.setFont(small_font());
-  painter.drawText(QRectF(0, 0, width(), 12), Qt::AlignLeft, QStringLiteral("z"));
+  painter.setFont(small_font(1));
+  painter.drawText(QRectF(0, 0, width, 12), Qt::AlignLeft, QStringLiteral("z"));
   auto y_of = [&](double z) {
     const double t = z_max_ > z_min_ ? (z - z_min_) / (z_max_ - z_min_) : 0.5;
     return bar.bottom() - t * bar.height();

@@ -13,6 +13,7 @@ namespace zenquo {
 class HeatMapView : public QWidget {
   Q_OBJECT
  public:
+  // `size` is the designed size; the map grows with the zoom of its window, drawn afresh.
   HeatMapView(const ProblemPicture& picture, int formula, QSize size, QWidget* parent = nullptr);
 
   // What the map is drawn from: z at a grid point, and where a point or a cell centre lands.
@@ -30,27 +31,35 @@ class HeatMapView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void lay_out();
   void draw_contours(QPainter& painter) const;
   double point_radius() const;
 
   FunctionPicture formula_;
   std::vector<PicturePoint> points_;
   int z_min_, z_max_;
-  QRectF map_;  // where the cells are
+  QSize designed_size_;
+  double zoom_ = 1;  // of the window, when the map was last laid out
+  QRectF map_;       // where the cells are
   double cell_ = 1;
   bool painted_ = false;
 };
 
 class ColourLegend : public QWidget {
  public:
+  // `height` is the designed height; the legend too grows with the zoom of its window.
   ColourLegend(int z_min, int z_max, std::vector<int> levels, int height, QWidget* parent = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  QSize designed_size_;
+  double zoom_ = 1;
   int z_min_, z_max_;
   std::vector<int> levels_;
 };

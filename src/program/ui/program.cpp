@@ -75,7 +75,7 @@ void Program::start() {
 void Program::finish_start_up() {
   if (started_up_) return;
   started_up_ = true;
-  start_up(settings_, random_);
+  start_up(settings_, random_, history_);
 }
 
 void Program::show_sign_in() {

@@ -225,7 +225,8 @@ void SignInWindow::sign_in_as_selected() {
   if (selected.isEmpty()) return;
   play_if_sound_on(context_, Cue::click);
   // The row's own name, byte for byte: two names can look alike on screen.
-  sign_in_listed(context_.settings, players_.name(static_cast<std::size_t>(selected.front().row())));
+  sign_in_listed(context_.settings, players_.name(static_cast<std::size_t>(selected.front().row())),
+                 context_.history);
   leave_for_board();
 }
 

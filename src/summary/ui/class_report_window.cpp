@@ -48,7 +48,6 @@ constexpr int sparkline_role = Qt::UserRole + 2;
 namespace words {
 constexpr Text title = ZQ_TEXT("ClassReport", "Zenquo - Class Report");
 constexpr Text heading = ZQ_TEXT("ClassReport", "CLASS REPORT");
-constexpr Text game = ZQ_TEXT("ClassReport", "&Game");
 constexpr Text from = ZQ_TEXT("ClassReport", "&From");
 constexpr Text to = ZQ_TEXT("ClassReport", "&To");
 constexpr Text table = ZQ_TEXT("ClassReport", "Class report");
@@ -324,7 +323,7 @@ ClassReportWindow::~ClassReportWindow() = default;
 void ClassReportWindow::word() {
   setWindowTitle(screen_text(words::title));
   report_look::set_heading_text(heading_, screen_text(words::heading));
-  game_label_->setText(screen_text(words::game));
+  game_label_->setText(screen_text(report_text::game_filter));
   game_label_->adjustSize();
   // A screen reader names the box by its label, not by the value it holds.
   game_filter_->setAccessibleName(game_label_->text().remove(QLatin1Char('&')));

@@ -62,8 +62,9 @@ QColor ground(bool high_contrast) { return high_contrast ? contrast::ground : ba
 QColor plot_ground(bool high_contrast) { return high_contrast ? contrast::ground : plot_background; }
 QColor grid_line(bool high_contrast) { return high_contrast ? contrast::edge : grid; }
 
-QFont chart_font(int points, bool bold) {
-  QFont f(QStringLiteral("Arial"), points);
+QFont chart_font(double points, bool bold) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSizeF(points);
   f.setBold(bold);
   return f;
 }
@@ -80,7 +81,8 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
 
   QWidget* widget() override { return this; }
 
-  void show_chart(const ProgressChart& shown) override {
+  void show_chart(const ProgressChart& shown, double zoom) override {
+    zoom_ = zoom;
     // A fresh chart each time: the filters change the number of series and axes little, and a
     // new chart costs less than patching the old one's bands and labels.
     auto* c = new QChart();
@@ -89,9 +91,10 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     c->setBackgroundBrush(ground(high_contrast_));
     c->setPlotAreaBackgroundBrush(plot_ground(high_contrast_));
     c->setPlotAreaBackgroundVisible(true);
-    c->setMargins(QMargins(4, 4, 4, 4));
+    const int margin = static_cast<int>(std::lround(4 * zoom_));
+    c->setMargins(QMargins(margin, margin, margin, margin));
     c->legend()->setLabelColor(white);
-    c->legend()->setFont(chart_font(9, true));
+    c->legend()->setFont(chart_font(9 * zoom_, true));
     c->legend()->setAlignment(Qt::AlignTop);
 
     auto* y_axis = new QValueAxis(c);
@@ -137,7 +140,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
       area->setName(to_qstring(band.label));
       area->setObjectName(QStringLiteral("rank_band_%1").arg(band.index));
       area->setBrush(band_colour(band.index, high_contrast_));
-      area->setPen(QPen(grid_line(high_contrast_), 1));
+      area->setPen(QPen(grid_line(high_contrast_), zoom_));
       add(c, area, x_axis, y_axis);
       c->legend()->markers(area).front()->setVisible(false);
     }
@@ -145,7 +148,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     auto* scores = new QLineSeries(c);
     scores->setName(screen_text(chart_words::scores));
     scores->setObjectName(QStringLiteral("scores"));
-    scores->setPen(QPen(yellow, 2));
+    scores->setPen(QPen(yellow, 2 * zoom_));
     // Markers help while there are few games; among hundreds they only blot the line.
     scores->setPointsVisible(shown.scores.size() <= 60);
     add(c, scores, x_axis, y_axis);
@@ -154,7 +157,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
     average->setName(screen_text(chart_words::average));
     average->setObjectName(QStringLiteral("moving_average"));
     // Solid: a dash pattern along thousands of points costs the first paint many times over.
-    average->setPen(QPen(QColor(255, 150, 220), 2));
+    average->setPen(QPen(QColor(255, 150, 220), 2 * zoom_));
     add(c, average, x_axis, y_axis);
 
     lines_ = {{scores, shown.scores}, {average, shown.moving_average}};
@@ -168,7 +171,7 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
       best->setName(screen_text(chart_words::best).arg(shown.best->y));
       best->setObjectName(QStringLiteral("best"));
       best->setMarkerShape(QScatterSeries::MarkerShapeStar);
-      best->setMarkerSize(18);
+      best->setMarkerSize(18 * zoom_);
       best->setColor(best_mark);
       best->setBorderColor(yellow);
       best->append(shown.best->x, shown.best->y);
@@ -196,15 +199,15 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
   // Qt Charts gives each of the two upright axes at most a fifth of the chart's width and cuts a
   // longer label short ("AS DE LAS MATEM..."). The ladder's names are written smaller instead,
   // in steps down to 6 points, when the longest of them would not fit; names that fit keep the
-  // designed 8 points.
+  // designed 8 points (each the larger by the zoom).
   void fit_ladder() {
     if (ladder_ == nullptr) return;
     // The axis's own padding and tick marks beside its labels.
     constexpr qreal axis_slack = 10;
     const qreal room = 0.2 * width() - axis_slack;
-    QFont font = chart_font(8, false);
+    QFont font = chart_font(8 * zoom_, false);
     for (qreal points = 8; points > 6; points -= 0.5) {
-      font.setPointSizeF(points);
+      font.setPointSizeF(points * zoom_);
       const QFontMetricsF metrics(font);
       qreal widest = 0;
       for (const QString& label : ladder_->categoriesLabels())
@@ -246,12 +249,13 @@ class ChartsProgressView final : public QChartView, public ProgressChartView {
   bool high_contrast_ = false;
   double x_low_ = 0, x_high_ = 1;
   int columns_ = 0;
+  double zoom_ = 1;
 
-  static void style_axis(QAbstractAxis* axis, bool high_contrast) {
+  void style_axis(QAbstractAxis* axis, bool high_contrast) const {
     axis->setLabelsColor(white);
-    axis->setLabelsFont(chart_font(8, false));
+    axis->setLabelsFont(chart_font(8 * zoom_, false));
     axis->setTitleBrush(yellow);
-    axis->setTitleFont(chart_font(9, true));
+    axis->setTitleFont(chart_font(9 * zoom_, true));
     axis->setGridLineColor(grid_line(high_contrast));
     axis->setLinePenColor(grid_line(high_contrast));
   }

@@ -17,7 +17,8 @@ class ProgressChartView {
   virtual ~ProgressChartView() = default;
   // The chart's widget, owned by the parent it was made for.
   virtual QWidget* widget() = 0;
-  virtual void show_chart(const ProgressChart& chart) = 0;
+  // Drawn at the window's zoom: its words, lines and marks as much larger as the window's.
+  virtual void show_chart(const ProgressChart& chart, double zoom) = 0;
 };
 
 // The entry points of the chart's module, in its table (app/program_module.h).

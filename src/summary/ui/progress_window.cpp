@@ -20,6 +20,7 @@
 #include "app/ui/qt_values.h"
 #include "app/ui/window_zoom.h"
 #include "summary/ui/functions_page.h"
+#include "summary/class_report.h"
 #include "summary/ui/progress_chart_view.h"
 #include "summary/ui/report_look.h"
 
@@ -38,7 +39,6 @@ namespace words {
 //: %1 is the player's name.
 constexpr Text title = ZQ_TEXT("Progress", "Zenquo - Progress of %1");
 constexpr Text heading = ZQ_TEXT("Progress", "YOUR PROGRESS");
-constexpr Text game = ZQ_TEXT("Progress", "&Game");
 constexpr Text way = way_to_play_words;
 constexpr Text type = ZQ_TEXT("Progress", "Game &type");
 //: %1 says why, in the words of the system.
@@ -226,8 +226,10 @@ void ProgressWindow::set_kind(const GameKind& k) {
 }
 
 std::pair<int, int> ProgressWindow::label_slots() const {
-  const int axis = std::max(100, width() - axes_width);
-  return {axis / number_width, axis / date_width};
+  // The labels grow with the zoom, and so does the room they take.
+  const double zoom = window_zoom(this);
+  const int axis = std::max(100, width() - static_cast<int>(axes_width * zoom));
+  return {static_cast<int>(axis / (number_width * zoom)), static_cast<int>(axis / (date_width * zoom))};
 }
 
 void ProgressWindow::refresh() {
@@ -239,14 +241,14 @@ void ProgressWindow::refresh() {
   // chart then lays out its lines once, at the size it opens at, rather than once now and again
   // when the window shows, and each time costs in proportion to the games.
   if (!isVisible()) layout()->activate();
-  if (chart_view_ != nullptr) chart_view_->show_chart(chart_);
+  if (chart_view_ != nullptr) chart_view_->show_chart(chart_, window_zoom(this));
 }
 
 // Every word of the window in the language in use, then the chart and its sentence.
 void ProgressWindow::word() {
   setWindowTitle(screen_text(words::title).arg(to_qstring(player_name_)));
   report_look::set_heading_text(heading_, screen_text(words::heading));
-  const std::pair<QComboBox*, QString> labels[] = {{game_filter_, screen_text(words::game)},
+  const std::pair<QComboBox*, QString> labels[] = {{game_filter_, screen_text(report_text::game_filter)},
                                                    {way_filter_, screen_text(words::way)},
                                                    {type_filter_, screen_text(words::type)}};
   for (const auto& [box, text] : labels) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/screen_zoom.h"
 #include "app/ui/app_context.h"
 #include "app/ui/scaled_screen.h"
 
@@ -91,6 +92,37 @@ class WindowZoomTest : public QObject {
     QCOMPARE(window_zoom(&screen), 2.0);
     QWidget plain;
     QCOMPARE(window_zoom(&plain), 1.25);
+  }
+
+  void a_boxs_icon_follows_the_zoom_data() {
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<double>("zoom");
+    for (const auto& [name, icon] :
+         {std::pair{"warning", QMessageBox::Warning}, std::pair{"question", QMessageBox::Question},
+          std::pair{"information", QMessageBox::Information}, std::pair{"critical", QMessageBox::Critical}})
+      for (double zoom : {1.0, 1.5, 3.0})
+        QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(name)).arg(zoom)))
+            << int(icon) << zoom;
+  }
+
+  // The icon beside the words grows with them, and the box still says what kind of box it is.
+  void a_boxs_icon_follows_the_zoom() {
+    QFETCH(int, icon);
+    QFETCH(double, zoom);
+    QWidget screen;
+    set_window_zoom(&screen, zoom);
+    const auto kind = static_cast<QMessageBox::Icon>(icon);
+    QMessageBox box(kind, QStringLiteral("Title"), QStringLiteral("Text"), QMessageBox::Ok, &screen);
+    const QSize desktop = box.iconPixmap().deviceIndependentSize().toSize();
+    QVERIFY(!desktop.isEmpty());
+    zoom_box(box, &screen);
+    box.show();
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->pixmap().deviceIndependentSize().toSize(),
+             QSize(scaled_length(desktop.width(), zoom), scaled_length(desktop.height(), zoom)));
+    QVERIFY(label->isVisible());
+    QCOMPARE(box.icon(), kind);
   }
 
   void a_file_dialog_follows_the_zoom() {

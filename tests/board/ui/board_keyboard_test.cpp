@@ -91,12 +91,12 @@ struct Harness {
   int answer_number(bool right) {
     const ProblemFields& p = state().problem;
     if (settings.way_to_play == choose_formula) {
-      const std::vector<int> order = formula_choices_in_reading_order(view());
+      const std::vector<int> order = formula_choices_in_reading_order(state().shows);
       for (std::size_t k = 0; k < order.size(); ++k)
         if ((view().function_choice_label[order[k]].caption == p.correct_formula_text) == right)
           return int(k) + 1;
     } else {
-      const std::vector<int> order = answer_squares_in_reading_order(view());
+      const std::vector<int> order = answer_squares_in_reading_order(state().shows);
       for (std::size_t k = 0; k < order.size(); ++k)
         if ((caption_value(view().puzzle_square[order[k]].caption) == p.correct_answer) == right)
           return int(k) + 1;
@@ -112,9 +112,9 @@ struct Harness {
     const int n = answer_number(right);
     QVERIFY2(n > 0, "nothing to answer with");
     if (settings.way_to_play == choose_formula) {
-      click(canvas().choice(formula_choices_in_reading_order(view())[std::size_t(n - 1)]));
+      click(canvas().choice(formula_choices_in_reading_order(state().shows)[std::size_t(n - 1)]));
     } else {
-      click(canvas().square(answer_squares_in_reading_order(view())[std::size_t(n - 1)]));
+      click(canvas().square(answer_squares_in_reading_order(state().shows)[std::size_t(n - 1)]));
     }
   }
 
@@ -430,7 +430,7 @@ void BoardKeyboardTest::accessibility_tree_at_three_moments() {
     QVERIFY(s.name.startsWith(QStringLiteral("answer %1: ").arg(answers)));
     QCOMPARE(s.iface->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
              QStringList{QString::number(answers)});
-    const int square = answer_squares_in_reading_order(v)[std::size_t(answers - 1)];
+    const int square = answer_squares_in_reading_order(h.state().shows)[std::size_t(answers - 1)];
     if (caption_value(v.puzzle_square[square].caption) != h.state().problem.correct_answer) wrong = &s;
   }
   QCOMPARE(answers, 5);

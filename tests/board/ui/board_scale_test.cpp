@@ -45,6 +45,14 @@ struct Board {
                      static_cast<int>(std::lround(board_height * factor)) + menu);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // The menu bar grows with the window it runs across: the player drags on until the board
+    // itself has the factor's size.
+    const QSize board(static_cast<int>(std::lround(board_width * factor)),
+                      static_cast<int>(std::lround(board_height * factor)));
+    for (int drag = 0; factor > 0 && drag < 4 && canvas().size() != board; ++drag) {
+      window->resize(board + QSize(0, window->menuBar()->sizeHint().height()));
+      QCoreApplication::processEvents();
+    }
   }
   ~Board() { window.reset(); }
 
@@ -100,6 +108,7 @@ class BoardScaleTest : public QObject {
   void status_bar_spans_a_window_of_another_shape_data();
   void status_bar_spans_a_window_of_another_shape();
   void menu_bar_follows_the_zoom();
+  void menu_bar_follows_a_dragged_frame();
   // Last: from here on the process keeps its preference in a file.
   void size_and_full_screen_are_kept_for_the_next_start();
 };
@@ -322,6 +331,38 @@ void BoardScaleTest::menu_bar_follows_the_zoom() {
   QTRY_COMPARE(b.canvas().size(), QSize(board_width, board_height));
   QCOMPARE(bar->font().pointSizeF(), bar_points);
   QCOMPARE(bar->grab().toImage(), designed);
+}
+
+// Dragged by its frame to twice its size, the window draws its menu bar and menus twice as large,
+// as it draws the board; dragged back, they are as made again. Full screen takes them along too,
+// and leaving it brings back the zoom of the keys.
+void BoardScaleTest::menu_bar_follows_a_dragged_frame() {
+  zoom_preference() = {};
+  Board b(101, calculate_value, 1.0);
+  QMenuBar* bar = b.window->menuBar();
+  auto* settings = bar->findChild<QMenu*>(QStringLiteral("settings_menu"));
+  const QSize made = b.window->size();
+  const QImage designed = bar->grab().toImage();
+  const qreal bar_points = bar->font().pointSizeF();
+  const qreal menu_points = settings->font().pointSizeF();
+  b.window->resize(made * 2);
+  QTRY_COMPARE(bar->font().pointSizeF(), bar_points * 2);
+  QCOMPARE(settings->font().pointSizeF(), menu_points * 2);
+  // The board below fills what the taller menu bar leaves it.
+  QTRY_COMPARE(b.canvas().height() + bar->height(), b.window->height());
+  QVERIFY(b.canvas().height() >= board_height * 2 - 2);
+  b.window->resize(made);
+  QTRY_COMPARE(bar->font().pointSizeF(), bar_points);
+  QCOMPARE(settings->font().pointSizeF(), menu_points);
+  QTRY_COMPARE(b.canvas().size(), QSize(board_width, board_height));
+  QTRY_COMPARE(bar->size(), designed.size());
+  QCOMPARE(bar->grab().toImage(), designed);
+
+  b.window->scaled()->command(MenuCommand::full_screen);
+  QTRY_VERIFY(bar->font().pointSizeF() > bar_points);
+  b.window->scaled()->command(MenuCommand::full_screen);
+  QTRY_COMPARE(bar->font().pointSizeF(), bar_points);
+  zoom_preference() = {};
 }
 
 // The next start opens at the size the player left, read from the settings file; nothing of it

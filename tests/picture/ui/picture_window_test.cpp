@@ -13,6 +13,8 @@
 
 #include "app/game_settings.h"
 #include "app/number_text.h"
+#include "app/screen_zoom.h"
+#include "app/ui/scaled_screen.h"
 #include "board/ui/board_canvas.h"
 #include "board/ui/board_window.h"
 #include "catalogue/catalogue.h"
@@ -202,6 +204,38 @@ class PictureWindowTest : public QObject {
     QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
     QTRY_COMPARE(window.note()->font().pointSizeF(), note_points);
     QCOMPARE(window.close_button()->size(), close);
+  }
+
+  // The heat maps and their legend grow with the words around them, drawn afresh at the larger
+  // size: the map, its points and numbers keep their places relative to the map.
+  void heat_maps_follow_the_zoom() {
+    GameSettings settings;
+    PictureWindow window(picture_for(settings, 1, 1, 0, 0, true));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    HeatMapView* map = window.heat_maps().front();
+    auto* legend = window.findChild<QWidget*>(QStringLiteral("colour_legend"));
+    QVERIFY(legend != nullptr);
+    const QSize map_size = map->size();
+    const QSize legend_size = legend->size();
+    const QRectF designed = map->map_rect();
+    const QPointF point = map->point_position(0);
+    QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+    QTRY_COMPARE(map->size(),
+                 QSize(scaled_length(map_size.width(), 1.25), scaled_length(map_size.height(), 1.25)));
+    QCOMPARE(legend->size(),
+             QSize(scaled_length(legend_size.width(), 1.25), scaled_length(legend_size.height(), 1.25)));
+    QVERIFY2(map->map_rect().width() > designed.width() * 1.15, "the cells did not grow");
+    QVERIFY(map->map_rect().contains(map->point_position(0)));
+    QVERIFY(map->map_rect().contains(map->number_rect(0)));
+    QVERIFY(map->point_position(0).x() > point.x());
+    QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+    QTRY_COMPARE(map->size(), map_size);
+    QCOMPARE(map->map_rect(), designed);
+    QCOMPARE(legend->size(), legend_size);
+    zoom_preference() = {};
   }
 
   void help_menu_lists_pictures_of_functions_below_the_designed_entries() {

@@ -13,6 +13,7 @@
 #include "app/game_settings.h"
 #include "app/ui/look.h"
 #include "program/ui/goodbye_window.h"
+#include "records/file_history_store.h"
 #include "records/history_file.h"
 #include "records/sign_in_rules.h"
 #include "records/ui/sign_in_window.h"
@@ -26,14 +27,26 @@ using namespace zenquo::testing;
 namespace {
 
 struct Harness {
-  explicit Harness(std::vector<std::string> known = {}) { settings.known_players = std::move(known); }
+  // With `history_file`, the players and their games are those of that file.
+  explicit Harness(std::vector<std::string> known = {}, const std::string& history_file = {})
+      : file_history(history_file),
+        context{settings, sound,
+                clock,    random,
+                screens,  history_file.empty() ? static_cast<HistoryStore&>(history) : file_history} {
+    settings.known_players = std::move(known);
+    if (!history_file.empty()) {
+      settings.data_file_path = history_file;
+      settings.known_players = file_history.known_players();
+    }
+  }
   GameSettings settings;
   RecordingSound sound;
   FakeClock clock;
   ScriptedRandom random;
   RecordingScreens screens;
   FakeHistory history;
-  AppContext context{settings, sound, clock, random, screens, history};
+  FileHistoryStore file_history;
+  AppContext context;
 };
 
 QLineEdit* text_box(QWidget& w) { return w.findChild<QLineEdit*>("player_name_textbox"); }
@@ -287,9 +300,7 @@ void SignInUiTest::listed_time_trial_player() {
         "\"Sam\",\"03-06-2001\",110,#FALSE#,500,30,0\r\n"
         "\"Pat Lee\",\"03-07-2001\",205,#TRUE#,900,40,2\r\n");
   }
-  Harness h;
-  h.settings.data_file_path = path.toStdString();
-  h.settings.known_players = load_known_players(h.settings.data_file_path);
+  Harness h({}, path.toStdString());
   SignInWindow window(h.context);
   window.show();
   // Mouse events reach the list through the window, which must be on screen first.
@@ -497,9 +508,7 @@ void SignInUiTest::a_listed_name_signs_in_as_its_own_bytes() {
                 "\",\"03-06-2001\",110,#TRUE#,500,45,1\r\n")
                    .c_str());
   }
-  Harness h;
-  h.settings.data_file_path = path.toStdString();
-  h.settings.known_players = load_known_players(h.settings.data_file_path);
+  Harness h({}, path.toStdString());
   QCOMPARE(h.settings.known_players, (std::vector<std::string>{plain, marked}));
   SignInWindow window(h.context);
   window.show();

@@ -96,6 +96,7 @@ class ProgressWindowsTest : public QObject {
   void options_menu_opens_both_windows_below_its_designed_entries();
   void both_windows_answer_the_zoom_keys_data();
   void both_windows_answer_the_zoom_keys();
+  void chart_words_follow_the_zoom();
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;  // for what the windows export
@@ -508,6 +509,37 @@ void ProgressWindowsTest::both_windows_answer_the_zoom_keys() {
   QTRY_VERIFY(w->isFullScreen());
   QTest::keyClick(w.get(), Qt::Key_F11);
   QTRY_VERIFY(!w->isFullScreen());
+  zoom_preference() = {};
+}
+
+// The chart's axis labels, titles and legend grow with the window's zoom, as every other word of
+// the window does, and come back with it.
+void ProgressWindowsTest::chart_words_follow_the_zoom() {
+  ProgressWindow w(history_, "Ann Lee", ann_kind);
+  w.resize(600, 420);
+  w.show();
+  w.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+  QVERIFY2(w.chart_view() != nullptr, "the chart module did not load");
+  const auto sizes = [&w] {
+    QChart* chart = w.findChild<QChartView*>()->chart();
+    QList<qreal> points{chart->legend()->font().pointSizeF()};
+    for (QAbstractAxis* axis : chart->axes(Qt::Horizontal))
+      points << axis->labelsFont().pointSizeF() << axis->titleFont().pointSizeF();
+    for (QAbstractAxis* axis :
+         chart->axes(Qt::Vertical, series_named<QLineSeries>(chart, QStringLiteral("scores"))))
+      points << axis->labelsFont().pointSizeF();
+    return points;
+  };
+  const QList<qreal> designed = sizes();
+  QCOMPARE(designed, (QList<qreal>{9, 8, 9, 8}));
+  for (const auto& [key, zoom] :
+       {std::pair{Qt::Key_Equal, 1.25}, std::pair{Qt::Key_Equal, 1.5}, std::pair{Qt::Key_0, 1.0}}) {
+    QTest::keyClick(&w, key, Qt::ControlModifier);
+    QList<qreal> expected;
+    for (qreal p : designed) expected << p * zoom;
+    QTRY_COMPARE(sizes(), expected);
+  }
   zoom_preference() = {};
 }
 
