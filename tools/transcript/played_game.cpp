@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: The Zenquo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays one whole game on the desktop's rules by a fixed plan and prints the history file it
-// leaves (its answer record stays beside it). The browser's tests play the same plan through the page, by clicks or keys, on a clock
-// they move themselves, and compare what the browser stored with this, byte for byte.
+// leaves; its answer record stays beside it. The browser's tests play the same plan through the
+// page, by clicks or keys, on a clock they move themselves, and compare what the browser stored
+// with these, byte for byte.
 //
 //   played_game <seed> <game code> <way to play> <game type> <player> <yyyy-mm-dd> <folder>
 //
