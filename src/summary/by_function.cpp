@@ -247,7 +247,10 @@ std::vector<ByFunctionRow> ClassAnswers::rows() const {
       row.way = static_cast<WayToPlay>(way);
       for (int f = 1; f <= function_count; ++f) {
         const FunctionMastery m = mastery_.of(p, way, f);
-        row.functions[static_cast<std::size_t>(f - 1)] = {m.band, m.answers};
+        FunctionCell& cell = row.functions[static_cast<std::size_t>(f - 1)];
+        cell.function = f;
+        cell.band = m.band;
+        cell.answers = m.answers;
         row.answers += m.answers;
       }
       rows.push_back(std::move(row));

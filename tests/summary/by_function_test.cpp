@@ -80,6 +80,14 @@ TEST(ClassAnswers, TwoFilesAreLearntInTheOrderTheAnswersWereGiven) {
   }
 }
 
+// A function met in `answers` answers, at `band`.
+FunctionCell seen(MasteryBand band, int answers) {
+  FunctionCell cell;
+  cell.band = band;
+  cell.answers = answers;
+  return cell;
+}
+
 TEST(ByFunctionRow, NeedsHelpWithTwoFunctionsAtNotYetAfterFiveAnswersEach) {
   struct Case {
     const char* what;
@@ -87,13 +95,13 @@ TEST(ByFunctionRow, NeedsHelpWithTwoFunctionsAtNotYetAfterFiveAnswersEach) {
     bool needs_help;
   };
   const Case cases[] = {
-      {"two after five each", {{MasteryBand::not_yet, 5}, {MasteryBand::not_yet, 5}}, true},
-      {"one of them after four", {{MasteryBand::not_yet, 5}, {MasteryBand::not_yet, 4}}, false},
-      {"only one", {{MasteryBand::not_yet, 9}, {MasteryBand::learning, 9}}, false},
+      {"two after five each", {seen(MasteryBand::not_yet, 5), seen(MasteryBand::not_yet, 5)}, true},
+      {"one of them after four", {seen(MasteryBand::not_yet, 5), seen(MasteryBand::not_yet, 4)}, false},
+      {"only one", {seen(MasteryBand::not_yet, 9), seen(MasteryBand::learning, 9)}, false},
       {"three, one early",
-       {{MasteryBand::not_yet, 4}, {MasteryBand::not_yet, 6}, {MasteryBand::not_yet, 7}},
+       {seen(MasteryBand::not_yet, 4), seen(MasteryBand::not_yet, 6), seen(MasteryBand::not_yet, 7)},
        true},
-      {"sure and learning", {{MasteryBand::sure, 9}, {MasteryBand::learning, 9}}, false},
+      {"sure and learning", {seen(MasteryBand::sure, 9), seen(MasteryBand::learning, 9)}, false},
   };
   for (const Case& c : cases) {
     ByFunctionRow row;

@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
 
   MovedClock clock(today);
   SilentSound sound;
-  FileAnswerStore answers(answer_file_path(history.path()));
-  BoardGame board(settings, sound, clock, random, history, english_texts(), answers);
+  FileAnswerStore kept_answers(answer_file_path(history.path()));
+  BoardGame board(settings, sound, clock, random, history, english_texts(), kept_answers);
   board.load();
   int answers = 0;
   int waited = 0;
