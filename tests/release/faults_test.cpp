@@ -6,6 +6,7 @@
 // that cannot be saved must be told to the player.
 #include <QtTest>
 
+#include "app/answer_store.h"
 #include "app/sound.h"
 #include "records/file_history_store.h"
 #include "release/fault_run.h"
@@ -150,7 +151,9 @@ void ReleaseFaultsTest::read_only_folder() {
   QCOMPARE(count_boxes_titled(answerer.seen, not_saved_title_text), 1);
   for (const SeenBox& box : answerer.seen) {
     if (box.title != not_saved_title_text) continue;
-    QCOMPARE(box.text, QString::fromUtf8(not_saved_message));
+    // The answers beside the history could not be written either: the one box says both.
+    QCOMPARE(box.text, QString::fromUtf8(not_saved_message) + QStringLiteral("\n\n") +
+                           QString::fromUtf8(answers_not_saved_message.source));
     QCOMPARE(box.icon, QMessageBox::Warning);
   }
   if (with_history) {
