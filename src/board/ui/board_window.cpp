@@ -132,7 +132,10 @@ void BoardWindow::timer2_tick() {
 void BoardWindow::sync() {
   const BoardView& view = game_.view();
   canvas_->sync(view);
-  read_aloud_button_->follow(speaker_installed_ && !read_aloud_text(game_.state(), context_.texts).empty());
+  // The button stands beside the Picture button and comes with it, once the worked solution
+  // shows: before that the board shows exactly its designed controls, and R reads aloud.
+  read_aloud_button_->follow(speaker_installed_ && game_.state().shows.picture_button &&
+                             !read_aloud_text(game_.state(), context_.texts).empty());
   accessibility_->update();
   const QString caption = QString::fromStdString(view.caption);
   if (windowTitle() != caption) setWindowTitle(caption);

@@ -182,7 +182,8 @@ class ReadAloudTest : public QObject {
                                translated(board_speech::formula, QString::fromStdString(v.formula_label.caption)) +
                                QLatin1Char('\n') + asked_column(v, 1));
       QCOMPARE(heard.locale.language(), expected_language);
-      QVERIFY(h.board().read_aloud_button()->button()->isVisible());
+      // While the problem is open the board is as designed: R reads it, no button is added.
+      QVERIFY(!h.board().read_aloud_button()->button()->isVisible());
     }
     {  // Figure Formula and Calculate with a hint: the hint as shown and the hidden column.
       Harness h(109, figure_formula);
@@ -216,6 +217,9 @@ class ReadAloudTest : public QObject {
       const Heard heard = read(h);
       QCOMPARE(heard.text, steps.join(QLatin1Char('\n')));
       QCOMPARE(heard.locale.language(), expected_language);
+      // With the worked solution the Picture button shows, and the button beside it.
+      QVERIFY(h.state().shows.picture_button);
+      QVERIFY(h.board().read_aloud_button()->button()->isVisible());
     }
   }
 
@@ -236,7 +240,7 @@ class ReadAloudTest : public QObject {
     for (int n = 0; n < 10; ++n) {
       h.board().game().click_start();
       h.tick(2);
-      QVERIFY(button->isVisible());
+      QCOMPARE(button->isVisible(), h.state().shows.picture_button);
       for (int k = first_answer_square; k <= last_answer_square; ++k) {
         if (shows_answer(h, k)) {
           h.board().game().click_square(k);
