@@ -8,10 +8,6 @@
 //
 // Prints "class_report ratio <report time / grep time> goal 3", and the times on the error
 // stream. Each time is the best of a few runs with the file in the cache.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,41 +16,20 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_settings.h"
 #include "records/history_file.h"
-
-extern char** environ;
+#include "timed_process.h"
 
 namespace {
 
 constexpr int runs = 7;
 constexpr double goal = 3.0;
 
-// Runs a program with its output on `out` and returns the seconds it took.
 double timed_run(std::vector<std::string> args, const std::string& out) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-    std::fprintf(stderr, "report_bench: cannot run %s\n", argv[0]);
-    std::exit(1);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  posix_spawn_file_actions_destroy(&actions);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "report_bench: %s failed\n", argv[0]);
-    std::exit(1);
-  }
-  return seconds;
+  return zenquo::bench::timed_run("report_bench", std::move(args), out);
 }
 
 // A class of about two thousand pupils, each picking games at random.
