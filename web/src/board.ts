@@ -126,7 +126,9 @@ export function runBoard(game: Game, end: BoardEnd): void {
     style.width = `${c.width}px`;
     style.height = `${c.height}px`;
     style.color = c.fore;
-    style.backgroundColor = c.transparent && c.kind !== Kind.shape && c.kind !== Kind.checkBox ? "transparent" : c.back;
+    // A push button keeps the face and frame of the browser's own buttons, as on the desktop.
+    if (c.kind !== Kind.button)
+      style.backgroundColor = c.transparent && c.kind !== Kind.shape && c.kind !== Kind.checkBox ? "transparent" : c.back;
     const font = `${c.italic ? "italic " : ""}${c.bold ? "bold " : ""}${(c.size * 96) / 72}px ${fontFamily(c.font)}`;
     style.justifyContent = c.centred ? "center" : "flex-start";
     style.textAlign = c.centred ? "center" : "left";
